@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <time.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -28,7 +31,9 @@ struct HeldLock {
     long serial = 0;
     dev_t dev = 0;
     ino_t ino = 0;
-    int fd = -1;
+    int fd = -1;              // the locked case control file; -1 with a lock file
+    std::string lock_file;    // the lock file made instead of the lock; "" none
+    ino_t lock_ino = 0;
     int depth = 0;
 };
 
@@ -90,6 +95,180 @@ std::string wait_text(int wait_ms)
     return std::to_string(wait_ms) + " ms";
 }
 
+void pause_a_little()
+{
+    const timespec pause{0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+}
+
+// ---- the process a lock file or keep file names --------------------------
+// One line: the process number, the time it started (clock ticks after
+// boot, /proc/PID/stat field 22, so that a number the system gave again to
+// another process is not taken for the one that wrote it) and the machine.
+struct Owner {
+    long pid = 0;
+    unsigned long long started = 0;
+    std::string host;
+};
+
+std::string this_host()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) return "localhost";
+    return name;
+}
+
+unsigned long long start_time(long pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    // The program's name in parentheses may hold blanks: the fields count
+    // from the last ')'.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int k = 3; k <= 22; ++k)
+        if (!(fields >> field)) return 0;
+    return std::strtoull(field.c_str(), nullptr, 10);
+}
+
+std::string owner_line()
+{
+    const long pid = static_cast<long>(::getpid());
+    return std::to_string(pid) + " " + std::to_string(start_time(pid)) + " " + this_host() + "\n";
+}
+
+bool parse_owner(const std::string& line, Owner& o)
+{
+    std::istringstream in(line);
+    return static_cast<bool>(in >> o.pid >> o.started >> o.host) && o.pid > 0;
+}
+
+bool read_owner(int fd, Owner& o)
+{
+    char buffer[512] = {};
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    return n > 0 && parse_owner(std::string(buffer, static_cast<std::size_t>(n)), o);
+}
+
+// Whether the process a file names has ended: on this machine, no process
+// of its number, or one that started at another time. A process of
+// another machine cannot be asked, so it counts as running.
+bool owner_ended(const Owner& o)
+{
+    if (o.host != this_host()) return false;
+    if (::kill(static_cast<pid_t>(o.pid), 0) != 0 && errno == ESRCH) return true;
+    const unsigned long long now = start_time(o.pid);
+    return o.started != 0 && now != 0 && now != o.started;
+}
+
+std::string owner_name(const Owner& o)
+{
+    if (o.host != this_host()) return "a program on " + o.host + " (process " + std::to_string(o.pid) + ")";
+    std::string program;
+    std::ifstream comm("/proc/" + std::to_string(o.pid) + "/comm");
+    std::getline(comm, program);
+    if (program.empty()) program = "a program";
+    return program + " (process " + std::to_string(o.pid) + ")";
+}
+
+// The file `suffix` names beside the case control file: ".NAME" + suffix,
+// beside the file itself where the path is a symbolic link, so that the
+// writers of both names meet.
+std::string beside(const std::string& given, const char* suffix)
+{
+    std::string os_path = given;
+    if (char* real = ::realpath(given.c_str(), nullptr)) {
+        os_path = real;
+        std::free(real);
+    }
+    const std::size_t slash = os_path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : os_path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? os_path : os_path.substr(slash + 1);
+    return folder + "." + name + suffix;
+}
+
+// ---- the lock file -------------------------------------------------------
+struct LockFileTry {
+    enum Outcome { taken, held, failed } outcome = failed;
+    ino_t ino = 0;
+    std::string holder;   // held: who; failed: why
+};
+
+// Puts aside the lock file of a process that has ended, if it is still the
+// file that was judged (another writer may have taken it over meanwhile:
+// that one is put back).
+void remove_stale_lock(const std::string& lock, ino_t judged)
+{
+    static long aside_count = 0;
+    const std::string aside = lock + "." + std::to_string(::getpid()) + "-" + std::to_string(++aside_count);
+    if (::rename(lock.c_str(), aside.c_str()) != 0) return;
+    struct stat st{};
+    if (::lstat(aside.c_str(), &st) == 0 && st.st_ino != judged) (void)::link(aside.c_str(), lock.c_str());
+    ::unlink(aside.c_str());
+}
+
+LockFileTry try_lock_file(const std::string& lock)
+{
+    LockFileTry t;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            const std::string line = owner_line();
+            const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+            struct stat st{};
+            ::fstat(fd, &st);
+            ::close(fd);
+            if (!written) {
+                const int why = errno;
+                ::unlink(lock.c_str());
+                t.holder = std::strerror(why);
+                return t;
+            }
+            t.outcome = LockFileTry::taken;
+            t.ino = st.st_ino;
+            return t;
+        }
+        if (errno != EEXIST) {
+            t.holder = std::strerror(errno);
+            return t;
+        }
+        const int other = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (other < 0) continue;   // gone in between: try again
+        struct stat st{};
+        Owner o;
+        const bool named = ::fstat(other, &st) == 0 && read_owner(other, o);
+        ::close(other);
+        if (named && owner_ended(o)) {
+            remove_stale_lock(lock, st.st_ino);
+            continue;
+        }
+        t.outcome = LockFileTry::held;
+        // An empty lock file is one being made this instant, or one whose
+        // maker ended before it could name itself.
+        t.holder = named ? owner_name(o) : "a writer that the lock file does not name";
+        return t;
+    }
+    t.outcome = LockFileTry::held;
+    t.holder = "another writer";
+    return t;
+}
+
+void remove_lock_file(const HeldLock& h)
+{
+    if (h.lock_file.empty()) return;
+    struct stat st{};
+    if (::lstat(h.lock_file.c_str(), &st) == 0 && st.st_ino == h.lock_ino) ::unlink(h.lock_file.c_str());
+}
+
+void release(const HeldLock& h)
+{
+    if (h.fd >= 0) ::close(h.fd);
+    remove_lock_file(h);
+}
+
 }  // namespace
 
 CaseControlHold::CaseControlHold(const std::string& path, int wait_ms)
@@ -123,16 +302,17 @@ CaseControlHold::CaseControlHold(const std::string& path, int wait_ms)
             if (::stat(os.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino) {
                 std::lock_guard<std::mutex> g(held_mutex);
                 serial_ = ++last_serial;
-                held.push_back(HeldLock{::getpid(), serial_, st.st_dev, st.st_ino, fd, 1});
+                held.push_back(HeldLock{::getpid(), serial_, st.st_dev, st.st_ino, fd, {}, 0, 1});
                 return;
             }
             ::close(fd);
             continue;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            // A file system that keeps no locks: there is nothing to hold.
+            const std::string why = std::strerror(errno);
             ::close(fd);
-            return;
+            if (hold_by_lock_file(path, os, why, deadline, wait_ms)) return;
+            continue;
         }
         if (now_ms() >= deadline) {
             const std::string holder = holder_of(st.st_dev, st.st_ino);
@@ -143,9 +323,40 @@ CaseControlHold::CaseControlHold(const std::string& path, int wait_ms)
             return;
         }
         ::close(fd);
-        const timespec pause{0, 10 * 1000 * 1000};
-        ::nanosleep(&pause, nullptr);
+        pause_a_little();
     }
+}
+
+bool CaseControlHold::hold_by_lock_file(const std::string& path, const std::string& os, const std::string& why,
+                                        long deadline, int wait_ms)
+{
+    const std::string lock = beside(os, ".lock");
+    const LockFileTry t = try_lock_file(lock);
+    const std::string shown(text::rtrim(path));
+    const std::string limit = shown + ": the file system keeps no locks (flock: " + why + "), so the writers of the case take turns by the lock file " + text::from_utf8(lock).value_or(lock);
+    if (t.outcome == LockFileTry::failed) {
+        result_ = recio::Result{recio::IoStat::Error, limit + ", which cannot be made (" + t.holder + "); no second writer could be kept out"};
+        return true;
+    }
+    if (t.outcome == LockFileTry::held) {
+        if (now_ms() < deadline) {
+            pause_a_little();
+            return false;
+        }
+        result_ = recio::Result{recio::IoStat::Error,
+                                limit + ", which " + t.holder + " has held longer than " + wait_text(wait_ms)};
+        return true;
+    }
+    struct stat st{};
+    if (::stat(os.c_str(), &st) != 0) {
+        // The file went while the lock file was made: nothing to hold.
+        remove_lock_file(HeldLock{::getpid(), 0, 0, 0, -1, lock, t.ino, 0});
+        return true;
+    }
+    std::lock_guard<std::mutex> g(held_mutex);
+    serial_ = ++last_serial;
+    held.push_back(HeldLock{::getpid(), serial_, st.st_dev, st.st_ino, -1, lock, t.ino, 1});
+    return true;
 }
 
 CaseControlHold::~CaseControlHold()
@@ -154,7 +365,7 @@ CaseControlHold::~CaseControlHold()
     std::lock_guard<std::mutex> g(held_mutex);
     const auto it = find_serial(serial_);
     if (it == held.end() || --it->depth > 0) return;
-    ::close(it->fd);
+    release(*it);
     held.erase(it);
 }
 
@@ -164,7 +375,7 @@ void CaseControlHold::replaced()
     std::lock_guard<std::mutex> g(held_mutex);
     const auto it = find_serial(serial_);
     if (it == held.end()) return;
-    ::close(it->fd);
+    release(*it);
     held.erase(it);
 }
 
@@ -174,6 +385,107 @@ bool holds_case_control_file(const std::string& path)
     if (::stat(text::os_path(path).c_str(), &st) != 0) return false;
     std::lock_guard<std::mutex> g(held_mutex);
     return find_file(st) != held.end();
+}
+
+namespace {
+
+// The cases this process keeps: the keep file, open and locked (or, where
+// the file system keeps no locks, naming this process) until let go.
+struct Kept {
+    pid_t pid = 0;
+    std::string keep_file;
+    int fd = -1;
+};
+std::vector<Kept> kept;
+
+std::string keep_file_of(const std::string& path) { return beside(text::os_path(path), ".held"); }
+
+std::vector<Kept>::iterator find_kept(const std::string& keep_file)
+{
+    const pid_t self = ::getpid();
+    return std::find_if(kept.begin(), kept.end(),
+                        [&](const Kept& k) { return k.pid == self && k.keep_file == keep_file; });
+}
+
+// Who keeps the keep file open on `fd`: "" nobody. Where the file system
+// keeps no locks, the process the file names, if it still runs.
+std::string keeper_of(int fd)
+{
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) return {};
+    if (errno == EWOULDBLOCK) {
+        struct stat st{};
+        ::fstat(fd, &st);
+        return holder_of(st.st_dev, st.st_ino);
+    }
+    Owner o;
+    if (!read_owner(fd, o) || owner_ended(o)) return {};
+    return owner_name(o);
+}
+
+}  // namespace
+
+recio::Result keep_case(const std::string& path)
+{
+    const std::string file = keep_file_of(path);
+    std::lock_guard<std::mutex> g(held_mutex);
+    if (find_kept(file) != kept.end()) return {};
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::string shown(text::rtrim(path));
+    if (fd < 0)
+        return recio::Result{recio::IoStat::Error, shown + ": the case cannot be kept for this program (" +
+                                                       text::from_utf8(file).value_or(file) + ": " +
+                                                       std::strerror(errno) + ")"};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const std::string who = errno == EWOULDBLOCK ? keeper_of(fd) : std::string();
+        if (!who.empty()) {
+            ::close(fd);
+            return recio::Result{recio::IoStat::Error, shown + ": the case is kept by " + who};
+        }
+        // No locks on this file system: the file's line keeps the case, and
+        // a live process it names keeps it already.
+        Owner o;
+        if (read_owner(fd, o) && !owner_ended(o) && o.pid != static_cast<long>(::getpid())) {
+            ::close(fd);
+            return recio::Result{recio::IoStat::Error, shown + ": the case is kept by " + owner_name(o)};
+        }
+    }
+    const std::string line = owner_line();
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
+        const std::string why = std::strerror(errno);
+        ::close(fd);
+        return recio::Result{recio::IoStat::Error, shown + ": the case cannot be kept for this program (" +
+                                                       text::from_utf8(file).value_or(file) + ": " + why + ")"};
+    }
+    kept.push_back(Kept{::getpid(), file, fd});
+    return {};
+}
+
+void let_case_go(const std::string& path)
+{
+    const std::string file = keep_file_of(path);
+    std::lock_guard<std::mutex> g(held_mutex);
+    const auto it = find_kept(file);
+    if (it == kept.end()) return;
+    // Removed while still locked, so that no other keeper's file goes.
+    ::unlink(file.c_str());
+    ::close(it->fd);
+    kept.erase(it);
+}
+
+CaseKeeper case_keeper(const std::string& path)
+{
+    const std::string file = keep_file_of(path);
+    CaseKeeper k;
+    {
+        std::lock_guard<std::mutex> g(held_mutex);
+        if (find_kept(file) != kept.end()) return CaseKeeper{true, true, "this program"};
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return k;
+    k.who = keeper_of(fd);
+    ::close(fd);
+    k.kept = !k.who.empty();
+    return k;
 }
 
 }  // namespace casehub

@@ -16,6 +16,14 @@
 // so that a routine that holds the file may call one that holds it too.
 // Readers that rewrite nothing take no hold: the file is replaced whole, so
 // a reader sees the old file or the new one, never a part of either.
+//
+// A file system that keeps no locks (flock fails, as on an NFS share
+// without its lock daemon) gets a lock file instead: ".NAME.lock" beside
+// the case control file NAME, created exclusively by the writer and removed
+// at the end of its hold, naming the process that made it (its number, the
+// time it started and the machine), so that one left by a process that has
+// ended is recognised and taken over. Every writer on such a file system
+// finds flock failing alike, so they all meet at the lock file.
 #pragma once
 
 #include <string>
@@ -39,6 +47,8 @@ public:
     // Refused (ok() false) when another process kept the lock longer than
     // the wait: the message names the file, the holder's program and
     // process number (as the system's lock table tells them) and the wait.
+    // On a file system without locks, also when the lock file cannot be
+    // made: the message names the file system's limit and the lock file.
     explicit CaseControlHold(const std::string& path, int wait_ms = CASE_HOLD_WAIT_MS);
     ~CaseControlHold();
     CaseControlHold(const CaseControlHold&) = delete;
@@ -54,11 +64,41 @@ public:
     void replaced();
 
 private:
+    // The hold where flock failed (`why`): by the lock file beside the
+    // case control file `os`. False while another writer has it and the
+    // wait goes on; true when done (held, refused or nothing to hold).
+    bool hold_by_lock_file(const std::string& path, const std::string& os, const std::string& why, long deadline,
+                           int wait_ms);
+
     recio::Result result_;
     long serial_ = 0;   // the process-wide lock this hold takes part in; 0 none
 };
 
 // Whether this process holds the lock of the case control file `path`.
 bool holds_case_control_file(const std::string& path);
+
+// The hold mark of a case (column 3 of its "S_Cont" record) says that a
+// Casehub holds it, not which one, nor whether that one still runs. A
+// Casehub keeps the case it holds for as long as it holds it: a lock of
+// its own on the keep file ".NAME.held" beside the case control file NAME,
+// which goes with the process however it ends (where the file system keeps
+// no locks, the file names the process, as a lock file does). A hold mark
+// that no process keeps was left by a Casehub that ended without clearing
+// it (a crash, a close on a full disk).
+//
+// keep_case: this process keeps the case of `path` (again: nothing more).
+// Refused, with the reason (the keeper named), when another live process
+// keeps it, or when the keep file cannot be made.
+recio::Result keep_case(const std::string& path);
+// let_case_go: this process keeps the case no more; the keep file goes.
+void let_case_go(const std::string& path);
+
+// Who keeps the case of `path`.
+struct CaseKeeper {
+    bool kept = false;   // a live process keeps it
+    bool self = false;   // this process
+    std::string who;     // "Casehub (process 1234)"; "" when not kept
+};
+CaseKeeper case_keeper(const std::string& path);
 
 }  // namespace casehub

@@ -6,6 +6,17 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace casehub {
 namespace {
 
@@ -165,27 +176,115 @@ recio::Result whole_case_control_file(const std::string& path, const CaseFileRea
     return {};
 }
 
+namespace {
+
+// Where a rewrite of the case control file `path` goes: the file a
+// symbolic link names (the link stays a link, and the replacement is made
+// beside the file it names), and whether the file has a second name (a
+// hard link), which a replacement would leave on the old file.
+struct WriteTarget {
+    std::string path;        // CP932
+    bool in_place = false;   // a second hard link: rewritten where it lies
+    recio::Result result;
+};
+
+WriteTarget write_target(const std::string& path)
+{
+    WriteTarget t{shown(path), false, {}};
+    const std::string os = text::os_path(path);
+    struct stat st{};
+    if (::lstat(os.c_str(), &st) != 0) return t;   // a new file
+    if (S_ISLNK(st.st_mode)) {
+        char* real = ::realpath(os.c_str(), nullptr);
+        if (!real) {
+            t.result = failed(shown(path) + ": the symbolic link names no file that can be rewritten (" +
+                              std::strerror(errno) + ")");
+            return t;
+        }
+        const std::optional<std::string> cp932 = text::from_utf8(real);
+        const std::string named = real;
+        std::free(real);
+        if (!cp932) {
+            t.result = failed(shown(path) + ": the symbolic link names " + named +
+                              ", whose path has no Shift-JIS (CP932) form");
+            return t;
+        }
+        t.path = *cp932;
+        if (::stat(named.c_str(), &st) != 0) return t;
+    }
+    t.in_place = S_ISREG(st.st_mode) && st.st_nlink > 1;
+    return t;
+}
+
+// The lines of the file: the count right-aligned in 8 columns, then each
+// record as exactly 120 bytes (padded or cut).
+std::vector<std::string> file_lines(std::span<const std::string> records)
+{
+    std::vector<std::string> lines{text::c_format("%8d", static_cast<int>(records.size()))};
+    for (const std::string& record : records) {
+        std::string line(record, 0, std::min(record.size(), RECORD_WIDTH));
+        line.resize(RECORD_WIDTH, ' ');
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The rewrite of a file with a second name, where it lies: the room for
+// the new text is taken first, so that a full disk refuses the write
+// before a byte of the old file changes.
+recio::Result write_in_place(const std::string& path, const std::string& text)
+{
+    const std::string os = text::os_path(path);
+    const int fd = ::open(os.c_str(), O_WRONLY | O_CLOEXEC);
+    const auto refused = [&](const char* what) {
+        const std::string why = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return failed(shown(path) + ": the case control file (a file of several names, rewritten where it lies) " +
+                      what + " (" + why + ")");
+    };
+    if (fd < 0) return refused("cannot be opened for writing");
+    const off_t size = static_cast<off_t>(text.size());
+    if (const int e = ::posix_fallocate(fd, 0, size); e != 0 && e != EOPNOTSUPP && e != EINVAL) {
+        errno = e;
+        return refused("has no room for its new records; it was left as it was");
+    }
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n <= 0) return refused("could not be written whole");
+        done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, size) != 0 || ::fsync(fd) != 0) return refused("could not be written whole");
+    if (::close(fd) != 0) return failed(shown(path) + ": the case control file could not be written whole");
+    return {};
+}
+
+}  // namespace
+
 recio::Result write_case_control_file(const std::string& path, std::span<const std::string> records,
                                       int unit)
 {
     if (records.empty())
         return failed(shown(path) + ": no records to write (no case control file was loaded)");
+    const WriteTarget target = write_target(path);
+    if (!target.result) return target.result;
     // Within the writer's own hold this one nests; without one, the write
     // still never goes in between another writer's load and rewrite.
-    CaseControlHold hold(path);
+    CaseControlHold hold(target.path);
     if (!hold) return hold.result();
+    const std::vector<std::string> lines = file_lines(records);
+    if (target.in_place) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        const recio::Result r = write_in_place(target.path, text);
+        if (r) hold.replaced();
+        return r;
+    }
     recio::OpenOptions options{recio::Status::Replace, recio::Form::Formatted, recio::Access::Write};
     options.atomic = true;
-    recio::Result r = recio::try_open(unit, path, options);
+    recio::Result r = recio::try_open(unit, target.path, options);
     if (!r) return r;
     try {
-        recio::write(unit, "(I8)", static_cast<std::int32_t>(records.size()));
-        std::string line;
-        for (const std::string& record : records) {
-            line.assign(record, 0, RECORD_WIDTH);
-            line.resize(RECORD_WIDTH, ' ');
-            recio::write(unit, "(A)", line);
-        }
+        for (const std::string& line : lines) recio::write(unit, "(A)", line);
     } catch (const recio::Error& e) {
         recio::try_close(unit, recio::Dispose::Delete);
         return failed(e.what());
@@ -197,11 +296,14 @@ recio::Result write_case_control_file(const std::string& path, std::span<const s
 
 recio::Result can_write_case_control_file(const std::string& path, int unit)
 {
+    const WriteTarget target = write_target(path);
+    if (!target.result) return target.result;
     recio::OpenOptions options{recio::Status::Old, recio::Form::Formatted, recio::Access::Write};
-    options.atomic = true;
-    recio::Result r = recio::try_open(unit, path, options);
+    options.atomic = !target.in_place;
+    if (target.in_place) options.access = recio::Access::Append;
+    recio::Result r = recio::try_open(unit, target.path, options);
     if (!r) return failed(shown(path) + ": the case control file cannot be rewritten (" + r.message + ")");
-    return recio::try_close(unit, recio::Dispose::Delete);
+    return recio::try_close(unit, target.in_place ? recio::Dispose::Keep : recio::Dispose::Delete);
 }
 
 std::string case_folder_of(std::string_view ctl_path)

@@ -102,6 +102,11 @@ recio::Result whole_case_control_file(const std::string& path, const CaseFileRea
 // 120 bytes (padded or cut), replacing the file atomically: on any failure
 // the old file stays as it was and the result says why. An empty record
 // list is refused (a case control file always holds its title record).
+// A path that is a symbolic link rewrites the file it names, replaced
+// beside it, so the link stays; a file with a second hard link is
+// rewritten where it lies (the room for it taken first, so that a full
+// disk leaves it as it was), since a replacement would split the case
+// between the two names.
 // The write takes part in the writer's CaseControlHold (casehub/case_lock.h),
 // which the replacement ends; without one it waits for another writer's
 // hold, or is refused naming the holder, as a hold is.

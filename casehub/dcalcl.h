@@ -10,9 +10,14 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
+#include <string>
+
+#include "casehub/input_values.h"
 
 namespace casehub {
 
@@ -125,6 +130,29 @@ DcalclFault dcalcl_items(std::span<const std::int32_t, 8> I, std::span<const flo
     d.an_kakudo = static_cast<Real>(R[12]);
     out = d;
     return DcalclFault::none;
+}
+
+// GROUND_PEAK_REFUSAL  The first direction (1 to 3) whose wave is read
+// (ground(d) not 0) and whose peak R(2 + d) is beyond kMaxGroundPeak gal
+// (casehub/input_values.h), 0 when none is; `what` then says where it
+// stands in the file (its record for a file of NI integers, its place and
+// the value), for the reader's refusal.
+template <class Real>
+int GROUND_PEAK_REFUSAL(const Dcalcl<Real>& d, std::int32_t NI, std::string& what)
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double peak = static_cast<double>(d.factors[k]);
+        if (d.ground[k] == 0 || std::abs(peak) <= kMaxGroundPeak) continue;
+        const int place = static_cast<int>(k) + 3;   // R(3..5), five reals a record after the integers'
+        const int record = 2 + (NI > 0 ? (NI + 9) / 10 : 0) + (place - 1) / 5;
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "record %d: the peak ground acceleration of direction %d (real %d), %.4E gal, is beyond %.0E gal",
+                      record, static_cast<int>(k) + 1, place, peak, kMaxGroundPeak);
+        what = text;
+        return static_cast<int>(k) + 1;
+    }
+    return 0;
 }
 
 // The damping of a dynamic case, as the control data gives it.

@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace casehub {
 namespace {
@@ -15,13 +16,62 @@ recio::Result failed(std::string message)
     return recio::Result{recio::IoStat::Error, std::move(message)};
 }
 
+// A UTF-8 text in CP932, each character CP932 lacks as <U+XXXX> and each
+// byte that is not UTF-8 as <XX>.
+std::string shown_in_cp932(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (n != 0 && i + n <= utf8.size()) {
+            if (const std::optional<std::string> c = text::from_utf8(utf8.substr(i, n))) {
+                out += *c;
+                i += n;
+                continue;
+            }
+            unsigned long code = n == 1 ? lead : lead & (0xFFu >> (n + 1));
+            for (std::size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+            out += "<U+" + text::c_format("%04X", static_cast<int>(code)) + ">";
+            i += n;
+            continue;
+        }
+        out += "<" + text::c_format("%02X", static_cast<int>(lead)) + ">";
+        ++i;
+    }
+    return out;
+}
+
+// A read or write of the default hand-off file where its folder cannot be
+// named.
+std::optional<recio::Result> refused_folder(const std::string& file)
+{
+    const std::optional<std::string> fault = handoff_folder_fault();
+    if (!fault || text::rtrim(file) != handoff_file_path()) return std::nullopt;
+    return failed(*fault);
+}
+
 }  // namespace
 
 std::string handoff_file_path() { return sys::join_path(sys::temp_folder(), HANDOFF_FILE_NAME); }
 
+std::optional<std::string> handoff_folder_fault()
+{
+    for (const char* name : {"TMP", "TEMP"}) {
+        const char* value = std::getenv(name);
+        if (!value || text::rtrim(value).empty()) continue;
+        if (text::from_utf8(value)) return std::nullopt;
+        return std::string(name) + " names the folder " + shown_in_cp932(text::rtrim(value)) +
+               ", whose name Shift-JIS (CP932) cannot write, so the hand-off file " + HANDOFF_FILE_NAME +
+               " cannot be read or written there: set " + name + " to a folder whose name it can write";
+    }
+    return std::nullopt;
+}
+
 recio::Result write_handoff_file(const std::string& file, int analysis_type, std::string_view ctl_path,
                                  int unit)
 {
+    if (const std::optional<recio::Result> refused = refused_folder(file)) return *refused;
     const std::string_view path = text::rtrim(ctl_path);
     if (path.empty()) return failed("no case control file to hand over");
     if (path.size() > PATH_WIDTH)
@@ -49,6 +99,7 @@ recio::Result write_handoff_file(const std::string& file, int analysis_type, std
 
 recio::Result read_handoff_file(const std::string& file, int& analysis_type, std::string& ctl_path, int unit)
 {
+    if (const std::optional<recio::Result> refused = refused_folder(file)) return *refused;
     const recio::OpenOptions options{recio::Status::Old, recio::Form::Formatted, recio::Access::Read};
     recio::Result r = recio::try_open(unit, file, options);
     if (!r) return r;

@@ -11,6 +11,7 @@
 // training system.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,16 @@ inline constexpr const char* HANDOFF_FILE_NAME = "vardosys.xxx";
 // then "/" (not doubled when the value ends with one) and the name. With
 // neither variable set the file lies in the current folder.
 std::string handoff_file_path();
+
+// Why the folder of the hand-off file cannot be used: TMP (else TEMP) names
+// a folder whose name Shift-JIS (CP932), the suite's text, cannot write, so
+// no program of the suite could name the file in it. The message names the
+// variable and its folder (a character CP932 lacks as <U+XXXX>); nothing
+// when the folder can be named. A read or write of the file at
+// handoff_file_path() is refused with this reason instead of reaching the
+// hand-off file of another folder (the current one, where another case's
+// may lie).
+std::optional<std::string> handoff_folder_fault();
 
 // Writes the two records to `file`, replacing it atomically. Refused with an
 // error, nothing written, when the case path is longer than 550 bytes (it

@@ -3,9 +3,19 @@
 
 namespace casehub {
 
+namespace {
+
+thread_local int quiet_depth = 0;
+
+}  // namespace
+
+QuietLog::QuietLog() { ++quiet_depth; }
+
+QuietLog::~QuietLog() { --quiet_depth; }
+
 bool log_is_open()
 {
-    return recio::opened(LOG_UNIT);
+    return quiet_depth == 0 && recio::opened(LOG_UNIT);
 }
 
 void log_text(std::string_view text)

@@ -12,8 +12,19 @@
 
 namespace casehub {
 
-// True while the log unit is open.
+// True while the log unit is open and no QuietLog holds the calling thread.
 bool log_is_open();
+
+// QuietLog  While one lives, the writers on its thread write nothing: a
+// routine run again on a trial (an iteration's look at a member's law)
+// leaves its notes to the run that commits, which writes them once.
+class QuietLog {
+public:
+    QuietLog();
+    ~QuietLog();
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+};
 
 // One formatted record driven by an edit-descriptor string ("*": one
 // list-directed line).

@@ -188,7 +188,11 @@ void new_table(CaseTable& t, Loader loader, int n, bool all_permitted, const std
         const std::string_view name = loader == Loader::LoadC && wave ? std::string_view() : t.kinds->default_name(k);
         e.name = padded(name, NAME_WIDTH);
         e.length = static_cast<int>(name.size());
-        if (loader == Loader::LoadC) {
+        if (loader == Loader::LoadC && k == KIND_S_CONT) {
+            // A new case is free: neither held nor marked as running a
+            // program, which no program that ends would ever clear.
+            e.flag_a = e.flag_b = 1;
+        } else if (loader == Loader::LoadC) {
             e.flag_a = t.kinds->flag_a(k);
             e.flag_b = t.kinds->flag_b(k);
         } else if (all_permitted) {

@@ -113,7 +113,8 @@ void CTL_REGISTRY_LOAD(int& mode, const std::string& path, const int& path_lengt
 // blank name like any other and completing no defaults. A missing file (and
 // "kiteif.ctx") gives a new table of kinds 1..n with the initial flags of
 // the kind table and blank names for the earthquake waves 57-59, written at
-// once. Results as CTL_REGISTRY_LOAD (3, -1, -2).
+// once, the case free (kind 100 flags 1 and 1: neither held nor marked as
+// running a program). Results as CTL_REGISTRY_LOAD (3, -1, -2).
 void CTL_REGISTRY_LOAD_C(int& mode, const std::string& path, const int& path_length,
                          std::string& title, Vec1<int> flags, const int& n);
 

@@ -40,7 +40,8 @@ struct SessionEntry {
 // Where a relative file name of the case control file lies.
 enum class NameBase {
     case_folder,      // joined to the case control file's folder
-    current_folder,   // used as it stands (the console programs run in the case folder)
+    current_folder,   // used as it stands, so relative to the process's current folder
+                      // (every program of the suite joins names to the case folder)
 };
 
 // Why a kind's control data was not read.

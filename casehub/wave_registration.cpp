@@ -73,6 +73,30 @@ recio::Result refused(const std::string& message)
 
 }  // namespace
 
+WaveFollow follow_registered_wave(std::span<std::int32_t> I, std::span<float> R, int kind, double duration,
+                                  int plane)
+{
+    WaveFollow out;
+    if (I.empty() || R.empty() || kind < WAVE_KIND_X || kind > WAVE_KIND_Z) return out;
+    const std::size_t k = std::size_t(kind - WAVE_KIND_X + 1);
+    if (I[0] >= int(k) && k < I.size() && I[k] != 1) {
+        I[k] = 1;
+        out.changed = true;
+    }
+    if (const float wave = static_cast<float>(duration);
+        R[0] >= WAVE_STAGE_SLOT && WAVE_STAGE_SLOT < R.size() && wave > R[WAVE_STAGE_SLOT]) {
+        R[WAVE_STAGE_SLOT] = wave;
+        out.stage_lengthened = wave;
+        out.changed = true;
+    }
+    if (plane != 0 && I[0] >= ANALYSIS_TYPE_SLOT && ANALYSIS_TYPE_SLOT < I.size() && I[ANALYSIS_TYPE_SLOT] == 0) {
+        I[ANALYSIS_TYPE_SLOT] = plane;
+        out.plane_set = plane;
+        out.changed = true;
+    }
+    return out;
+}
+
 int case_file_kind(const Session& s, const std::string& path)
 {
     for (int kind = 1; kind <= KIND_COUNT; ++kind) {
@@ -138,20 +162,11 @@ WaveRegistration register_wave(const std::string& ctl_path, int kind, const std:
             out.result = refused("動的解析の計算制御データ " + s.path(CALCULATION_CONTROL_KIND) + " に地震波の入力の項目がありません");
             return out;
         }
-        bool changed = I[k] != 1;
-        I[k] = 1;
-        if (const float wave = static_cast<float>(duration); R[0] >= WAVE_STAGE_SLOT && wave > R[WAVE_STAGE_SLOT]) {
-            R[WAVE_STAGE_SLOT] = wave;
-            out.stage_lengthened = wave;
-            changed = true;
-        }
-        if (const int plane = s.flag_a(INFO_KIND) == 1 ? model_plane(s.path(INFO_KIND), INPUT_UNIT) : 0;
-            plane != 0 && I[0] >= ANALYSIS_TYPE_SLOT && I[ANALYSIS_TYPE_SLOT] == 0) {
-            I[ANALYSIS_TYPE_SLOT] = plane;
-            out.plane_set = plane;
-            changed = true;
-        }
-        if (changed) {
+        const int plane = s.flag_a(INFO_KIND) == 1 ? model_plane(s.path(INFO_KIND), INPUT_UNIT) : 0;
+        const WaveFollow follow = follow_registered_wave(I, R, kind, duration, plane);
+        out.stage_lengthened = follow.stage_lengthened;
+        out.plane_set = follow.plane_set;
+        if (follow.changed) {
             const recio::Result w = write_control_data(s.path(CALCULATION_CONTROL_KIND), I, R);
             if (!w.ok()) {
                 out.result = w;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/recio/recio.h"
@@ -43,6 +45,25 @@ inline constexpr std::size_t WAVE_PATH_LIMIT = 512;
 // file, however the two paths are spelt), the wave kinds 57..59 left out;
 // 0 when the path is no file of the case's.
 int case_file_kind(const Session& s, const std::string& path);
+
+// What a run's calculation control data took from a registered wave.
+struct WaveFollow {
+    bool changed = false;        // an entry of I or R changed
+    float stage_lengthened = 0;  // R(1) raised to the wave's length [s]; 0 it was not
+    int plane_set = 0;           // I(7) set to the model's plane (1, 2); 0 it was not
+};
+
+// follow_registered_wave  The calculation control data I[0..] and R[0..]
+// (their counts in I[0] and R[0], as the file gives them) follow a wave
+// registered as the case's wave of `kind` (57..59): its input is switched
+// on (I(kind - 56) := 1), the run's second stage R(1) is lengthened to the
+// wave's `duration` [s] (its N dt; 0 unknown) when it is shorter, so that
+// the run covers the wave, and a three-dimensional analysis (I(7) 0) of a
+// plane model (`plane` 1 the X-Z plane, 2 the Y-Z plane, as model_plane
+// gives it; 0 none) becomes the analysis of its plane. Entries beyond the
+// counts are left alone. Every registration of a wave in a case takes it.
+WaveFollow follow_registered_wave(std::span<std::int32_t> I, std::span<float> R, int kind, double duration,
+                                  int plane);
 
 // What a registration did.
 struct WaveRegistration {

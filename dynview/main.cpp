@@ -13,10 +13,22 @@
 #include "dynview/ui/screenshots.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "presenter/shell/case_step_files.h"
+
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Dynview",
+    "The presenter of dynamic results of VARDO: deformed shapes, mode shapes,\n"
+    "time histories, graphs and section states of the case's dynamic\n"
+    "analyses, on screen, on paper and as tables.\n",
+    ui::ProgramRole::case_program};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     using namespace dynview;
     ui::Application app(argc, argv, "VARDO Dynview");
     Program program;

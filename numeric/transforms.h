@@ -4,12 +4,15 @@
 // the axes of the end nodes (3 x 3 blocks), and transfers built from one
 // 6 x 6 block per end (rigid zones). Column-major views; the result is
 // fully symmetric and must not overlap K. No state, no log.
-// Also the member axes from a member's direction and its roll, which the
-// solvers compute in double precision and the display in single: one
-// arithmetic, the precision and each program's own constants as parameters.
+// Also the member axes from a member's direction and its roll: the
+// display's in single precision with its own constants (member_direction,
+// axes_from_angles), the solvers' in double precision with the angles in
+// degrees (member_direction_degrees, axes_from_degrees), exact for a
+// member along a global axis. One arithmetic of the matrix for both.
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/num/array.h"
 
@@ -63,12 +66,11 @@ MemberDirection<Real> member_direction(Real dx, Real dy, Real dz, Real half_pi, 
 // T  out  nine reals column by column, T(i, j) at T[(i - 1) + 3 (j - 1)]
 //         (read row by row, the same nine are the matrix whose columns are
 //         the local axes).
+// axes_from_sines  The matrix of axes_from_angles from the cosines and sines
+// of its three angles: g the azimuth, b the tilt, a the roll.
 template <class Real>
-void axes_from_angles(Real roll, Real tilt, Real azimuth, Real radians_per_degree, Real* T)
+void axes_from_sines(Real cg, Real sg, Real cb, Real sb, Real ca, Real sa, Real* T)
 {
-    const Real g = azimuth * radians_per_degree, b = tilt * radians_per_degree, a = roll * radians_per_degree;
-    const Real cg = std::cos(g), sg = std::sin(g), cb = std::cos(b), sb = std::sin(b);
-    const Real ca = std::cos(a), sa = std::sin(a);
     T[0] = cg * cb;
     T[1] = cg * sb * sa - sg * ca;
     T[2] = sg * sa + cg * sb * ca;
@@ -78,6 +80,64 @@ void axes_from_angles(Real roll, Real tilt, Real azimuth, Real radians_per_degre
     T[6] = -sb;
     T[7] = cb * sa;
     T[8] = cb * ca;
+}
+
+template <class Real>
+void axes_from_angles(Real roll, Real tilt, Real azimuth, Real radians_per_degree, Real* T)
+{
+    const Real g = azimuth * radians_per_degree, b = tilt * radians_per_degree, a = roll * radians_per_degree;
+    axes_from_sines(std::cos(g), std::sin(g), std::cos(b), std::sin(b), std::cos(a), std::sin(a), T);
+}
+
+// sin_cos_degrees  The sine and cosine of an angle in degrees. The angle is
+// reduced in degrees, where the reduction is exact, to within 45 of a
+// multiple of 90, and only the rest is turned into radians: a multiple of
+// 90 gives exactly 0 and ±1, and an angle and its turn by 90 the same
+// values exchanged.
+inline void sin_cos_degrees(double degrees, double& s, double& c)
+{
+    const double r = std::remainder(degrees, 360.0);   // within [-180, 180], exact
+    const double q = std::nearbyint(r / 90.0);          // the multiple of 90 nearest, -2 to 2
+    const double x = (r - 90.0 * q) * (std::numbers::pi / 180.0);
+    const double sx = std::sin(x), cx = std::cos(x);
+    switch (static_cast<int>(q)) {
+    case 1: s = cx; c = -sx; return;
+    case -1: s = -cx; c = sx; return;
+    case 2: case -2: s = -sx; c = -cx; return;
+    default: s = sx; c = cx; return;
+    }
+}
+
+// member_direction_degrees  The angles of member_direction in double
+// precision, formed in degrees: the azimuth ±90 - atan(dx / dy) 180 / π
+// when dy is not 0 (exactly ±90 for a member along ±y), 0 or 180 when it
+// is; the tilt -atan(dz / h) 180 / π (exactly 0 for a horizontal member),
+// -90 or 90 for a member parallel to z (or of zero length).
+inline MemberDirection<double> member_direction_degrees(double dx, double dy, double dz)
+{
+    constexpr double to_degrees = 180.0 / std::numbers::pi;
+    MemberDirection<double> a;
+    if (dy != 0.0)
+        a.azimuth = (dy > 0.0 ? 90.0 : -90.0) - std::atan(dx / dy) * to_degrees;
+    else
+        a.azimuth = dx < 0.0 ? 180.0 : 0.0;
+    if (dx == 0.0 && dy == 0.0)
+        a.tilt = dz > 0.0 ? -90.0 : 90.0;
+    else
+        a.tilt = -std::atan(dz / std::sqrt(dx * dx + dy * dy)) * to_degrees;
+    return a;
+}
+
+// axes_from_degrees  The matrix of axes_from_angles with the sines and
+// cosines of sin_cos_degrees: a member along a global axis, rolled by a
+// multiple of 90, has exactly 0 and ±1 in it.
+inline void axes_from_degrees(double roll, double tilt, double azimuth, double* T)
+{
+    double cg = 1.0, sg = 0.0, cb = 1.0, sb = 0.0, ca = 1.0, sa = 0.0;
+    sin_cos_degrees(azimuth, sg, cg);
+    sin_cos_degrees(tilt, sb, cb);
+    sin_cos_degrees(roll, sa, ca);
+    axes_from_sines(cg, sg, cb, sb, ca, sa, T);
 }
 
 }  // namespace numeric

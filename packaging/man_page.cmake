@@ -1,11 +1,8 @@
 # The manual page of one program, written at build time and compressed for
 # the package (cmake -P):
-#   -DNAME=Modesolve -DOUT=<file>.1.gz -DVERSION=1.0.0 and one of
-#   -DPROGRAM=<the built program>  a program that answers --help: the page
-#                                  is its usage text, laid out in sections
-#   -DDESKTOP=<its .desktop file>  a window program: the page is its desktop
-#                                  entry's name and comment with -DROLE=
-#                                  case|tools|manager saying how it starts
+#   -DNAME=Modesolve -DOUT=<file>.1.gz -DVERSION=1.0.0
+#   -DPROGRAM=<the built program>  it answers --help: the page is its usage
+#                                  text, laid out in sections
 # The page names the suite's version and no date, so that a build gives the
 # same bytes each time.
 
@@ -88,50 +85,8 @@ if(DEFINED PROGRAM)
         roff_escape("${status_text}" status_text)
         string(APPEND page ".SH EXIT STATUS\n${status_text}\n")
     endif()
-elseif(DEFINED DESKTOP)
-    file(STRINGS "${DESKTOP}" entry ENCODING UTF-8)
-    set(title "")
-    set(comment "")
-    set(in_entry OFF)
-    foreach(line IN LISTS entry)
-        if(line MATCHES "^\\[")
-            if(line STREQUAL "[Desktop Entry]")
-                set(in_entry ON)
-            else()
-                set(in_entry OFF)
-            endif()
-        elseif(NOT in_entry)
-        elseif(line MATCHES "^Name=(.*)$")
-            set(title "${CMAKE_MATCH_1}")
-        elseif(line MATCHES "^Comment=(.*)$")
-            set(comment "${CMAKE_MATCH_1}")
-        endif()
-    endforeach()
-    string(SUBSTRING "${comment}" 0 1 first)
-    string(SUBSTRING "${comment}" 1 -1 rest)
-    string(TOLOWER "${first}" first)
-    roff_escape("${first}${rest}" summary)
-    roff_escape("${title}" title)
-    roff_escape("${comment}" comment)
-    if(ROLE STREQUAL "manager")
-        set(start "${NAME} takes no command\\-line arguments. At its start it opens the case that the hand\\-off \
-file \"vardosys.xxx\" names, in the folder of TMP (else TEMP, else the current folder); \\fBvardo\\-open\\fR(1) \
-writes that file for a case control file (*.ctl) given to it. From its menus the control data of the case are \
-edited, its files checked and the other programs of the suite started.")
-    elseif(ROLE STREQUAL "tools")
-        set(start "${NAME} takes no command\\-line arguments: it works on the earthquake wave files chosen in its \
-dialogs. The case manager \\fBCasehub\\fR(1) starts it.")
-    else()
-        set(start "${NAME} takes no command\\-line arguments: it works on the case that the hand\\-off file \
-\"vardosys.xxx\" names, in the folder of TMP (else TEMP, else the current folder), which the case manager \
-\\fBCasehub\\fR(1) writes before it starts the program.")
-    endif()
-    string(APPEND page ".SH NAME\n${NAME} \\- ${summary}\n")
-    string(APPEND page ".SH SYNOPSIS\n\\fB${NAME}\\fR\n")
-    string(APPEND page ".SH DESCRIPTION\n${title}: ${comment}.\n.PP\n${start}\n")
-    string(APPEND page ".SH SEE ALSO\n\\fBCasehub\\fR(1), \\fBvardo\\-open\\fR(1)\n")
 else()
-    message(FATAL_ERROR "man_page.cmake: PROGRAM or DESKTOP is needed")
+    message(FATAL_ERROR "man_page.cmake: PROGRAM is needed")
 endif()
 
 string(REPLACE "@SEMICOLON@" ";" page "${page}")

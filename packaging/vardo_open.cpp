@@ -9,17 +9,20 @@
 // it starts a program, and starts Casehub in the case's folder; Casehub
 // opens the case the hand-off file names. The programs themselves take no
 // arguments. The hand-off file goes into TMP, else TEMP; with neither set,
-// into the case's folder, and TMP is set to it so that the programs
-// Casehub starts find the same file. Without a case, Casehub starts as it
-// is, on whatever case the hand-off file already names.
+// into the user's temporary folder (TMPDIR, else XDG_RUNTIME_DIR, else a
+// folder of the user's alone, /tmp/vardo-UID), and TMP is set to it so
+// that the programs Casehub starts find the same file. Without a case,
+// Casehub starts as it is, on whatever case the hand-off file already
+// names.
 //
 //   vardo-open --example NAME
 //
 // opens the example case NAME installed with the suite (the menu's
 // actions of the case manager run it).
 //
-// A case whose folder cannot be written, as an installed example's cannot,
-// is copied first, with the files of its folder, into the user's folder
+// An installed example, whoever the user (the superuser, who could write
+// there, too), and any case whose folder cannot be written are copied
+// first, with the files of their folder, into the user's folder
 // VARDO/<the case folder's name> under HOME (a second name, NAME-2 and on,
 // when that folder holds something else), and the copy is opened; a copy
 // made before is opened again as it stands, so that nothing done in it is
@@ -39,6 +42,10 @@
 #include <string_view>
 #include <system_error>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "casehub/handoff.h"
@@ -56,14 +63,15 @@ const char* const USAGE =
     "\n"
     "Opens the case control file CASE.ctl of a VARDO case in the case\n"
     "manager Casehub: writes the hand-off file \"vardosys.xxx\" that names the\n"
-    "case into the folder of TMP (else TEMP, else the case's folder, and TMP\n"
-    "is then set to it) and starts Casehub in the case's folder. Without a\n"
-    "case, Casehub starts on the case the hand-off file names already.\n"
+    "case into the folder of TMP (else TEMP, else the user's temporary folder:\n"
+    "TMPDIR, else XDG_RUNTIME_DIR, else /tmp/vardo-UID, and TMP is then set to\n"
+    "it) and starts Casehub in the case's folder. Without a case, Casehub\n"
+    "starts on the case the hand-off file names already.\n"
     "\n"
-    "A case whose folder cannot be written (an example installed with the\n"
-    "suite) is copied first, with the files of its folder, into\n"
-    "$HOME/VARDO/<the folder's name>, and the copy is opened; a copy made\n"
-    "before is opened again as it stands.\n"
+    "An example installed with the suite, whoever the user, and a case whose\n"
+    "folder cannot be written are copied first, with the files of their\n"
+    "folder, into $HOME/VARDO/<the folder's name>, and the copy is opened; a\n"
+    "copy made before is opened again as it stands.\n"
     "\n"
     "Options:\n"
     "  --example NAME  open the example case NAME installed with the suite\n"
@@ -123,7 +131,7 @@ std::optional<fs::path> user_copy(const fs::path& ctl, std::string& why, bool& m
 {
     const std::string home(text::rtrim(sys::env("HOME")));
     if (home.empty()) {
-        why = ctl.string() + " cannot be written where it lies, and HOME names no folder to copy it into";
+        why = ctl.string() + " is not to be written where it lies, and HOME names no folder to copy it into";
         return std::nullopt;
     }
     const fs::path source = ctl.parent_path();
@@ -155,6 +163,45 @@ std::optional<fs::path> user_copy(const fs::path& ctl, std::string& why, bool& m
     return std::nullopt;
 }
 
+// Whether `ctl` lies among the examples installed with the suite, which
+// stay as they were installed, whoever could write there.
+bool installed_example(const fs::path& ctl)
+{
+    std::error_code ec;
+    const fs::path examples = fs::weakly_canonical(examples_folder(), ec);
+    if (ec) return false;
+    const fs::path real = fs::weakly_canonical(ctl, ec);
+    if (ec) return false;
+    const fs::path inside = real.lexically_relative(examples);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
+// The user's temporary folder, for the hand-off file when neither TMP nor
+// TEMP is set: TMPDIR, else XDG_RUNTIME_DIR (the user's own, as a desktop
+// session sets it), else /tmp/vardo-UID, made for the user alone. Never a
+// folder another user owns: the programs would read a hand-off file that
+// user wrote. "" and `why` when there is none.
+std::string user_temporary_folder(std::string& why)
+{
+    for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    const std::string folder = "/tmp/vardo-" + std::to_string(::geteuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        why = "cannot make the temporary folder " + folder + " for the hand-off file: " + std::strerror(errno);
+        return {};
+    }
+    struct stat st{};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 022) != 0) {
+        why = folder + " is not a folder of this user's alone, so the hand-off file is not put there; set TMP "
+                       "to a folder of your own";
+        return {};
+    }
+    return folder;
+}
+
 // Writes the hand-off file for the case `argument` names and moves into its
 // folder; "" when done, else why not (UTF-8).
 std::string hand_over(const std::string& argument)
@@ -163,12 +210,14 @@ std::string hand_over(const std::string& argument)
     fs::path ctl = fs::absolute(argument, ec);
     if (ec || !fs::is_regular_file(ctl, ec)) return argument + ": no such case control file";
     ctl = ctl.lexically_normal();
-    if (sys::folder_writable(ctl.parent_path().string()) != sys::FolderWritable::Yes) {
+    const bool example = installed_example(ctl);
+    if (example || sys::folder_writable(ctl.parent_path().string()) != sys::FolderWritable::Yes) {
         std::string why;
         bool made = false;
         const std::optional<fs::path> copy = user_copy(ctl, why, made);
         if (!copy) return why;
-        std::printf("vardo-open: %s cannot be written where it lies; %s %s\n", ctl.string().c_str(),
+        std::printf("vardo-open: %s %s; %s %s\n", ctl.string().c_str(),
+                    example ? "is an example installed with the suite" : "cannot be written where it lies",
                     made ? "copied to" : "opening the copy made before in", copy->parent_path().c_str());
         std::fflush(stdout);
         setenv("VARDO_CASE_COPIED_FROM", ctl.c_str(), 1);
@@ -178,7 +227,12 @@ std::string hand_over(const std::string& argument)
     if (!cp932) return ctl.string() + ": the path has no Shift-JIS (CP932) form, which the case files need";
     const fs::path folder = ctl.parent_path();
     if (chdir(folder.c_str()) != 0) return folder.string() + ": cannot move into the case's folder";
-    if (!set("TMP") && !set("TEMP")) setenv("TMP", folder.c_str(), 1);
+    if (!set("TMP") && !set("TEMP")) {
+        std::string why;
+        const std::string temporary = user_temporary_folder(why);
+        if (temporary.empty()) return why;
+        setenv("TMP", temporary.c_str(), 1);
+    }
     const recio::Result written = casehub::write_handoff_file(casehub::handoff_file_path(), 1, *cp932);
     if (!written) return text::to_utf8(written.message);
     return {};

@@ -10,14 +10,26 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/screenshot.h"
 #include "statview/ui/main_frame.h"
 #include "statview/ui/program.h"
 #include "statview/ui/screenshots.h"
 #include "statview/ui/statview_view.h"
 
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Statview",
+    "The presenter of static results of VARDO: displacements, buckling modes,\n"
+    "plastic states and graphs of the case's static analyses, load step by\n"
+    "load step, on screen, on paper and as tables.\n",
+    ui::ProgramRole::case_program};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     using namespace statview;
     ui::Application app(argc, argv, "VARDO Statview");
     Program program;
@@ -32,7 +44,7 @@ int main(int argc, char** argv)
         if (ui::screenshot::requested()) text::print_err(m + "\n");
         else ui::message_box(m);
     }
-    open_new_window(program);
+    open_start_window(program);
     add_screenshots(program, frame);
     const int code = app.run(frame, "Statview");
 

@@ -98,7 +98,7 @@ FibreGraphLayout draw_fibre_curve(Canvas& c, const FibreGraphData& d, const Curv
     const ui::Font font = print ? print_style->font : section_screen_font();
     const ui::Colour ink = ui::BLACK;
     const int axis_width = print ? print_style->axis_width : 1;
-    const ui::Colour axis_pen = print && print_style->colour ? ui::WHITE : ui::BLACK;
+    const ui::Colour axis_pen = print && print_style->colour && !print_style->white_ground ? ui::WHITE : ui::BLACK;
     const ui::Colour curve_pen = print && !print_style->colour ? ui::BLACK : ui::RED;
     const int curve_width = print ? print_style->curve_width : 1;
     const int u = print ? print_style->line_unit : 0;
@@ -218,7 +218,7 @@ FibreGraphLayout draw_fibre_history(Canvas& c, const FibreGraphData& d, int l, i
     out.half_width = width, out.half_height = hh, out.origin_x = x0, out.origin_y = y0;
     const ui::Font font = print ? print_style->font : section_screen_font();
     const int axis_width = print ? print_style->axis_width : 1;
-    const bool colour = print && print_style->colour;
+    const bool colour = print && print_style->colour && !print_style->white_ground;
     const ui::Colour grid = print && !colour ? ui::BLACK : ui::WHITE;
     c.pen(colour ? ui::WHITE : ui::BLACK, axis_width);
     c.line(x0, y0, x0 + width, y0);

@@ -58,6 +58,9 @@ struct FibreGraphPrint {
     // Colour printing: white axes and grids over the print colour, the
     // curve in red; else black.
     bool colour = false;
+    // The graph prints on the paper's white (no print colour under it):
+    // its axes and grids stay black in colour printing too.
+    bool white_ground = false;
     ui::Font font;
     int line_unit = 40;
 };

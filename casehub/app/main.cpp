@@ -21,13 +21,25 @@
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/screenshot.h"
 
 using namespace casehub;
 using namespace casehub::app;
 
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Casehub",
+    "The case manager of VARDO: it keeps the analysis cases, edits their\n"
+    "control data, checks their file sets and starts the other programs of\n"
+    "the suite on the open case.\n",
+    ui::ProgramRole::manager};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     ui::Application app(argc, argv, "VARDO");
     const bool japanese = ui::language() == ui::Language::japanese;
     static const std::vector<ui::MenuLine> menu = casehub_menu(japanese);

@@ -2,65 +2,26 @@
 // the first one's rewrite and then loads what it wrote; one held too long
 // is refused with its holder named; holds of one file nest in a process and
 // end at its rewrite. The other writer is a process of its own, named as a
-// solver is.
+// solver is. A case kept by a Casehub is seen as kept by every other
+// process until that Casehub lets it go or ends, however it ends.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <string>
 #include <vector>
 
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "casehub/case_lock.h"
 #include "casehub/case_records.h"
 #include "casehub/session.h"
+#include "casehub/tests/other_writer.h"
 #include "casehub/tests/test_util.h"
 #include "platform/text/text.h"
 
 namespace {
 
 using namespace casehub_test;
-
-// A process named `name` that takes the hold of `ctl` (waiting not at all),
-// keeps it `ms` milliseconds, rewrites the file with `records` when they
-// are given, and ends. Returned once the process said whether it holds.
-struct OtherWriter {
-    pid_t pid = -1;
-    bool holds = false;
-};
-OtherWriter other_writer(const std::string& ctl, const char* name, int ms, const std::vector<std::string>& records = {})
-{
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::prctl(PR_SET_NAME, name);
-        ::close(pipe_fds[0]);
-        bool wrote = true;
-        {
-            const casehub::CaseControlHold hold(ctl, 0);
-            const char said = hold ? 'y' : 'n';
-            if (::write(pipe_fds[1], &said, 1) != 1) ::_exit(2);
-            ::usleep(static_cast<useconds_t>(ms) * 1000);
-            if (hold && !records.empty()) wrote = casehub::write_case_control_file(ctl, records).ok();
-        }
-        ::_exit(wrote ? 0 : 1);
-    }
-    ::close(pipe_fds[1]);
-    char said = 'n';
-    const bool read = ::read(pipe_fds[0], &said, 1) == 1;
-    ::close(pipe_fds[0]);
-    return OtherWriter{pid, read && said == 'y'};
-}
-
-int exit_status(pid_t pid)
-{
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 struct CaseLockTest : CaseTest {
     TempDir dir{testkit::scratch(), "case_lock"};
@@ -171,6 +132,39 @@ TEST_F(CaseLockTest, ARewriteAloneWaitsForAHeldLoad)
     ASSERT_TRUE(casehub::read_case_control_file(ctl(), records).result);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(text::rtrim(casehub::record_name(records[0])), "Frame B") << "the rewrite went after the held one";
+}
+
+TEST_F(CaseLockTest, AKeptCaseIsSeenAsKeptUntilItsKeeperEnds)
+{
+    EXPECT_FALSE(casehub::case_keeper(ctl()).kept) << "nothing keeps a case at first";
+    const OtherWriter keeper = other_writer(ctl(), "Casehub", 5000, {}, true);
+    ASSERT_TRUE(keeper.holds);
+    const std::string named = "Casehub (process " + std::to_string(keeper.pid) + ")";
+    casehub::CaseKeeper k = casehub::case_keeper(ctl());
+    EXPECT_TRUE(k.kept);
+    EXPECT_FALSE(k.self);
+    EXPECT_EQ(k.who, named);
+    const recio::Result second = casehub::keep_case(ctl());
+    EXPECT_FALSE(second);
+    EXPECT_EQ(second.message, ctl() + ": the case is kept by " + named);
+
+    // A keeper killed on its way keeps nothing: its lock goes with it.
+    ::kill(keeper.pid, SIGKILL);
+    exit_status(keeper.pid);
+    EXPECT_TRUE(fs::exists(dir.path() / ".case.ctl.held")) << "the file it left";
+    EXPECT_FALSE(casehub::case_keeper(ctl()).kept);
+
+    ASSERT_TRUE(casehub::keep_case(ctl()));
+    EXPECT_TRUE(casehub::keep_case(ctl())) << "kept again by its keeper: nothing more";
+    k = casehub::case_keeper(ctl());
+    EXPECT_TRUE(k.kept);
+    EXPECT_TRUE(k.self);
+    const OtherWriter refused = other_writer(ctl(), "Casehub", 0, {}, true);
+    EXPECT_FALSE(refused.holds);
+    exit_status(refused.pid);
+    casehub::let_case_go(ctl());
+    EXPECT_FALSE(fs::exists(dir.path() / ".case.ctl.held"));
+    EXPECT_FALSE(casehub::case_keeper(ctl()).kept);
 }
 
 }  // namespace

@@ -148,6 +148,69 @@ TEST_F(CaseRecords, WriteGivesExactBytesAndRefusesAnEmptyList)
     EXPECT_EQ(read_file(path), before);
 }
 
+// A case control file reached by a second name: a symbolic link (to a
+// file of the same folder, of another folder, by a relative or a full
+// path) or a hard link. The rewrite through that name changes the one file
+// both names reach, the link stays a link, the case is not split in two,
+// and nothing is left beside either name.
+TEST_F(CaseRecords, AWriteThroughASecondNameRewritesTheOneFile)
+{
+    struct Case {
+        const char* what;
+        bool symbolic;
+        bool other_folder;
+        bool relative;
+    };
+    const Case cases[] = {
+        {"a symbolic link beside the file", true, false, true},
+        {"a symbolic link to another folder's file", true, true, false},
+        {"a relative symbolic link to another folder", true, true, true},
+        {"a hard link", false, false, false},
+        {"a hard link from another folder", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path real_folder = c.other_folder ? dir.path() / "shared" : dir.path();
+        fs::create_directories(real_folder);
+        fs::create_directories(dir.path() / "case");
+        const fs::path real = real_folder / "real.ctl";
+        const fs::path named = dir.path() / "case" / "frame.ctl";
+        write_file(real, control_file({title_record("old")}));
+        if (c.symbolic)
+            fs::create_symlink(c.relative ? fs::relative(real, named.parent_path()) : real, named);
+        else
+            fs::create_hard_link(real, named);
+        const std::vector<std::string> records = {title_record("new"), "|| ||mass  ||m.dat"};
+        ASSERT_TRUE(write_case_control_file(named.string(), records));
+        const std::string expected = control_file({title_record("new"), "|| ||mass  ||m.dat" + std::string(102, ' ')});
+        EXPECT_EQ(read_file(real), expected);
+        EXPECT_EQ(read_file(named), expected);
+        EXPECT_EQ(fs::is_symlink(named), c.symbolic);
+        if (!c.symbolic) {
+            EXPECT_EQ(fs::hard_link_count(real), 2u);
+        }
+        EXPECT_TRUE(can_write_case_control_file(named.string()));
+        EXPECT_EQ(read_file(real), expected) << "the check changes nothing";
+        for (const fs::path& folder : {real_folder, dir.path() / "case"})
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_TRUE(e.path() == real || e.path() == named || fs::is_directory(e.path())) << e.path();
+    }
+}
+
+// A symbolic link that names no file is refused: a new file in the link's
+// place would leave the case it named behind.
+TEST_F(CaseRecords, ADanglingLinkIsRefused)
+{
+    TempDir dir;
+    const fs::path named = dir.path() / "frame.ctl";
+    fs::create_symlink(dir.path() / "gone" / "real.ctl", named);
+    const recio::Result r = write_case_control_file(named.string(), std::vector<std::string>{title_record("new")});
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, named.string() + ": the symbolic link names no file that can be rewritten (No such file or directory)");
+    EXPECT_TRUE(fs::is_symlink(named));
+}
+
 TEST_F(CaseRecords, AFailedWriteKeepsTheOldFile)
 {
     TempDir dir;

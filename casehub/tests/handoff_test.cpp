@@ -1,5 +1,6 @@
 // The hand-off file: its folder rule, its bytes, reading it back.
 #include "casehub/handoff.h"
+#include "casehub/session.h"
 
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -143,4 +144,54 @@ TEST_F(Handoff, BadFilesGiveAClearErrorAndLeaveTheOutputs)
     std::string path;
     EXPECT_TRUE(read_handoff_file(file, type, path));
     EXPECT_EQ(path, "/" + std::string(549, 'p'));
+}
+
+// TMP (else TEMP) names a folder whose name CP932 cannot write: the
+// hand-off file's reader and writer say which variable and folder, and
+// why, instead of taking the hand-off file of the current folder, where
+// another case's lies.
+TEST_F(Handoff, AFolderWhoseNameCP932CannotWriteIsNamedAndNotPassedOver)
+{
+    const fs::path here = fs::current_path();
+    fs::current_path(dir.path());
+    // The hand-off file of an earlier start from this folder, naming another case.
+    ASSERT_TRUE(write_handoff_file(dir.file("vardosys.xxx"), 6, "/cases/other/other.ctl"));
+    const std::string other = read_file(dir.file("vardosys.xxx"));
+    const std::string bad = (dir.path() / "caf\xC3\xA9").string();   // "café": é has no CP932 form
+    fs::create_directories(bad);
+    struct Case {
+        const char* variable;
+        std::optional<std::string> tmp, temp;
+    };
+    const Case cases[] = {
+        {"TMP", bad, std::nullopt},
+        {"TMP", bad, dir.path().string()},   // TMP is the folder asked for; TEMP is not taken instead
+        {"TEMP", std::nullopt, bad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + (c.temp && c.tmp ? " over TEMP" : ""));
+        EnvGuard::set("TMP", c.tmp);
+        EnvGuard::set("TEMP", c.temp);
+        const std::string why = std::string(c.variable) + " names the folder " + dir.path().string() +
+                                "/caf<U+00E9>, whose name Shift-JIS (CP932) cannot write, so the hand-off file "
+                                "vardosys.xxx cannot be read or written there: set " + c.variable +
+                                " to a folder whose name it can write";
+        EXPECT_EQ(handoff_folder_fault(), why);
+        Session s;
+        const recio::Result read = s.read_handoff();
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.message, why);
+        EXPECT_TRUE(s.control_path.empty());
+        const recio::Result written = write_handoff_file(handoff_file_path(), 1, "/cases/frame/frame.ctl");
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.message, why);
+        int status = -1;
+        WRITE_HANDOFF_FILE("/cases/frame/frame.ctl", 22, 1, status);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(read_file(dir.file("vardosys.xxx")), other);
+        EXPECT_FALSE(fs::exists(fs::path(bad) / "vardosys.xxx"));
+    }
+    EnvGuard::set("TMP", dir.path().string());
+    EXPECT_EQ(handoff_folder_fault(), std::nullopt);
+    fs::current_path(here);
 }

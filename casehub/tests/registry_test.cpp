@@ -230,7 +230,10 @@ TEST_F(Registry, NewTableOfLoadCTakesInitialFlagsAndLeavesWavesUnnamed)
     EXPECT_EQ(lines[57].substr(0, 13 + 50 + 3), "|| ||xeathf||" + std::string(50, ' ') + "||*");
     EXPECT_EQ(lines[6].substr(0, 5), "|| ||");          // dload1: 1 1
     EXPECT_EQ(lines[7].substr(0, 5), "||*||");          // dload2: 0 0
-    EXPECT_EQ(lines[100].substr(0, 23), "||*||S_Cont||S_Cont.ctl");   // held, program started
+    // A new case is free: neither held (column 3) nor marked as running a
+    // program (column 66), which no program's end would clear.
+    EXPECT_EQ(lines[100].substr(0, 23), "|| ||S_Cont||S_Cont.ctl");
+    EXPECT_EQ(lines[100].substr(63, 3), "|| ");
 }
 
 TEST_F(Registry, FallbackTemplateIsReadAndNeverWritten)

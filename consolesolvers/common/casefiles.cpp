@@ -39,7 +39,8 @@ const casehub::KindTable& console_kinds()
 
 casehub::Session case_session()
 {
-    casehub::Session s(console_kinds(), casehub::NameBase::current_folder);
+    casehub::Session s(console_kinds());
+    s.folder = CaseFiles.folder;
     s.records = CaseFiles.records;
     s.loaded = !CaseFiles.records.empty();
     s.title = CaseFiles.title;
@@ -90,7 +91,7 @@ void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title,
 
     CaseFiles.reset();
     title.assign(50, ' ');
-    casehub::Session s(console_kinds(), casehub::NameBase::current_folder);
+    casehub::Session s(console_kinds());
     const casehub::CaseLoad load = s.load(file, KIND_COUNT, CONTROL_UNIT);
     if (!load.result.ok()) {
         log_text(" NFILE: open err ");
@@ -99,6 +100,7 @@ void CTL_REGISTRY_IO_CON(int& mode, const std::string& path, std::string& title,
         return;
     }
     for (const std::string& rec : s.records) log("(A)", rec);
+    CaseFiles.folder = s.folder;
     if (s.title_record != 0) {
         CaseFiles.title = s.title;
         title = CaseFiles.title;
@@ -223,6 +225,12 @@ void READ_DCALCL_CON(int& fail, int& step_count, double& t2, double& dt, std::ar
         fail = 1;
         return;
     }
+    if (std::string what; casehub::GROUND_PEAK_REFUSAL(d, c.i(0), what) != 0) {
+        log_text(" エラー：" + case_session().path(12) + ", " + what);
+        control_file_refused = true;
+        fail = 1;
+        return;
+    }
     std::tie(step_count, method, iroop, member_mass, IT_ANALYS) =
         std::tuple(d.steps, d.method, d.iroop, d.member_mass, d.it_analys);
     std::tie(t2, dt, beta, gumma, eps_v) = std::tuple(d.t2, d.dt, d.beta, d.gumma, d.eps_v);
@@ -304,6 +312,7 @@ void flcheck(ResultUnits& units, int& fail, const ControlRecord& control)
 {
     fail = 0;
     units.reset();
+    const casehub::Session session = case_session();
     const bool eigen = control.IANAL == 6 || control.IANAL == 14;
     for (int s = 1; s <= 16; ++s) {
         const bool mode_slot = s == 7 || s == 8;
@@ -319,8 +328,9 @@ void flcheck(ResultUnits& units, int& fail, const ControlRecord& control)
                              recio::Access::Write, true};
         // A run killed in its commit may have left its new file under a
         // hidden name beside the old one.
-        recio::remove_stale_replacements(trimmed(e.name));
-        recio::open(10 + s, trimmed(e.name), o);
+        const std::string path = session.path(35 + s);
+        recio::remove_stale_replacements(path);
+        recio::open(10 + s, path, o);
         const std::size_t i = static_cast<std::size_t>(s - 1);
         units.open[i] = 1;
         units.kind[i] = 35 + s;

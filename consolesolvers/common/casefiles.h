@@ -5,8 +5,10 @@
 // written back afterwards. The file formats and their record-level routines
 // are Casehub's (casehub/); what the console programs do with them is here.
 //
-// File names from the case control file are used as they stand: a relative
-// name resolves against the current folder.
+// A relative file name of the case control file lies in the case control
+// file's folder, wherever the program was started: a run started in another
+// case's folder reads, writes and stamps the files of the case the hand-off
+// file names, never a mixture of the two.
 #pragma once
 
 #include <array>
@@ -47,6 +49,7 @@ struct CaseFileEntry {
 struct CaseTable {
     std::array<CaseFileEntry, KIND_COUNT> entries{};
     std::string title = std::string(50, ' ');
+    std::string folder;                 // of the case control file, ends with '/'; "" none
     std::vector<std::string> records;   // as read, for the rewrite
     CaseFileEntry& kind(int k) { return entries.at(static_cast<std::size_t>(k - 1)); }
     const CaseFileEntry& kind(int k) const { return entries.at(static_cast<std::size_t>(k - 1)); }

@@ -53,8 +53,36 @@ int error_stop(int code, bool with_message)
     return code;
 }
 
+namespace {
+
+// The result files the run opened but wrote nothing to hold no result of
+// theirs (the fibre records of a run without fibres): they are discarded,
+// the old file left as it was, and their kinds are neither replaced nor
+// stamped, so that no empty file passes for results. The log names each.
+// Only a run that stored steps (its displacements, kind 38, hold one)
+// judges so: one that stored none keeps its empty step files, which say so.
+void drop_unwritten_results(ResultUnits& units)
+{
+    bool stored = false;
+    for (std::size_t i = 0; i < units.open.size(); ++i)
+        if (units.open[i] == 1 && units.kind[i] == 38) stored = recio::record_of(units.unit[i]) > 0;
+    if (!stored) return;
+    for (std::size_t i = 0; i < units.open.size(); ++i) {
+        if (units.open[i] != 1 || recio::record_of(units.unit[i]) != 0) continue;
+        (void)recio::try_close(units.unit[i], recio::Dispose::Delete);
+        log_text(" この解析はこの結果を出力しないため、書かず、タイムスタンプも付けない: " +
+                 trimmed(CaseFiles.kind(units.kind[i]).name));
+        units.open[i] = 0;
+        units.kind[i] = 0;
+        units.unit[i] = 0;
+    }
+}
+
+}  // namespace
+
 int end_block(const std::string& ctl_path, int analysis_code)
 {
+    drop_unwritten_results(result_units);
     const ResultUnits written = result_units;
     std::string title;
     std::vector<int> flags(KIND_COUNT);

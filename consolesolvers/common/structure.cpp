@@ -9,8 +9,8 @@
 #include "casehub/input_values.h"
 #include "consolesolvers/common/log.h"
 #include "numeric/transforms.h"
-#include "platform/num/constants.h"
 #include "platform/recio/recio.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
 namespace con {
@@ -166,6 +166,16 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
             error = fail_with(13, false, ELEMENT_ERROR);
             return;
         }
+        // Places 11 to 13 hold the capacities that divide the section forces
+        // (ANP, AMPY, AMPZ of the members), but for the dampers and springs
+        // of types 6 and 7, whose own parameters stand there.
+        for (int c = 10; c <= 12 && e.M_TYPE != 6 && e.M_TYPE != 7; ++c)
+            if (!casehub::force_in_bounds(v[c])) {
+                casehub::log_out_of_bounds(INPUT_UNIT, std::string("要素 ") + std::to_string(j) + " の塑性耐力：" +
+                                                           casehub::force_bound_text(v[c]), v[c]);
+                error = fail_with(13, false, ELEMENT_ERROR);
+                return;
+            }
         e.E = v[0]; e.G = v[1]; e.A = v[2]; e.RIX = v[3]; e.RIY = v[4]; e.RIZ = v[5];
         e.ASY = v[6]; e.ASZ = v[7]; e.AM1 = v[8]; e.AM2 = v[9];
         e.ANP = v[10]; e.AMPY = v[11]; e.AMPZ = v[12];
@@ -287,6 +297,12 @@ void READ_MASS_CON(int& fail, Array1<NodeData>& nodes, const ParameterRecord& pa
             fail = 1;
             return;
         }
+        for (const double w : {w1, w2})
+            if (!(std::abs(w) <= casehub::kMaxForce)) {
+                casehub::log_out_of_bounds(INPUT_UNIT, "節点 " + std::to_string(j) + " の重量：値が 1.0E+15 より大きい", w);
+                fail = 1;
+                return;
+            }
         nodes(j).node_mass = {w1 / 980.0, w2 / 980.0};
         log("(I4,2F12.4)", j, nodes(j).node_mass[0], nodes(j).node_mass[1]);
     }
@@ -347,25 +363,19 @@ void MEMBER_LENGTHS_CON(Array1<MemberData>& members, const Array1<NodeData>& nod
 
 void MEMBER_ANGLES_CON(const double& dx, const double& dy, const double& dz, double& phi, double& theta)
 {
-    const double half_pi = static_cast<double>(1.5707963705062866f);
-    const numeric::MemberDirection<double> d = numeric::member_direction(dx, dy, dz, half_pi, 180.0 / num::FLOAT_PI);
+    const numeric::MemberDirection<double> d = numeric::member_direction_degrees(dx, dy, dz);
     theta = d.azimuth;
     phi = d.tilt;
 }
 
-namespace {
-// Degrees to radians: the single-precision constant 0.0174532, widened.
-constexpr double DEGREE = static_cast<double>(0.0174532f);
-}  // namespace
-
 void AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T)
 {
-    numeric::axes_from_angles(gamma, phi, theta, DEGREE, T.data());
+    numeric::axes_from_degrees(gamma, phi, theta, T.data());
 }
 
 void NODE_AXES_MATRIX_CON(const double& gamma, const double& phi, const double& theta, Mat1<double> T)
 {
-    numeric::axes_from_angles(gamma, phi, theta, -DEGREE, T.data());
+    numeric::axes_from_degrees(-gamma, -phi, -theta, T.data());
 }
 
 void MEMBER_AXES_CON(std::vector<double>& axes, const ParameterRecord& parameter,
@@ -461,9 +471,14 @@ LeftOutParts count_left_out_parts(const Array1<NodeData>& nodes, const Array1<Me
     return out;
 }
 
-std::string left_out_notice(const LeftOutParts& parts)
+std::string left_out_notice(const LeftOutParts& parts, bool japanese)
 {
     if (parts.rigid_floors == 0 && parts.rigid_zones == 0) return {};
+    if (!japanese)
+        return recio::format("(A,I6,A,I6,A)", " Note: this solver leaves out", parts.rigid_floors,
+                             " rigid floors and", parts.rigid_zones,
+                             " rigid zones of member ends (the floors' nodes are not tied, the zones' lengths are 0);"
+                             " Dynsolve takes them.");
     return recio::format("(A,I6,A,I6,A)", " 注意：このソルバーは剛床", parts.rigid_floors, " 組と部材端の剛域",
                          parts.rigid_zones,
                          " 箇所を考慮しない（剛床の節点は拘束せず、剛域長は 0 とする）。Dynsolve はこれらを考慮する。");
@@ -471,7 +486,7 @@ std::string left_out_notice(const LeftOutParts& parts)
 
 void announce_left_out_parts(const LeftOutParts& parts)
 {
-    const std::string line = left_out_notice(parts);
+    const std::string line = left_out_notice(parts, sys::japanese_environment());
     if (line.empty()) return;
     log_text(line);
     text::print_out(line + "\n");

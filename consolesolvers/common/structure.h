@@ -44,9 +44,11 @@ struct LeftOutParts {
 LeftOutParts count_left_out_parts(const Array1<NodeData>& nodes, const Array1<MemberData>& members,
                                   const ParameterRecord& parameter);
 // The notice of a run that leaves parts out, naming their counts and that
-// Dynsolve models them; empty when nothing is left out.
-std::string left_out_notice(const LeftOutParts& parts);
-// The notice on the log and on the terminal, when it is not empty.
+// Dynsolve models them, in Japanese or English; empty when nothing is left
+// out.
+std::string left_out_notice(const LeftOutParts& parts, bool japanese);
+// The notice on the log and on the terminal, when it is not empty, in the
+// language of the environment (sys::japanese_environment).
 void announce_left_out_parts(const LeftOutParts& parts);
 
 // READ_MASS_CON  Reads the mass file open on unit 5: the count, then per
@@ -69,7 +71,9 @@ void MEMBER_LENGTHS_CON(Array1<MemberData>& members, const Array1<NodeData>& nod
                         const ParameterRecord& parameter);
 
 // MEMBER_ANGLES_CON  Azimuth theta and tilt phi (degrees) of a member
-// direction.
+// direction. The angles and their sines and cosines below are formed in
+// degrees in double precision: a member along a global axis has exactly 0
+// and ±1 in its axes.
 void MEMBER_ANGLES_CON(const double& dx, const double& dy, const double& dz, double& phi, double& theta);
 
 // AXES_MATRIX_CON  T = Rx(gamma) Ry(phi) Rz(theta): rows are the member's

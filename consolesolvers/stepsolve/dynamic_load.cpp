@@ -188,6 +188,12 @@ void READ_NODAL_LOADS_CON(DynamicModel& model, const ParameterRecord& parameter,
                 ok = false;
                 break;
             }
+            for (const double x : f)
+                if (ok && !casehub::force_in_bounds(x)) {
+                    casehub::log_out_of_bounds(INPUT_UNIT, std::string("節点荷重：") + casehub::force_bound_text(x), x);
+                    ok = false;
+                }
+            if (!ok) break;
             log("(I4,6F12.4)", node, Vec1<const double>(f, 6));
             if (node < 1 || node > parameter.n_point) {
                 log("(A,I8,A,I8)", " data err: 節点番号", node, "  節点数:", parameter.n_point);

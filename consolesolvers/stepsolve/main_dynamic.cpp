@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "casehub/stamp_order.h"
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
@@ -152,6 +153,12 @@ int run()
     recio::close(INPUT_UNIT);
     if (fail) return error_stop(STEP_MASS_DATA, true);
 
+    // Frequencies of a structure since changed: the run damps at the wrong
+    // ones, which the user is told before it starts.
+    if (const std::string stale = casehub::OLDER_RESULT_NOTICE(CaseFiles.kind(43).name, CaseFiles.kind(43).description,
+                                                               CaseFiles.kind(1).name, CaseFiles.kind(1).description);
+        !stale.empty())
+        announce(stale);
     if (const int stopped = open_input_file(43, STEP_OMEG_OPEN); stopped != CODE_OK) return stopped;
     SET_RAYLEIGH_DAMPING_CON(Newmark_P, fail);
     recio::close(INPUT_UNIT);

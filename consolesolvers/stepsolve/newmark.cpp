@@ -1,5 +1,6 @@
 #include "consolesolvers/stepsolve/newmark.h"
 
+#include <array>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <map>
 
+#include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
 #include "consolesolvers/common/nodal_response.h"
@@ -372,25 +374,69 @@ void apply_end_forces(const double* Ti, const double* Tj, const double q[12], Me
     }
 }
 
-// The member's "stsp_d" records: one per output point.
-void write_member_records(const DynamicModel& model, const MemberData& mb, int unit)
+// The first member record of the run whose ratio the 4-byte reals of
+// "stsp_d" cannot hold (0: none): the step that wrote it stops the run.
+int unrecordable_member = 0;
+double unrecordable_ratio = 0.0;
+
+// The plasticity value (N/ANP)² + √((My/AMPY)² + (Mz/AMPZ)²) of a section of
+// member mb, each term 0 where its capacity is. A ratio beyond the 4-byte
+// reals is no result: the first member that gives one is kept, and the step
+// that wrote it stops the run, whose files are then discarded, rather than
+// write it held.
+double plasticity(const DynamicModel& model, const MemberData& mb, double N, double My, double Mz)
 {
     const ElementData& el = model.elements(mb.element);
-    const int type = mb.M_TYPE;
-    const int points = (type == 12 || type == 14 || type == 17 || type == 18 || type == 19) ? 3 : 2;
-    for (int pt = 0; pt < points; ++pt) {
-        const double* f = mb.forces.data() + 6 * pt;
-        const double N = f[0], My = f[4], Mz = f[5];
-        const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
-        const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
-        const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
-        // A capacity far below the forces overflows the ratio: it is held
-        // at the largest 4-byte real, a section far beyond its capacity,
-        // never an infinity in the stamped file.
-        const double ratio = std::min(rn + std::sqrt(ry + rz), double(std::numeric_limits<float>::max()));
-        const int32_t flag = 0;
-        recio::write_record(unit, flag, static_cast<float>(N), static_cast<float>(My), static_cast<float>(-Mz),
-                            static_cast<float>(ratio));
+    const double rn = el.ANP != 0.0 ? (N / el.ANP) * (N / el.ANP) : 0.0;
+    const double ry = el.AMPY != 0.0 ? (My / el.AMPY) * (My / el.AMPY) : 0.0;
+    const double rz = el.AMPZ != 0.0 ? (Mz / el.AMPZ) * (Mz / el.AMPZ) : 0.0;
+    const double ratio = rn + std::sqrt(ry + rz);
+    if (!(ratio <= double(std::numeric_limits<float>::max())) && unrecordable_member == 0) {
+        unrecordable_member = static_cast<int>(&mb - &model.members(1)) + 1;
+        unrecordable_ratio = ratio;
+    }
+    return ratio;
+}
+
+void write_point(int unit, const std::array<double, 7>& v)
+{
+    const int32_t state = 0;   // no section of this solver yields
+    std::array<float, 7> r{};
+    for (std::size_t k = 0; k < 7; ++k) r[k] = static_cast<float>(v[k]);
+    recio::write_record(unit, state, r);
+}
+
+// The member's "stsp_d" group in the one layout of the kind, whichever
+// solver writes it, so that the presenters and the reporter read a spring,
+// truss or beam of this solver as they read the dynamic solver's: a state
+// word and seven reals a record; the spring and truss families (types 2 to
+// 10) give the end's (N, Qy, Qz), the beams (N, My, −Mz, plasticity, Qy,
+// Qz, Mx) of each end and of the midpoint where they have one. The words
+// that only hysteretic families keep (elongations, damper values) hold 0:
+// this solver's members stay elastic.
+void write_member_records(const DynamicModel& model, const MemberData& mb, int unit)
+{
+    const int t = mb.M_TYPE;
+    // F(k): end force k (1..6 end i, 7..12 end j); C(k): midpoint force k.
+    auto F = [&](int k) { return mb.forces[std::size_t(k - 1)]; };
+    auto C = [&](int k) { return mb.forces[std::size_t(11 + k)]; };
+    auto r = [&](double N, double My, double Mz) { return plasticity(model, mb, N, My, Mz); };
+    if (t >= 2 && t <= 10) {
+        const double s = t == 7 ? -1.0 : 1.0;
+        const std::array<double, 7> end{s * F(1), s * F(2), s * F(3), 0, 0, 0, 0};
+        write_point(unit, end);
+        if (t == 3 || t == 4) write_point(unit, {0, F(2), F(3), 0, 0, 0, 0});
+        else if (t == 6) write_point(unit, {0, 0, 0, 0, 0, 0, 0});
+        else write_point(unit, end);
+    } else if (t == 18 || t == 19) {
+        write_point(unit, {F(1), F(5), -F(6), r(F(1), F(11), F(12)), 0, 0, 0});
+        write_point(unit, {F(7), F(11), -F(12), r(F(7), C(5), C(6)), 0, 0, 0});
+        write_point(unit, {F(7), C(5), C(6), 0, 0, 0, 0});
+    } else {
+        write_point(unit, {F(1), F(5), -F(6), r(F(1), F(5), F(6)), F(2), F(3), F(4)});
+        write_point(unit, {F(7), F(11), -F(12), r(F(7), F(11), F(12)), F(8), F(9), F(10)});
+        if (t == 12 || t == 14 || t == 17)
+            write_point(unit, {C(1), C(5), -C(6), r(C(1), C(5), C(6)), C(2), C(3), C(4)});
     }
 }
 
@@ -514,12 +560,19 @@ void NEWMARK_STEP_CON(const int& i, DynamicModel& model, StepState& s, const Par
     NODAL_RESPONSE_RECORDS_CON(model.nodes, parameter.n_point, parameter, s.d, s.v, s.a, model.local_systems, units,
                                ag, skip);
     // The member forces move by K_m dd, the increment the state just made.
+    unrecordable_member = 0;
     if (s.stiffness_rows.built) {
         member_forces_pass(s, model, parameter, skip == 0 && units.open[4] == 1 ? units.unit[4] : 0);
     } else {
         UPDATE_MEMBER_FORCES_CON(s, model, parameter);
         if (skip == 0) WRITE_MEMBER_FORCES_CON(model, parameter, units);
         MEMBER_FORCE_ENVELOPE_CON(s, model, parameter);
+    }
+    if (unrecordable_member != 0) {
+        log("(A,A,A,I8,A,I6,A,1PE12.4)", " エラー：", trimmed(CaseFiles.kind(units.kind[4]).name),
+            " に書けない値（4 バイト実数を超える）：ステップ", i, " 部材", unrecordable_member, " 塑性比：",
+            unrecordable_ratio);
+        status = 1;
     }
 }
 

@@ -179,6 +179,37 @@ TEST(EndToEnd, ExampleFrameRunsModesolveThenStepsolve)
     EXPECT_EQ(std::stoi(log.substr(at + head.size() + 12 + tail.size(), 4)), node);
 }
 
+// The linear console run on the frame with fibre columns: it produces no
+// member deformations (dibm_d, strn_d.out), section stresses (stbm_d) or
+// fibre stresses and strains (ave_d, Stra_D), so none of them is written or
+// stamped, an older file of such a kind stays as it was, and the log names
+// each; what it produces (disp_d) is written and stamped.
+TEST(EndToEnd, StepsolveWritesAndStampsNoKindItDoesNotProduce)
+{
+    const fs::path fibre = EXAMPLE.parent_path() / "frame3-fibre";
+    CaseFolder c(fibre, "fibre", "frame3-fibre.ctl");
+    write_file(c / "stbm_d.out", "an older run's section stresses\n");
+    c.handoff(6);
+    const Outcome modes = c.run("Modesolve");
+    ASSERT_EQ(modes.status, 0) << modes.err;
+    c.handoff(7);
+    const Outcome steps = c.run("Stepsolve");
+    ASSERT_EQ(steps.status, 0) << steps.err;
+    EXPECT_GT(fs::file_size(c / "disp_d.out"), 0u);
+    for (const char* name : {"strn_d.out", "strf_d.out", "Stra_D.out"}) EXPECT_FALSE(fs::exists(c / name)) << name;
+    EXPECT_EQ(read_file(c / "stbm_d.out"), "an older run's section stresses\n");
+    const std::string ctl = read_file(c / "frame3-fibre.ctl");
+    for (const char* kept : {"strn_d.out                                        || Member deformations",
+                             "stbm_d.out                                        || Section stresses"})
+        EXPECT_NE(ctl.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(ctl.find("disp_d.out                                        || Displacements"), std::string::npos);
+    const std::string log = read_file(c / "DOUTPUT");
+    for (const char* name : {"strn_d.out", "stbm_d.out"})
+        EXPECT_NE(log.find(std::string(" この解析はこの結果を出力しないため、書かず、タイムスタンプも付けない: ") + name),
+                  std::string::npos)
+            << name;
+}
+
 // A run's stamp replaces the first 18 of a description's 20 characters
 // (columns 67-84) of the kinds it wrote and keeps the last two; a kind it
 // wrote but does not stamp (Modesolve's mode_d), and every other column of
@@ -211,58 +242,68 @@ TEST(EndToEnd, ConsoleSolversNameTheRigidFloorsAndZonesTheyLeaveOut)
             }
             write_file(c / "struct.dat", text);
         }
-        const std::string floors = "剛床     3 組", zones = "剛域    78 箇所";
-        struct Run { int code; const char* program; const char* log; };
-        for (const Run& run : {Run{6, "Modesolve", "EOUTPUT"}, Run{7, "Stepsolve", "DOUTPUT"}}) {
-            SCOPED_TRACE(run.program);
-            c.handoff(run.code);
-            const Outcome r = c.run(run.program);
-            ASSERT_EQ(r.status, 0) << r.err;
-            const std::string log = read_file(c / run.log);
-            const std::size_t at = log.find(floors);
-            if (!k.rigid) {
-                EXPECT_EQ(log.find("剛床"), std::string::npos);
-                EXPECT_EQ(r.out.find(text::to_utf8("剛床")), std::string::npos);
-                continue;
+        // The notice speaks the environment's language.
+        struct Language { const char* locale; const char* floors; const char* zones; const char* word; };
+        const Language languages[] = {{"ja_JP.UTF-8", "剛床     3 組", "剛域    78 箇所", "剛床"},
+                                      {"C.UTF-8", "    3 rigid floors", "   78 rigid zones", "rigid floors"}};
+        const char* const saved = std::getenv("LC_ALL");
+        const std::string before = saved ? saved : "";
+        for (const Language& l : languages) {
+            SCOPED_TRACE(l.locale);
+            setenv("LC_ALL", l.locale, 1);
+            struct Run { int code; const char* program; const char* log; };
+            for (const Run& run : {Run{6, "Modesolve", "EOUTPUT"}, Run{7, "Stepsolve", "DOUTPUT"}}) {
+                SCOPED_TRACE(run.program);
+                c.handoff(run.code);
+                const Outcome r = c.run(run.program);
+                ASSERT_EQ(r.status, 0) << r.err;
+                const std::string log = read_file(c / run.log);
+                const std::size_t at = log.find(l.floors);
+                if (!k.rigid) {
+                    EXPECT_EQ(log.find(l.word), std::string::npos);
+                    EXPECT_EQ(r.out.find(text::to_utf8(l.word)), std::string::npos);
+                    continue;
+                }
+                ASSERT_NE(at, std::string::npos) << run.log;
+                const std::size_t line_end = log.find('\n', at);
+                const std::string line = log.substr(at, line_end - at);
+                EXPECT_NE(line.find(l.zones), std::string::npos) << text::to_utf8(line);
+                EXPECT_NE(line.find("Dynsolve"), std::string::npos);
+                // Before the result files are opened, the run's first step.
+                const std::size_t opened = log.find(" flcheck 0k");
+                ASSERT_NE(opened, std::string::npos);
+                EXPECT_LT(at, opened) << "said before the run";
+                EXPECT_NE(r.out.find(text::to_utf8(line)), std::string::npos) << "the terminal shows the same line";
             }
-            ASSERT_NE(at, std::string::npos) << run.log;
-            const std::size_t line_end = log.find('\n', at);
-            const std::string line = log.substr(at, line_end - at);
-            EXPECT_NE(line.find(zones), std::string::npos) << text::to_utf8(line);
-            EXPECT_NE(line.find("Dynsolve"), std::string::npos);
-            // Before the result files are opened, the run's first step.
-            const std::size_t opened = log.find(" flcheck 0k");
-            ASSERT_NE(opened, std::string::npos);
-            EXPECT_LT(at, opened) << "said before the run";
-            EXPECT_NE(r.out.find(text::to_utf8(line)), std::string::npos) << "the terminal shows the same line";
         }
+        if (saved) setenv("LC_ALL", before.c_str(), 1);
+        else unsetenv("LC_ALL");
     }
 }
 
 // Section records whose capacities are 1e-21 (slips for 0): the members'
-// plasticity values would overflow a 4-byte real, and the stamped stsp_d
-// must still hold finite numbers only.
-TEST(EndToEnd, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+// plasticity values would pass the 4-byte reals of stsp_d. The structure
+// reader refuses them with the element's code, naming the file, its record
+// and the value; the old results keep their stamps.
+TEST(EndToEnd, ATinyCapacityIsRefusedBeforeAnyResultIsWritten)
 {
     CaseFolder c(EXAMPLE, "tiny_capacity", "frame3.ctl");
     c.handoff(6);
     ASSERT_EQ(c.run("Modesolve").status, 0);
+    c.handoff(7);
+    ASSERT_EQ(c.run("Stepsolve").status, 0);
     // Values 11 to 13 of both element records: ANP, AMPY, AMPZ.
     replace_in(c / "struct.dat", "0.0171 0.0171 0. 0. 0. 0", "0.0171 0.0171 1e-21 1e-21 1e-21 0");
     replace_in(c / "struct.dat", "0.0088 0.0088 0. 0. 0. 0", "0.0088 0.0088 1e-21 1e-21 1e-21 0");
-    c.handoff(7);
+    const std::string stsp = read_file(c / "stsp_d.out"), ctl = read_file(c / "frame3.ctl");
     const Outcome r = c.run("Stepsolve");
-    ASSERT_EQ(r.status, 0) << r.err;
-    // stsp_d: records of a 4-byte code and four 4-byte reals.
-    const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_d.out"), 4);
-    ASSERT_FALSE(reals.empty());
-    EXPECT_TRUE(std::all_of(reals.begin(), reals.end(), [](float x) { return std::isfinite(x); }));
-    // The ratio, held at the largest 4-byte real.
-    EXPECT_EQ(*std::max_element(reals.begin(), reals.end()), std::numeric_limits<float>::max());
-    const std::string ctl = read_file(c / "frame3.ctl");
-    const std::size_t at = ctl.find("||stsp_d||");   // column 4 of its record
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ctl[at + 63]))) << ctl.substr(at - 3, 86);   // stamped
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(read_file(c / "stsp_d.out"), stsp);
+    EXPECT_EQ(read_file(c / "frame3.ctl"), ctl);
+    // The first element record is record 34 of the file.
+    EXPECT_NE(read_file(c / "DOUTPUT").find(" の塑性耐力：0 でない値が 1.0E-09 より小さい：" + (c / "struct.dat").string() +
+                                           " レコード：      34 値：  1.0000E-21"),
+              std::string::npos);
 }
 
 TEST(EndToEnd, StampsReplaceEighteenColumnsOfAFullDescription)
@@ -553,11 +594,10 @@ TEST(EndToEnd, BadInputStopsWithAnErrorAndLeavesResultFilesAlone)
          "records present:"},
         {"far_too_many_samples", "Stepsolve", 7, "groundx.wav", "400 0.010", "99999999 0.010", "values present:"},
         {"wave_one_sample_short", "Stepsolve", 7, "groundx.wav", "400 0.010", "401 0.010", "values present:"},
-        // A load no 4-byte real of the result files can follow: the first
-        // step's response is beyond them, and the run stops before it
-        // writes it.
+        // A load no structure carries, whose response no 4-byte real of the
+        // result files could follow: refused where it is read.
         {"response_beyond_result_reals", "Stepsolve", 7, "dload1.dat", "20 10.0 0.0 0.0 0.0 0.0 0.0",
-         "20 1e300 0.0 0.0 0.0 0.0 0.0", "結果ファイルの実数に収まらないため解析を中止します。Step No,:"},
+         "20 1e300 0.0 0.0 0.0 0.0 0.0", "節点荷重：値が 1.0E+15 より大きい："},
         // The one integer whose negation an int cannot hold, as the count
         // of nodal loads and as a loaded node: refused where it is read.
         {"nodal_load_count_most_negative", "Stepsolve", 7, "dload1.dat", "6\n19 10.0", "-2147483648\n19 10.0",
@@ -672,6 +712,18 @@ TEST(EndToEnd, NonFiniteAndOversizedInputNumbersAreRefusedWhereTheyAreRead)
         {"wave_value_nan", "Stepsolve", "groundx.wav", "    0.000     0.946", "    0.000     nan", 21, NON_FINITE},
         {"wave_step_inf", "Stepsolve", "groundx.wav", "400 0.010", "400 inf", 21, NON_FINITE},
         {"frequency_inf", "Stepsolve", "omeg_d.out", "", "", 30, NON_FINITE},
+        // Magnitudes no structure has: each refused by its reader with the
+        // file, the record and the value.
+        {"capacity_tiny_modes", "Modesolve", "struct.dat", "0.0171 0.0171 0. 0. 0. 0",
+         "0.0171 0.0171 1e-20 0. 0. 0", 13, "struct.dat レコード：      34 値：  1.0000E-20"},
+        {"wave_scale_beyond_any_earthquake", "Stepsolve", "dcalcl.dat", "    0.300000E+03", "    0.100000E+31", 6,
+         "dcalcl.dat, record 3: the peak ground acceleration of direction 1 (real 3), 1.0000E+30 gal"},
+        {"nodal_force_beyond_any_structure", "Stepsolve", "dload1.dat", "20 10.0 0.0", "20 1e30 0.0", 22,
+         "dload1.dat レコード：       3 値：  1.0000E+30"},
+        {"nodal_force_tiny", "Stepsolve", "dload1.dat", "20 10.0 0.0", "20 1e-30 0.0", 22,
+         "0 でない値が 1.0E-09 より小さい："},
+        {"node_weight_beyond_any_structure", "Modesolve", "mass.dat", "\n7 200.0 240.0", "\n7 1e30 240.0", 30,
+         "節点 7 の重量：値が 1.0E+15 より大きい："},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -836,6 +888,89 @@ TEST(EndToEnd, CaseFileThatCannotBeRewrittenKeepsTheOldResults)
         const std::string log = read_file(c / (modes ? "EOUTPUT" : "DOUTPUT"));
         EXPECT_NE(log.find("cannot be rewritten"), std::string::npos);
     }
+}
+
+// Natural frequencies older than the structure (its description stamped
+// after the mode run, as a model builder stamps what it saves): Stepsolve
+// says so with both stamps on the terminal and in the log before the run,
+// and runs; a structure stamped before the frequencies, or not stamped,
+// gives no such line.
+TEST(EndToEnd, StepsolveNamesFrequenciesOlderThanTheStructure)
+{
+    struct Row { const char* name; const char* structure; bool named; };
+    const Row rows[] = {
+        {"structure_saved_after_the_modes", "31-DEC-99/23:59:59", true},   // later than any run of the test
+        {"structure_saved_before_the_modes", "20000101 /00:00:00", false},
+        {"structure_not_stamped", "Structure data", false},                // the example's note
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CaseFolder c(EXAMPLE, std::string("stale_") + row.name, "frame3.ctl");
+        c.handoff(6);
+        ASSERT_EQ(c.run("Modesolve").status, 0);
+        std::string ctl = read_file(c / "frame3.ctl");
+        const std::size_t structure = ctl.find("||struct||");   // column 4 of its record
+        ASSERT_NE(structure, std::string::npos);
+        ctl.replace(structure + 63, 20, (std::string(row.structure) + std::string(20, ' ')).substr(0, 20));
+        write_file(c / "frame3.ctl", ctl);
+        const std::size_t at = ctl.find("||omeg_d||");
+        ASSERT_NE(at, std::string::npos);
+        const std::string omeg_stamp = ctl.substr(at + 63, 18);
+        c.handoff(7);
+        const Outcome r = c.run("Stepsolve");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string line = " 注意：omeg_d.out（" + omeg_stamp + "）は struct.dat（" +
+                                 (std::string(row.structure) + std::string(18, ' ')).substr(0, 18) + "）より前に書かれている。";
+        const std::string log = read_file(c / "DOUTPUT");
+        EXPECT_EQ(log.find(line) != std::string::npos, row.named) << line;
+        EXPECT_EQ(r.out.find(text::to_utf8(line)) != std::string::npos, row.named) << r.out;
+        if (row.named) {
+            EXPECT_LT(log.find(line), log.find(" Dynamic analysis start")) << "said before the run";
+        }
+    }
+}
+
+// A solver started in the folder of case A, the hand-off file naming case B,
+// solves B: B's files are read, written and stamped, A's stay as they were.
+// B's members are four times as stiff (both moduli), so its circular
+// frequencies are twice A's, a reference that owes nothing to the solver.
+TEST(EndToEnd, SolverStartedInAnotherCasesFolderSolvesTheCaseTheHandOffNames)
+{
+    CaseFolder a(EXAMPLE, "started_in_a", "frame3.ctl");
+    CaseFolder b(EXAMPLE, "named_b", "frame3.ctl");
+    a.handoff(6);
+    ASSERT_EQ(a.run("Modesolve").status, 0);
+    a.handoff(7);
+    ASSERT_EQ(a.run("Stepsolve").status, 0);
+    replace_in(b / "struct.dat", "1 20500. 7900. 218.7", "1 82000. 31600. 218.7");
+    replace_in(b / "struct.dat", "1 20500. 7900. 112.2", "1 82000. 31600. 112.2");
+    const char* const a_files[] = {"frame3.ctl", "struct.dat", "mode_d.out", "omeg_d.out", "disp_d.out", "max_d.out"};
+    std::map<std::string, std::string> a_before;
+    for (const char* f : a_files) a_before[f] = read_file(a / f);
+    const std::vector<std::pair<std::string, std::optional<std::string>>> tmp_b{{"TMP", b.folder().string()}};
+    struct Row { const char* program; int code; const char* result; };
+    const Row rows[] = {{"Modesolve", 6, "omeg_d"}, {"Stepsolve", 7, "disp_d"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.program);
+        b.handoff(row.code);
+        const Outcome r = a.run(row.program, false, tmp_b);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* f : a_files) EXPECT_EQ(read_file(a / f), a_before[f]) << f;
+        const std::string ctl = read_file(b / "frame3.ctl");
+        const std::size_t at = ctl.find(std::string("||") + row.result + "||");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ctl[at + 63]))) << "stamped in B";
+    }
+    const auto a_omega = omeg_tables(a / "omeg_d.out"), b_omega = omeg_tables(b / "omeg_d.out");
+    ASSERT_EQ(b_omega.size(), a_omega.size());
+    for (std::size_t t = 0; t < a_omega.size(); ++t) {
+        ASSERT_EQ(b_omega[t].size(), a_omega[t].size());
+        for (std::size_t k = 0; k < a_omega[t].size(); ++k)
+            EXPECT_NEAR(b_omega[t][k], 2.0 * a_omega[t][k], 2e-6 * b_omega[t][k]) << "table " << t << " mode " << k;
+    }
+    // 500 steps written every 10th, 24 node records of 20 bytes a step.
+    EXPECT_EQ(fs::file_size(b / "disp_d.out"), 50u * 24u * 20u);
+    EXPECT_NE(read_file(b / "disp_d.out"), a_before["disp_d.out"]);
 }
 
 // The disk fills while the log itself is written: standard error carries

@@ -1,6 +1,7 @@
 // The presenter's readers beside the dynamic solver's writers read what the
 // console time-history solver writes too: its node step files, its section
-// force records (a code and four reals each) and its node extremes.
+// force records (a code and seven reals each, in the dynamic solver's
+// layout) and its node extremes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -79,32 +80,37 @@ TEST_F(StepsolveFiles, NodeStepsReadBackNodeByNode)
     }
 }
 
-TEST_F(StepsolveFiles, SectionForceRecordsOfFourRealsFillTheirPoints)
+// A beam of two sections, a beam of three and a shear spring: the beams'
+// records hold (N, My, −Mz, plasticity, Qy, Qz, Mx) of their ends and
+// midpoint, the spring's two records its end's (N, Qy, Qz), so that the
+// reader places each as it places the dynamic solver's.
+TEST_F(StepsolveFiles, SectionForceRecordsFillTheirPointsInTheDynamicSolversLayout)
 {
     con::DynamicModel m;
-    m.members.assign(2);
+    m.members.assign(3);
     m.elements.assign(1);
     m.elements(1).ANP = 10.0;
-    for (int k = 1; k <= 2; ++k) {
+    const int types[3] = {1, 12, 2};   // two sections, three, a shear spring
+    for (int k = 1; k <= 3; ++k) {
         m.members(k).element = 1;
-        m.members(k).M_TYPE = k == 1 ? 1 : 12;   // two sections, then three
+        m.members(k).M_TYPE = types[k - 1];
         for (std::size_t q = 0; q < 18; ++q) m.members(k).forces[q] = 10.0 * k + double(q);
     }
     con::ParameterRecord p;
-    p.n_member = 2;
+    p.n_member = 3;
     open(40, 53);
     for (int s = 0; s < 2; ++s) con::WRITE_MEMBER_FORCES_CON(m, p, units);
     recio::close_all();
 
-    const std::array<int32_t, 2> element{1, 2}, kind{1, 3}, m_type{1, 12};
-    std::vector<int32_t> codes(2 * 2 * 5, -1);
+    const std::array<int32_t, 3> element{1, 2, 3}, kind{1, 3, 1}, m_type{1, 12, 2};
+    std::vector<int32_t> codes(2 * 3 * 5, -1);
     std::array<std::vector<float>, 7> v;
     for (auto& x : v) x.assign(codes.size(), -1.0f);
     int status = 0;
     auto read = [&](int step) {
-        dyn::READ_SPRING_STRESS(c, status, step, 2, Vec1<const int32_t>(kind.data(), 2),
-                                Vec1<const int32_t>(element.data(), 2), codes, v[3], v[0], v[1], v[2],
-                                Vec1<const int32_t>(m_type.data(), 2), v[6], v[4], v[5]);
+        dyn::READ_SPRING_STRESS(c, status, step, 3, Vec1<const int32_t>(kind.data(), 3),
+                                Vec1<const int32_t>(element.data(), 3), codes, v[3], v[0], v[1], v[2],
+                                Vec1<const int32_t>(m_type.data(), 3), v[6], v[4], v[5]);
     };
     read(0);
     ASSERT_EQ(status, 0);
@@ -115,19 +121,32 @@ TEST_F(StepsolveFiles, SectionForceRecordsOfFourRealsFillTheirPoints)
     read(2);
     EXPECT_EQ(status, -1);   // the end of the file is reported
     auto at = [&](int value, int step, int member, int point) {
-        return v[std::size_t(value - 1)][std::size_t(step * 10 + (member - 1) * 5 + point - 1)];
+        return v[std::size_t(value - 1)][std::size_t(step * 15 + (member - 1) * 5 + point - 1)];
     };
     // Member 2, step 1: N of the i end (forces 1), j end (7) and centre (13)
-    // at points 1, 3 and 2; My (value 2) of the centre; values 5 to 7 zero.
+    // at points 1, 3 and 2; My and −Mz (values 2, 3) of the centre; the
+    // shears and torsion (values 5 to 7) of each section.
     EXPECT_EQ(at(1, 1, 2, 1), 20.0f);
     EXPECT_EQ(at(1, 1, 2, 3), 26.0f);
     EXPECT_EQ(at(1, 1, 2, 2), 32.0f);
     EXPECT_EQ(at(2, 1, 2, 2), 36.0f);
     EXPECT_EQ(at(3, 1, 2, 2), -37.0f);
     EXPECT_NEAR(at(4, 1, 2, 1), 4.0f, 1e-6f);   // (20 / 10)²
-    EXPECT_EQ(at(5, 1, 2, 1), 0.0f);
-    EXPECT_EQ(at(7, 1, 1, 2), 0.0f);
-    EXPECT_EQ(codes[10], 0);
+    EXPECT_EQ(at(5, 1, 2, 1), 21.0f);   // Qy, i end
+    EXPECT_EQ(at(6, 1, 2, 1), 22.0f);   // Qz
+    EXPECT_EQ(at(7, 1, 2, 1), 23.0f);   // Mx
+    EXPECT_EQ(at(5, 1, 2, 2), 33.0f);   // Qy, centre
+    EXPECT_EQ(at(7, 1, 1, 2), 19.0f);   // member 1's j end: Mx, force 10
+    // Member 3, the spring: (N, Qy, Qz) of its i end in both records, no
+    // moment and no plasticity.
+    for (int point : {1, 2}) {
+        SCOPED_TRACE(point);
+        EXPECT_EQ(at(1, 1, 3, point), 30.0f);
+        EXPECT_EQ(at(2, 1, 3, point), 31.0f);
+        EXPECT_EQ(at(3, 1, 3, point), 32.0f);
+        EXPECT_EQ(at(4, 1, 3, point), 0.0f);
+    }
+    EXPECT_EQ(codes[15], 0);
 }
 
 TEST_F(StepsolveFiles, NodeExtremesReadAsTheDynamicSolversAre)

@@ -10,10 +10,22 @@
 #include "dynsolve/app/ui/screenshots.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "platform/sys/sys.h"
+
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Dynsolve",
+    "The dynamic solver of VARDO: the eigenvalue and time-history response\n"
+    "analyses of the case's 3-D frame, watched in its structure and wave\n"
+    "windows.\n",
+    ui::ProgramRole::case_program};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     sys::restart_with_env_default("OMP_WAIT_POLICY", "passive", argv);   // sleeping teams on a busy machine
     using namespace dyn::app;
     ui::Application app(argc, argv, "VARDO Dynsolve");

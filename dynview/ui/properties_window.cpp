@@ -57,9 +57,13 @@ bool load_needed(Program& p, CDynviewView& v, ResultChoices& choices)
         else if (!AllocateResult(p.store, r)) end = LoadEnd::no_memory;
         else if (!load_result(p, v, r)) end = LoadEnd::failed;
         say_unshowable(p);
+        // A file of another model is said in its own words, and the command
+        // ends there.
+        const std::string misfit = end == LoadEnd::failed ? refusal_or(p, "") : std::string();
         const LoadVerdict verdict = AfterLoad(r, end, choices, p.loaded);
-        if (verdict.message) ui::message_box(verdict.message);
-        if (verdict.end_command) return false;
+        if (!misfit.empty()) ui::message_box(misfit);
+        else if (verdict.message) ui::message_box(verdict.message);
+        if (verdict.end_command || !misfit.empty()) return false;
     }
     return true;
 }

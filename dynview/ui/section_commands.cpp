@@ -15,6 +15,7 @@
 #include "presenter/shell/section_picking.h"
 #include "presenter/shell/result_files.h"
 #include "presenter/ui/dialogs/section_choice_dialog.h"
+#include "dynview/ui/structure_window.h"
 #include "presenter/ui/dialogs/section_stress_dialog.h"
 #include "structure/output/member_records.h"
 #include "dynview/ui/dynview_view.h"
@@ -268,7 +269,11 @@ void stress_of_sections(Program& p, CDynviewView& v)
         in.row = code / 10000 - 1;
         in.fibre = code % 10000;
     }
-    CDig_sec dlg(in);
+    // The dialog's English form under an English user interface, with the
+    // dynamic presenter's numbers: every field of the Japanese one.
+    SectionChoiceForm form;
+    form.caption_english = "Expression of Member's Stress";
+    CDig_sec dlg(in, form);
     if (dlg.do_modal() != ui::IDOK) {
         ui::message_box("指定はキャンセルされました。");
         return;
@@ -280,7 +285,10 @@ void stress_of_sections(Program& p, CDynviewView& v)
     }
     const int k = c.row;
     if (k < 0 || k >= n) {
-        ui::message_box("Sorry! No section data.1");
+        // A section stress file that did not read is named, with why.
+        std::string fault = status != 0 ? result_file_fault(p, dyn::RESULT_STBM_D) : std::string();
+        if (status != 0 && fault.empty()) fault = p.startup.c.files.path(dyn::RESULT_STBM_D);
+        ui::message_box(fault.empty() ? std::string("Sorry! No section data.1") : "Sorry! No section data.1\n" + fault);
         return;
     }
     const int d = c.position == 3 ? c.position_number : c.position + 1;

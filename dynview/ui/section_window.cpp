@@ -75,7 +75,7 @@ GraphData CSection::graph_data() const
     d.strain = content.strains;
     d.count = std::min(content.value_rows, p_.store.stored_step_count);
     d.dt = p_.store.stored_step_interval;
-    d.first_time = stored_step_time(p_.store, 1);
+    d.first_step = 1;   // stored step 1 at one interval
     return d;
 }
 
@@ -143,8 +143,12 @@ void CSection::print_page(appkit::Canvas& c, const ui::Rect& r)
     PrintPageTitle(c, page, "Stress and Strain of Member's Section");
     // Left: the time and the load conditions; right: member, position and
     // (for a fibre's pictures) the fibre, the values 10 u right of labels.
+    // A history or a curve over every stored step stands at no one time:
+    // its page has no clock.
     const float time = p_.clock.current_time;
-    const int left = PrintLoadConditions(c, page, print_load_cases(p_), &time);
+    const bool whole_history = content.subkind == SECTION_STRESS_HISTORY || content.subkind == SECTION_STRESS_STRAIN ||
+                               content.subkind == SECTION_FORCE_CURVE;
+    const int left = PrintLoadConditions(c, page, print_load_cases(p_), whole_history ? nullptr : &time);
     const ui::Font font = print_value_font(u);
     const int x = page.print_area[0] + int(0.5 * (page.print_area[2] - page.print_area[0]));
     const int top = page.print_area[1];

@@ -17,6 +17,7 @@
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/main_frame.h"
 #include "dynview/ui/solid_window.h"
+#include "dynview/ui/structure_window.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/screenshot.h"
@@ -122,7 +123,7 @@ void curved_members(Program& p, CDynviewView& v)
             return;
         }
         if (!p.files || !p.files->open(9)) {
-            ui::message_box(END_FILE_NOT_OPENED);
+            ui::message_box(refusal_or(p, END_FILE_NOT_OPENED));
             d.curved = 0;
             return;
         }
@@ -176,13 +177,21 @@ bool read_chunks(Program& p, int kind, int n)
     return whole;
 }
 
+// A message and, below it, the file of `kind` and why it gives nothing
+// (result_file_fault), or its path when the file holds something.
+std::string with_fault(const char* message, const Program& p, int kind)
+{
+    const std::string fault = result_file_fault(p, kind);
+    return std::string(message) + "\n" + (fault.empty() ? p.startup.c.files.path(kind) : fault);
+}
+
 // The fibre stresses of every stored step, loaded once; false (the command
 // stops) when they are not at hand.
 bool load_fibre_stresses(Program& p, FibreCommand from)
 {
     if (p.solid.fibre_stresses_loaded) return true;
     if (!p.files || !p.files->open(10)) {
-        ui::message_box(STRESS_FILE_UNREADABLE);
+        ui::message_box(refusal_or(p, with_fault(STRESS_FILE_UNREADABLE, p, dyn::RESULT_AVE_D)));
         return false;
     }
     DynResultStore& s = p.store;
@@ -198,7 +207,8 @@ bool load_fibre_stresses(Program& p, FibreCommand from)
     const int code = p.files->fibre_header(10);
     if (code == -1) {
         p.files->close(10);
-        ui::message_box(from == FibreCommand::in_solid ? STRESS_RECORD_MISSING : STRESS_RECORD_MISSING_SETTING);
+        ui::message_box(with_fault(from == FibreCommand::in_solid ? STRESS_RECORD_MISSING : STRESS_RECORD_MISSING_SETTING,
+                                   p, dyn::RESULT_AVE_D));
         return false;
     }
     if (code != expected_fibre_code(s)) {
@@ -218,7 +228,11 @@ bool load_fibre_stresses(Program& p, FibreCommand from)
 bool load_fibre_strains(Program& p)
 {
     if (p.solid.fibre_strains_loaded) return true;
-    if (!p.files || !p.files->open(11)) return true;
+    if (!p.files || !p.files->open(11)) {
+        // A strain file of another model is said; the mode goes on without it.
+        if (const std::string why = refusal_or(p, ""); !why.empty()) ui::message_box(why);
+        return true;
+    }
     DynResultStore& s = p.store;
     const std::size_t per_step = std::size_t(std::max(0, s.fibre_result_total));
     const std::size_t n = s.step_count_size() * per_step;
@@ -229,7 +243,7 @@ bool load_fibre_strains(Program& p)
         return true;
     }
     const int code = p.files->fibre_header(11);
-    if (code == -1) ui::message_box(STRAIN_RECORD_MISSING);
+    if (code == -1) ui::message_box(with_fault(STRAIN_RECORD_MISSING, p, dyn::RESULT_STRA_D));
     if (code != expected_fibre_code(s)) {
         p.files->close(11);
         ui::message_box(STRAIN_CODE_DIFFERS);

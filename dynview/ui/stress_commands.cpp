@@ -275,7 +275,8 @@ bool load_member_results(Program& p)
     }
     const int kind = ProgressKindOf(OnDemand::member_end);
     if (!p.files->open(kind))
-        return refused(" Sorry! System did not open this file.\n" + p.startup.c.files.path(dyn::RESULT_STSP_D));
+        return refused(refusal_or(p, " Sorry! System did not open this file.\n" +
+                                         p.startup.c.files.path(dyn::RESULT_STSP_D)));
     CProgressDlg dlg(kind, s.loaded_step_count, p.files->reader(kind));
     const bool whole = dlg.do_modal() == ui::IDOK;
     say_unshowable(p);
@@ -316,7 +317,7 @@ bool load_node_results(Program& p, OnDemand r, bool say)
         return false;
     }
     const int kind = ProgressKindOf(r);
-    if (!p.files->open(kind)) return refused(" Sorry! System did not open this file.\n" + path);
+    if (!p.files->open(kind)) return refused(refusal_or(p, " Sorry! System did not open this file.\n" + path));
     CProgressDlg dlg(kind, p.store.stored_step_count, p.files->reader(kind));
     const bool whole = dlg.do_modal() == ui::IDOK;
     say_unshowable(p);

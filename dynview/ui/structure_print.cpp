@@ -16,6 +16,8 @@
 #include "presenter/frame/load_cases.h"
 #include "presenter/frame/print_pictures.h"
 #include "presenter/graphs/print_page.h"
+#include "presenter/shell/result_files.h"
+#include "structure/eigen/mode_tables.h"
 #include "presenter/shell/control_readers.h"
 #include "presenter/ui/print_page_frame.h"
 
@@ -129,6 +131,7 @@ void StructureWindow::print(ui::DC& dc, ui::PrintInfo& info)
     in.loads = load_cases(p_);
     in.client_width = client.cx > 0 ? client.cx : 600;
     in.client_height = client.cy > 0 ? client.cy : 400;
+    if (sub == SUB_MODE_SHAPE) dyn::READ_MODE_TABLE_COUNT(result_case_of(p_.startup.c.files), in.mode_stage);
     fill_store_scene(scene_, p_, choices_, pictures_, view_, view_window_.display_mode, grey_background_,
                      settings_, shown_cut());
     const FrameScene s = scene_.scene({0, in.client_width, 0, in.client_height});

@@ -56,6 +56,9 @@ struct StructurePictureState {
     // (0 the shape, 1 the time history), the shape (a complex mode's second
     // part in `second`), its circular frequency and damping ratio.
     int mode_number = 1, mode_kind = 0, mode_output = 0, mode_display = 0;
+    // The stage of a real mode: the frequency file's table it is of (1, 2;
+    // the readers take the last), 0 for another source or when unknown.
+    int mode_stage = 0;
     std::vector<float> mode_first, mode_second;
     float omega = 0.0f, damping = 0.0f;
     // The decomposition: the practical displacement added, a sign code per

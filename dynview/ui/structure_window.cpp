@@ -19,6 +19,7 @@
 #include "presenter/shell/result_loading.h"
 #include "presenter/shell/startup_load.h"
 #include "presenter/shell/window_texts.h"
+#include "presenter/shell/result_fit_text.h"
 #include "presenter/ui/view_glue.h"
 #include "dynview/ui/dialogs/structure_decomposition_dialogs.h"
 #include "dynview/ui/dialogs/info_dialogs.h"
@@ -30,6 +31,8 @@
 #include "dynview/ui/resources.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
+#include "structure/eigen/mode_tables.h"
 #include "structure/output/maxima_files.h"
 
 namespace dynview {
@@ -46,7 +49,15 @@ constexpr std::size_t NODE_RECORD_BYTES = 3 * sizeof(float);
 
 }  // namespace
 
-std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega)
+std::string ModeStageText(int stage)
+{
+    if (stage < 1) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, ui::pick("  （第%d段階のモード）", "  (modes of stage %d)"), stage);
+    return text;
+}
+
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega, int stage)
 {
     char text[160];
     if (subkind == SUB_MODE_SHAPE) {
@@ -54,7 +65,7 @@ std::string StructureWindowLabel(int subkind, float time, int mode_number, float
         std::snprintf(text, sizeof text, ui::pick(" モード %d : 固有周期 %.3f sec.  振動数 %.3f Hz",
                                                   " Mode %d : Natural period %.3f sec.  Frequency %.3f Hz"),
                       mode_number, w != 0.0 ? two_pi / w : 0.0, w / two_pi);
-        return text;
+        return text + ModeStageText(stage);
     }
     std::snprintf(text, sizeof text, TimeLabelFormat(), double(time));
     if (subkind == SUB_MAXIMUM_RESPONSE)
@@ -86,12 +97,53 @@ std::string displacements_not_opened_text(const Program& p)
     return text;
 }
 
+std::string result_file_fault(const Program& p, int kind)
+{
+    const dyn::disp::DisplayCase& files = p.startup.c.files;
+    std::string name = dyn::disp::kind_text(kind);
+    name.erase(name.find_last_not_of(' ') + 1);
+    const std::string path = files.path(kind);
+    if (files.input_flag(kind) != 1)
+        return ui::pick("このケースでは「", "The case does not give \"") + name +
+               ui::pick("」が読み込み対象になっていません。", "\" to read.");
+    if (path.empty())
+        return ui::pick("このケースには「", "The case has no file name for \"") + name +
+               ui::pick("」のファイル名がありません。", "\".");
+    std::error_code error;
+    const std::filesystem::path os(text::os_path(path));
+    if (!std::filesystem::exists(os, error)) {
+        // Beside results of the case (its displacements) the file is one
+        // the analysis that wrote them does not produce.
+        const std::string disp = files.path(dyn::RESULT_DISP_D);
+        std::error_code e2;
+        const bool results = kind != dyn::RESULT_DISP_D && !disp.empty() &&
+                             std::filesystem::file_size(std::filesystem::path(text::os_path(disp)), e2) > 0 && !e2;
+        if (results)
+            return path + ui::pick("\nこのファイルはありません。このケースの結果を書いた解析は、この種類の結果を出力しません。",
+                                   "\nThe file is not there: the analysis that wrote the case's results does not "
+                                   "produce this kind.");
+        return path + ui::pick("\nこのファイルはありません。解析を実行してください。",
+                               "\nThe file is not there: run the case's analysis first.");
+    }
+    if (std::filesystem::file_size(os, error) == 0 && !error)
+        return path + ui::pick("\nこのファイルは空です（0 バイト）。この結果を書いた解析は、この種類の結果を出力しません。",
+                               "\nThe file is empty (0 bytes): the analysis that wrote the case's results does not "
+                               "produce this kind.");
+    return {};
+}
+
 bool displacements_readable(const Program& p)
 {
     const dyn::disp::DisplayCase& files = p.startup.c.files;
     const std::string path = files.path(dyn::RESULT_DISP_D);
     return p.files && files.input_flag(dyn::RESULT_DISP_D) == 1 && !path.empty() &&
            std::filesystem::exists(std::filesystem::path(text::os_path(path)));
+}
+
+std::string refusal_or(Program& p, const std::string& otherwise)
+{
+    const std::optional<ResultMisfit> m = p.files ? p.files->take_misfit() : std::nullopt;
+    return m ? result_misfit_text(*m, ui::language() == ui::Language::japanese) : otherwise;
 }
 
 StructureWindow::StructureWindow(Program& p, CDynviewView& view) : p_(p), view_window_(view)
@@ -151,7 +203,7 @@ void StructureWindow::open()
             loaded_steps_ = 0;
             // Loading again starts from the first step.
             if (n == NOT_OPEN) {
-                ui::message_box(displacements_not_opened_text(p_));
+                ui::message_box(refusal_or(p_, displacements_not_opened_text(p_)));
                 // The model is there without its results: the window shows it.
                 if (s.node_count > 0) open_option();
             }
@@ -330,7 +382,8 @@ void StructureWindow::paint(appkit::Canvas& c, int width, int height, float angl
     if (p_.clock.mode == CLOCK_TIME) {
         const std::string text = sub == SUB_OPTION && p_.clock.current_step < 1
                                      ? ModelLabel()
-                                     : StructureWindowLabel(sub, shown_time(sub), pictures_.mode_number, pictures_.omega);
+                                     : StructureWindowLabel(sub, shown_time(sub), pictures_.mode_number, pictures_.omega,
+                                                            pictures_.mode_stage);
         c.text(10, 10, text, ui::Font{}, ui::rgb(0, 0, 0), ui::rgb(255, 255, 255), true);
     }
 }
@@ -542,6 +595,8 @@ void StructureWindow::show_mode(int number, int kind, int output, std::vector<fl
 {
     pictures_.mode_number = number;
     pictures_.mode_kind = kind;
+    pictures_.mode_stage = 0;
+    if (kind == MODE_REAL) dyn::READ_MODE_TABLE_COUNT(result_case_of(p_.startup.c.files), pictures_.mode_stage);
     pictures_.mode_output = output;
     pictures_.mode_first = std::move(first);
     pictures_.mode_second = std::move(second);

@@ -159,15 +159,30 @@ private:
 // not open this file." with the file, or that the case has none, and what
 // to do.
 std::string displacements_not_opened_text(const Program& p);
+// Why the result file of `kind` gives nothing to show, naming it: not given
+// to read in the case, without a name, not there, or empty (0 bytes, what
+// a run that does not produce the kind would leave); "" when it holds
+// something.
+std::string result_file_fault(const Program& p, int kind);
 // Whether the case gives its displacement file to read and the file is there.
 bool displacements_readable(const Program& p);
+
+// Why the last open of a step file refused it as not fitting the model
+// (presenter/shell/result_fit.h), in the words of result_misfit_text, or
+// `otherwise` when it did not; the refusal is taken.
+std::string refusal_or(Program& p, const std::string& otherwise);
 
 // The label a structure window of the time animation draws at its top
 // left, by its subkind: the mode's number, natural period and frequency on
 // a mode shape (omega in rad/s); on a maximum picture the maxima of every
 // step with the time of the frame drawn over them; else the time of the
 // step ("Time : %8.3f sec.").
-std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega);
+// The stage a real mode is of, as the mode labels end with it: the
+// frequency file's table (an eigenvalue run writes the first stage's, then
+// the second's; the readers take the last); "" for 0, unknown.
+std::string ModeStageText(int stage);
+// A real mode's label ends with the stage of its table (ModeStageText).
+std::string StructureWindowLabel(int subkind, float time, int mode_number, float omega, int stage = 0);
 // The label of the model before the clock's first step, which shows no
 // instant of the run.
 std::string ModelLabel();

@@ -3,10 +3,14 @@
 // shear graph.
 #include "dynview/ui/window_parts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "display/display_case.h"
 #include "display/wave_input.h"
@@ -15,6 +19,7 @@
 #include "dynview/ui/dynview_view.h"
 #include "dynview/ui/graph_host.h"
 #include "presenter/graphs/history_curves.h"
+#include "presenter/shell/window_texts.h"
 #include "presenter/ui/wave_windows.h"
 #include "dynview/ui/main_frame.h"
 #include "platform/num/convert.h"
@@ -129,6 +134,17 @@ const std::vector<float>* node_history(Program& p, int response)
     }
 }
 
+// The title of a node wave: the window caption of the node waves with the
+// response the wave shows in place of its "Displacement".
+std::string node_wave_caption(int response)
+{
+    static const char* const NAMES[4] = {"Displacement", "Velocity", "Relative Acceleration", "Absolute Acceleration"};
+    std::string caption = GetWindowCaption(8);
+    const std::size_t at = caption.find(NAMES[0]);
+    if (at != std::string::npos && response >= 0 && response <= 3) caption.replace(at, std::strlen(NAMES[0]), NAMES[response]);
+    return caption;
+}
+
 // The node wave of the window's node choice; false (with the message)
 // when the node or its response is not there.
 bool show_node_wave(Program& p, CDynviewView& v)
@@ -149,9 +165,31 @@ bool show_node_wave(Program& p, CDynviewView& v)
     v.display_mode = 0;
     if (!v.take_slot(KIND_GRAPH)) return false;
     v.set_content(std::make_unique<GraphWindow>(make_graph_host(p), v, std::move(picture)));
-    v.set_caption(8);
+    v.set_caption_text(node_wave_caption(w.response));
     v.set_status(8, {.member = w.node, .a = w.direction + 1, .b = w.response});
     return true;
+}
+
+// The node and direction a node wave offers before the first choice: of
+// the largest displacement of the stored steps when they are loaded, else
+// the first translation of a node that is not held; node 1 in Z when every
+// translation is held.
+std::pair<int, int> node_wave_default(const Program& p)
+{
+    const DynResultStore& s = p.store;
+    const std::size_t n = s.node_step_size();
+    if (p.loaded.displacements && n > 0) {
+        const std::vector<float>& u = s.node_displacement;
+        std::size_t top = 0;
+        for (std::size_t i = 0; i < std::min(u.size(), s.step_count_size() * n); ++i)
+            if (std::fabs(u[i]) > std::fabs(u[top])) top = i;
+        if (top < u.size() && u[top] != 0.0f) return {int(top % n) / 3 + 1, int(top % 3)};
+    }
+    const auto& r = s.model.node_restraints;
+    for (int node = 1; node <= s.node_count && std::size_t(node) <= r.cols(); ++node)
+        for (int d = 1; d <= 3 && std::size_t(d) <= r.rows(); ++d)
+            if (r(std::size_t(d), std::size_t(node)) == 0) return {node, d - 1};
+    return {1, 2};
 }
 
 void open_node_wave(Program& p, CDynviewView& v)
@@ -160,8 +198,10 @@ void open_node_wave(Program& p, CDynviewView& v)
     dlg.node = v.wave.node;
     dlg.direction = v.wave.direction;
     dlg.response = v.wave.response;
+    if (!v.wave.chosen) std::tie(dlg.node, dlg.direction) = node_wave_default(p);
     if (p.node_memory.count > 0) dlg.node = p.node_memory.items[static_cast<std::size_t>(p.node_memory.count - 1)];
     if (dlg.do_modal() != ui::IDOK) return;
+    v.wave.chosen = true;
     v.wave.node = dlg.node;
     v.wave.direction = dlg.direction;
     v.wave.response = dlg.response;

@@ -9,9 +9,21 @@
 #include "modelwork/app/ui/screenshots.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
+
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Modelwork",
+    "The model builder of VARDO: the nodes, members, sections, loads and\n"
+    "masses of a 3-D frame model, in plan, elevation, perspective and solid\n"
+    "windows, written back as the solver input files of the case.\n",
+    ui::ProgramRole::case_program};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     using namespace mw::app;
     ui::Application app(argc, argv, "VARDO");
     Program program;

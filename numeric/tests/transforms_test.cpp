@@ -1,5 +1,6 @@
 // Member matrix congruences against explicit dense ones, G = Tᵀ K T with
-// the whole 12 x 12 T written out.
+// the whole 12 x 12 T written out; the member axes in single and double
+// precision, and the solvers' axes in degrees against the library's trig.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -157,5 +158,63 @@ void check_axes(double tolerance)
 
 TEST(MemberAxes, DoublePrecision) { check_axes<double>(1e-12); }
 TEST(MemberAxes, SinglePrecision) { check_axes<float>(2e-6); }
+
+// Sines and cosines in degrees: exactly 0 and ±1 at every multiple of 90
+// (as far out as ±720 and at -0); elsewhere the library's of the angle in
+// radians, to 1e-14 (the radians of 1000 degrees, 17.45, hold their own
+// rounding of 2e-15).
+TEST(SinCosDegrees, ExactAtMultiplesOf90AndTheLibrarysElsewhere)
+{
+    for (int k = -8; k <= 8; ++k) {
+        SCOPED_TRACE(90 * k);
+        double s = 7.0, c = 7.0;
+        numeric::sin_cos_degrees(90.0 * k, s, c);
+        const int q = ((k % 4) + 4) % 4;
+        EXPECT_EQ(s, q == 1 ? 1.0 : q == 3 ? -1.0 : 0.0);
+        EXPECT_EQ(c, q == 0 ? 1.0 : q == 2 ? -1.0 : 0.0);
+    }
+    double s = 7.0, c = 7.0;
+    numeric::sin_cos_degrees(-0.0, s, c);
+    EXPECT_EQ(s, 0.0);
+    EXPECT_EQ(c, 1.0);
+    for (const double a : {1e-9, 0.3, 30.0, 44.999, 45.0, 45.001, 89.9, 135.0, 179.99, 200.0, -37.5, -271.0, 1000.0}) {
+        SCOPED_TRACE(a);
+        numeric::sin_cos_degrees(a, s, c);
+        EXPECT_NEAR(s, std::sin(a * std::numbers::pi / 180.0), 1e-14);
+        EXPECT_NEAR(c, std::cos(a * std::numbers::pi / 180.0), 1e-14);
+    }
+}
+
+// The solvers' axes: those of the display's arithmetic with π / 180 and
+// π / 2 of the double, to 1e-15, for any direction and roll; exact along
+// the global axes (their rows the member direction to the bit).
+TEST(MemberAxes, InDegreesAgreeAndAreExactAlongTheGlobalAxes)
+{
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> v(-3.0, 3.0), roll(-400.0, 400.0);
+    for (int i = 0; i < 200; ++i) {
+        const double dx = v(gen), dy = v(gen), dz = v(gen), r = roll(gen);
+        const numeric::MemberDirection<double> d = numeric::member_direction_degrees(dx, dy, dz);
+        const numeric::MemberDirection<double> e =
+            numeric::member_direction(dx, dy, dz, std::numbers::pi / 2, 180.0 / std::numbers::pi);
+        EXPECT_NEAR(d.azimuth, e.azimuth, 1e-12);
+        EXPECT_NEAR(d.tilt, e.tilt, 1e-12);
+        std::array<double, 9> T{}, U{};
+        numeric::axes_from_degrees(r, d.tilt, d.azimuth, T.data());
+        numeric::axes_from_angles(r, d.tilt, d.azimuth, std::numbers::pi / 180.0, U.data());
+        for (std::size_t k = 0; k < 9; ++k) EXPECT_NEAR(T[k], U[k], 1e-15) << k;
+    }
+    for (const auto& [dx, dy, dz] : {std::array<double, 3>{2, 0, 0}, {-2, 0, 0}, {0, 3, 0}, {0, -3, 0}, {0, 0, 4},
+                                     std::array<double, 3>{0, 0, -4}}) {
+        SCOPED_TRACE(testing::Message() << dx << " " << dy << " " << dz);
+        const numeric::MemberDirection<double> d = numeric::member_direction_degrees(dx, dy, dz);
+        std::array<double, 9> T{};
+        numeric::axes_from_degrees(0.0, d.tilt, d.azimuth, T.data());
+        const double length = std::abs(dx + dy + dz);
+        EXPECT_EQ(T[0], dx / length);
+        EXPECT_EQ(T[3], dy / length);
+        EXPECT_EQ(T[6], dz / length);
+    }
+}
 
 }  // namespace

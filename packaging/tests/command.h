@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,6 +53,15 @@ inline Command run(const std::vector<std::string>& argv, const std::filesystem::
     c.out = testkit::read_file(out);
     c.err = testkit::read_file(err);
     return c;
+}
+
+// Every file of a folder with its bytes, by name.
+inline std::map<std::string, std::string> folder_contents(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        files[e.path().filename().string()] = testkit::read_file(e.path());
+    return files;
 }
 
 // The items of a comma-separated list.

@@ -16,14 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using packaging::test::run;
-
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> contents(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = testkit::read_file(e.path());
-    return files;
-}
+using packaging::test::folder_contents;
 
 TEST(ConsoleOptions, HelpVersionAndOtherArgumentsLeaveTheCaseAlone)
 {
@@ -44,7 +37,7 @@ TEST(ConsoleOptions, HelpVersionAndOtherArgumentsLeaveTheCaseAlone)
         for (const auto& e : fs::directory_iterator(tmp))
             if (e.path().extension() == ".ctl") ctl = e.path().string();
         testkit::write_file(tmp / "vardosys.xxx", std::string(head) + "\n" + ctl + "\n");
-        const std::map<std::string, std::string> before = contents(tmp);
+        const std::map<std::string, std::string> before = folder_contents(tmp);
         const std::string exe = (fs::path(VARDO_BUILD_DIR) / "bin" / p.name).string();
         const std::string usage = std::string("Usage: ") + p.name + " [--help | --version]\n";
         struct Case {
@@ -74,7 +67,7 @@ TEST(ConsoleOptions, HelpVersionAndOtherArgumentsLeaveTheCaseAlone)
             }
         }
         EXPECT_TRUE(fs::is_empty(here)) << "a log was written in the current folder";
-        EXPECT_EQ(contents(tmp), before) << "the case was touched";
+        EXPECT_EQ(folder_contents(tmp), before) << "the case was touched";
 
         // The manual page: the synopsis of the usage and its sections.
         const fs::path page = fs::path(VARDO_BUILD_DIR) / "packaging" / "man" / (std::string(p.name) + ".1.gz");

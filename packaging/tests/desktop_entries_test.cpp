@@ -1,7 +1,8 @@
 // The desktop entries, their icons and the case control file's type: one
 // entry per windowed program that desktop-file-validate passes, named in
 // English and Japanese, in the Science and Engineering menus, with a
-// scalable icon of the hicolor theme; *.ctl is the case's type, whose
+// scalable icon of the hicolor theme and the class of the program's
+// windows; *.ctl is the case's type, whose
 // application is the case manager, opened through vardo-open.
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ TEST(DesktopEntries, EachWindowedProgramHasItsNamedEntryAndIcon)
         for (char& c : low) c = char(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(entry.filename().string(), "vardo-" + low + ".desktop");
         EXPECT_EQ(keys["Icon"], entry.stem().string());
+        // The program's windows are of the class its name gives (WM_CLASS).
+        EXPECT_EQ(keys["StartupWMClass"], program);
 
         // A scalable icon of its own, an SVG picture.
         const fs::path icon = PACKAGING / "icons" / (keys["Icon"] + ".svg");

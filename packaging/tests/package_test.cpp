@@ -112,12 +112,14 @@ TEST_F(Package, ItIsVardoAndListsTheProgramsEntriesAndData)
 }
 
 // Every library a program is linked with comes from a package the package
-// depends on; so do the fonts, platform plugins and drivers it loads.
+// depends on; so do the fonts, platform plugins, icon reader and drivers it
+// loads.
 TEST_F(Package, ItDependsOnWhatTheProgramsLoad)
 {
     const std::set<std::string> depends = accepted(field("Depends"));
     for (const char* loaded : {"qt6-qpa-plugins", "libgl1-mesa-dri", "fonts-ipafont-gothic", "fonts-ipafont-mincho",
-                               "xdg-utils", "libqt6core6", "libopenblas0-pthread", "libsqlite3-0", "libglut3.12"})
+                               "xdg-utils", "libqt6core6", "libopenblas0-pthread", "libsqlite3-0", "libglut3.12",
+                               "libqt6svg6"})
         EXPECT_TRUE(depends.count(loaded)) << loaded;
 
     std::map<std::string, std::string> owner;   // library path -> its package

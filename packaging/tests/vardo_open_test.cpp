@@ -1,8 +1,8 @@
 // vardo-open, the desktop's opener of a case: it writes the hand-off file
-// naming the case (TMP, else TEMP, else the case's folder, and then TMP
-// set to that folder) and starts the Casehub beside it in the case's
-// folder, without arguments. A stand-in Casehub records where it started
-// and what it found.
+// naming the case (TMP, else TEMP, else the user's temporary folder, and
+// then TMP set to that folder) and starts the Casehub beside it in the
+// case's folder, without arguments. A stand-in Casehub records where it
+// started and what it found.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -57,24 +57,32 @@ TEST_F(OpenerTest, TheCaseIsHandedOverAndCasehubStartsInItsFolder)
 {
     const fs::path tmp = testkit::scratch(), temp = testkit::scratch();
     const std::string folder = ctl.parent_path().string();
+    const fs::path tmpdir = testkit::scratch(), runtime = testkit::scratch();
     struct Case {
         const char* what;
-        std::optional<std::string> tmp, temp;
+        std::optional<std::string> tmp, temp, tmpdir, runtime;
         fs::path handoff;        // where the hand-off file goes
         std::string seen_tmp;    // the TMP Casehub starts with
     };
+    // Without TMP and TEMP the hand-off file goes to the user's temporary
+    // folder, never into the case's folder.
     const Case cases_[] = {
-        {"TMP", tmp.string(), temp.string(), tmp / "vardosys.xxx", "TMP=" + tmp.string()},
-        {"TEMP", std::nullopt, temp.string(), temp / "vardosys.xxx", "TMP=unset"},
-        {"neither", std::nullopt, std::nullopt, ctl.parent_path() / "vardosys.xxx", "TMP=" + folder},
+        {"TMP", tmp.string(), temp.string(), tmpdir.string(), {}, tmp / "vardosys.xxx", "TMP=" + tmp.string()},
+        {"TEMP", std::nullopt, temp.string(), tmpdir.string(), {}, temp / "vardosys.xxx", "TMP=unset"},
+        {"neither: TMPDIR", std::nullopt, std::nullopt, tmpdir.string(), runtime.string(), tmpdir / "vardosys.xxx",
+         "TMP=" + tmpdir.string()},
+        {"neither: the session's folder", std::nullopt, std::nullopt, std::nullopt, runtime.string(),
+         runtime / "vardosys.xxx", "TMP=" + runtime.string()},
     };
     for (const Case& c : cases_) {
         SCOPED_TRACE(c.what);
         fs::remove(seen);
-        const auto r = run({open.string(), ctl.string()}, {}, Env{{"TMP", c.tmp}, {"TEMP", c.temp}});
+        const auto r = run({open.string(), ctl.string()}, {},
+                           Env{{"TMP", c.tmp}, {"TEMP", c.temp}, {"TMPDIR", c.tmpdir}, {"XDG_RUNTIME_DIR", c.runtime}});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(handed(c.handoff), std::make_pair(1, ctl.string()));
         EXPECT_EQ(recorded(), (std::vector<std::string>{folder, c.seen_tmp, "args=0"}));
+        EXPECT_FALSE(fs::exists(ctl.parent_path() / "vardosys.xxx"));
         fs::remove(c.handoff);
     }
 }
@@ -82,9 +90,11 @@ TEST_F(OpenerTest, TheCaseIsHandedOverAndCasehubStartsInItsFolder)
 // A case named relatively goes into the hand-off file as a full path.
 TEST_F(OpenerTest, ARelativeCaseIsHandedOverByItsFullPath)
 {
-    const auto r = run({open.string(), "frame3/frame3.ctl"}, cases, Env{{"TMP", std::nullopt}, {"TEMP", std::nullopt}});
+    const fs::path tmpdir = testkit::scratch();
+    const auto r = run({open.string(), "frame3/frame3.ctl"}, cases,
+                       Env{{"TMP", std::nullopt}, {"TEMP", std::nullopt}, {"TMPDIR", tmpdir.string()}});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(handed(ctl.parent_path() / "vardosys.xxx"), std::make_pair(1, ctl.string()));
+    EXPECT_EQ(handed(tmpdir / "vardosys.xxx"), std::make_pair(1, ctl.string()));
 }
 
 // Without a case Casehub starts as it is; nothing is handed over.
@@ -171,13 +181,13 @@ TEST_F(OpenerTest, AReadOnlyCaseIsCopiedForTheUserAndTheCopyOpened)
     fs::create_directories(example);
     testkit::write_file(example / "frame3.ctl", "       0\n");
     testkit::write_file(example / "struct.dat", "structure\n");
-    const fs::path home = testkit::scratch(), seen_here = home / "seen.txt";
+    const fs::path home = testkit::scratch(), seen_here = home / "seen.txt", tmpdir = testkit::scratch();
     // The stand-in Casehub of this tree records what it found, TMP and the
     // note of the copy among it.
     testkit::write_file(prefix / "bin" / "Casehub",
                         "#!/bin/sh\n{ pwd; echo \"TMP=${TMP-unset}\"; echo \"from=${VARDO_CASE_COPIED_FROM-}\"; } > '" +
                             seen_here.string() + "'\n");
-    for (const fs::path& p : {prefix, home, testkit::temporary_base()})
+    for (const fs::path& p : {prefix, home, tmpdir, testkit::temporary_base()})
         fs::permissions(p, fs::perms::all, fs::perm_options::add);
     for (const auto& e : fs::recursive_directory_iterator(prefix))
         fs::permissions(e.path(), fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read,
@@ -202,7 +212,8 @@ TEST_F(OpenerTest, AReadOnlyCaseIsCopiedForTheUserAndTheCopyOpened)
         SCOPED_TRACE(c.what);
         fs::remove(seen_here);
         const int status = testkit::as_ordinary_user([&] {
-            const auto r = run(c.argv, {}, Env{{"TMP", c.tmp}, {"TEMP", std::nullopt}, {"HOME", home.string()}});
+            const auto r = run(c.argv, {}, Env{{"TMP", c.tmp}, {"TEMP", std::nullopt}, {"HOME", home.string()},
+                                                {"TMPDIR", tmpdir.string()}});
             if (r.status != 0 || r.out.find(c.said) == std::string::npos) {
                 std::fprintf(stderr, "%d\n%s%s", r.status, r.out.c_str(), r.err.c_str());
                 return 1;
@@ -213,9 +224,9 @@ TEST_F(OpenerTest, AReadOnlyCaseIsCopiedForTheUserAndTheCopyOpened)
         ASSERT_EQ(status, 0);
         const std::string folder = copy.string();
         EXPECT_EQ(testkit::lines_of(testkit::read_file(seen_here)),
-                  (std::vector<std::string>{folder, "TMP=" + (c.tmp ? *c.tmp : folder),
+                  (std::vector<std::string>{folder, "TMP=" + (c.tmp ? *c.tmp : tmpdir.string()),
                                             "from=" + (example / "frame3.ctl").string()}));
-        EXPECT_EQ(handed((c.tmp ? fs::path(*c.tmp) : copy) / "vardosys.xxx"),
+        EXPECT_EQ(handed((c.tmp ? fs::path(*c.tmp) : tmpdir) / "vardosys.xxx"),
                   std::make_pair(1, (copy / "frame3.ctl").string()));
         EXPECT_EQ(testkit::read_file(copy / "struct.dat"), c.structure);
         testkit::write_file(copy / "struct.dat", "changed\n");   // the user's work, kept by the next opening

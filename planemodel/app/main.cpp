@@ -11,12 +11,23 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/screenshot.h"
 
 using namespace pm::app;
 
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Planemodel",
+    "The plane-frame model editor of VARDO: the nodes, members and element\n"
+    "models of the case's plane frame, shown in elevation and written back.\n",
+    ui::ProgramRole::case_program};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     ui::Application app(argc, argv, APP_TITLE);
     ui::MainFrame frame(planemodel_frame_spec());
     sm::app::place_builder_frame(frame);

@@ -55,12 +55,14 @@ std::vector<std::string> CompactModelForSave(PlaneModel& pm)
         nodes.push_back(n);
         new_node[n] = static_cast<int>(nodes.size());
     }
-    // Elements, and the springs and sections they name.
+    // Elements: every one entered (not empty), whether a member uses it
+    // yet or not (one whose members were deleted is the user's as well),
+    // and the springs and sections they name.
     std::vector<int> new_element(E + 1, 0), elements;
     std::vector<int> new_spring(static_cast<std::size_t>(pm.nSprings) + 1, 0);
     std::vector<int> new_section(static_cast<std::size_t>(pm.nSections) + 1, 0);
     for (int e = 1; e <= m.nElements; ++e) {
-        if (!element_used[e]) continue;
+        if (!element_used[e] && m.elemModelType[static_cast<std::size_t>(e - 1)] == 0) continue;
         elements.push_back(e);
         new_element[e] = static_cast<int>(elements.size());
         const auto x = static_cast<std::size_t>(e - 1);
@@ -79,6 +81,19 @@ std::vector<std::string> CompactModelForSave(PlaneModel& pm)
     };
     const int n_springs = renumber(new_spring);
     const int n_sections = renumber(new_section);
+    // What the files number differently from the editor: the first kept
+    // entry that moves down, and every one after it.
+    auto say_renumbering = [&notes](const std::vector<int>& kept, const char* what) {
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            if (kept[k] != static_cast<int>(k) + 1) {
+                notes.push_back(std::string(what) + " " + std::to_string(kept[k]) + " から後は番号を詰めて保存します（" +
+                                what + " " + std::to_string(kept[k]) + " は " + std::to_string(k + 1) + " になります）");
+                return;
+            }
+    };
+    say_renumbering(nodes, "節点");
+    say_renumbering(members, "部材");
+    say_renumbering(elements, "要素");
 
     // Nodes down, links renumbered.
     int restrained = 0, local = 0;

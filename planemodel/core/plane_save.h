@@ -17,16 +17,18 @@ namespace pm {
 
 // CompactModelForSave. Kept: every live node (deleted ones go, the rest
 // keep their order); members whose two nodes are live and whose element is
-// not empty; the elements the kept members use; the spring records and
-// fibre sections the kept elements name; the fibre rows the kept sections
-// claim, gathered section by section in row order. Links of boundary words
-// to dropped nodes become 0. Returns what it left out of what the user
-// entered, one line each (a member on a node or an element the model does
-// not have, a link to a deleted node); members the user deleted go
-// without a word.
+// not empty; every element that is not empty, used by a member or not; the
+// spring records and fibre sections the kept elements name; the fibre rows
+// the kept sections claim, gathered section by section in row order. Links
+// of boundary words to dropped nodes become 0. Returns what it left out of
+// what the user entered, one line each (a member on a node or an element
+// the model does not have, a link to a deleted node), and, for the nodes,
+// members and elements, where the files' numbers start to differ from the
+// editor's; members the user deleted go without a word of their own.
 std::vector<std::string> CompactModelForSave(PlaneModel& pm);
 // The lines: "部材 7 は節点 40000 がないため保存しません", "部材 7 は要素 9
-// がないため保存しません", "節点 3 のx方向は従属先の節点 4 がないため自由にします".
+// がないため保存しません", "節点 3 のx方向は従属先の節点 4 がないため自由にします",
+// "節点 4 から後は番号を詰めて保存します（節点 4 は 3 になります）".
 
 // The structure file: the title lines as read (each up to its first NUL,
 // at most 60 bytes, at least one), then the records.

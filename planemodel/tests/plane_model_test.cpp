@@ -260,7 +260,9 @@ TEST(Compaction, LinksSpringsAndDroppedEntities)
     m.elemInts[1][0] = -2;
     p.nSprings = 2;
     p.springs[1][0] = 42.0f;
-    EXPECT_EQ(pm::CompactModelForSave(p), (std::vector<std::string>{"部材 2 は節点 4 がないため保存しません"}));
+    EXPECT_EQ(pm::CompactModelForSave(p),
+              (std::vector<std::string>{"部材 2 は節点 4 がないため保存しません",
+                                        "節点 2 から後は番号を詰めて保存します（節点 2 は 1 になります）"}));
     EXPECT_EQ(m.nNodes, 4);          // old nodes 2, 3, 5, 6
     EXPECT_EQ(m.nodeXyzFile[3][0], 500.0f);
     EXPECT_EQ(m.nodeRestraint[3], (std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1}));
@@ -269,11 +271,13 @@ TEST(Compaction, LinksSpringsAndDroppedEntities)
     EXPECT_EQ(m.nodeMass[2][1], 7.0f);
     EXPECT_EQ(m.nMembers, 1);
     EXPECT_EQ(m.memberNodes[0], (std::array<int32_t, 2>{1, 2}));
-    EXPECT_EQ(m.memberElement[0], 1);
-    EXPECT_EQ(m.nElements, 1);
-    EXPECT_EQ(m.elemModelType[0], 2);
-    EXPECT_EQ(m.elemParams[0][9], 1.0f);
-    EXPECT_EQ(m.elemInts[0][0], -1);
+    EXPECT_EQ(m.memberElement[0], 2);
+    // Element 1, whose one member went with its node, is the user's: it stays.
+    EXPECT_EQ(m.nElements, 2);
+    EXPECT_EQ(m.elemModelType[0], 1);
+    EXPECT_EQ(m.elemModelType[1], 2);
+    EXPECT_EQ(m.elemParams[1][9], 1.0f);
+    EXPECT_EQ(m.elemInts[1][0], -1);
     EXPECT_EQ(p.nSprings, 1);
     EXPECT_EQ(p.springs[0][0], 42.0f);
     EXPECT_EQ(m.nRestrainedNodes, 2);
@@ -294,10 +298,52 @@ TEST(Compaction, LinksSpringsAndDroppedEntities)
     q.m.elemModelType[0] = 1;
     EXPECT_EQ(pm::CompactModelForSave(q),
               (std::vector<std::string>{"部材 2 は節点 40000 がないため保存しません", "部材 3 は要素 9 がないため保存しません",
+                                        "節点 2 から後は番号を詰めて保存します（節点 2 は 1 になります）",
                                         "節点 3 のx方向は従属先の節点 1 がないため自由にします"}));
     EXPECT_EQ(q.m.nNodes, 2);
     EXPECT_EQ(q.m.nMembers, 1);
     EXPECT_EQ(q.m.nodeRestraint[1][0], 0);
+}
+
+// A column line of three nodes and two members on elements 1 and 2: an
+// element whose one member was deleted stays, with nothing said; a deleted
+// node or member that moves the later ones down is said once, at the first
+// one that moves; a deletion at the end moves nothing.
+TEST(Compaction, EnteredElementsStayAndARenumberingIsSaid)
+{
+    struct Case {
+        const char* what;
+        int deleted_node, deleted_member;   // 0: none
+        int nodes, members, elements;       // counts saved
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"member 1", 0, 1, 3, 1, 2, {"部材 2 から後は番号を詰めて保存します（部材 2 は 1 になります）"}},
+        {"member 2", 0, 2, 3, 1, 2, {}},
+        // Node 1 goes with member 1 on it, which is named; node 2 becomes 1.
+        {"node 1", 1, 0, 2, 1, 2,
+         {"部材 1 は節点 1 がないため保存しません", "節点 2 から後は番号を詰めて保存します（節点 2 は 1 になります）",
+          "部材 2 から後は番号を詰めて保存します（部材 2 は 1 になります）"}},
+        {"node 3", 3, 0, 2, 1, 2, {"部材 2 は節点 3 がないため保存しません"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pm::PlaneModel p;
+        pm::allocate_plane_model(p, 3, 2, 2, 0, 0, 0);
+        for (int n = 0; n < 3; ++n) p.m.nodeXyzFile[n] = {0.0f, 0.0f, 300.0f * static_cast<float>(n)};
+        p.m.memberNodes[0] = {1, 2};
+        p.m.memberNodes[1] = {2, 3};
+        p.m.memberElement[0] = 1;
+        p.m.memberElement[1] = 2;
+        p.m.elemModelType[0] = p.m.elemModelType[1] = 1;
+        p.m.elemParams[1][0] = 2.05e4f;   // element 2 told apart by its Young's modulus
+        if (c.deleted_node) p.nodeState[static_cast<std::size_t>(c.deleted_node - 1)] = -1;
+        if (c.deleted_member) p.m.memberNodes[static_cast<std::size_t>(c.deleted_member - 1)] = {0, 0};
+        EXPECT_EQ(pm::CompactModelForSave(p), c.notes);
+        EXPECT_EQ(p.m.nNodes, c.nodes);
+        EXPECT_EQ(p.m.nMembers, c.members);
+        EXPECT_EQ(p.m.nElements, c.elements);
+        EXPECT_EQ(p.m.elemParams[1][0], 2.05e4f);   // both elements in their own order
+    }
 }
 
 // Two fibre elements share section 5 of five (1-4 unused): both name

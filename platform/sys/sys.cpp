@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,15 @@ std::string env(const char* name)
     if (!v) return {};
     auto s = text::from_utf8(v);
     return s ? *s : std::string{};
+}
+
+bool japanese_environment()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return std::strncmp(value, "ja", 2) == 0;
+    }
+    return false;
 }
 
 std::string temp_folder()

@@ -13,6 +13,11 @@ namespace sys {
 // Value of an environment variable in CP932; "" when unset, and also when
 // the value has no CP932 form (the suite could not name it in its records).
 std::string env(const char* name);
+// The language the environment asks for: true for Japanese, when LC_ALL,
+// LC_MESSAGES or LANG (the first one set and not empty) begins with "ja";
+// English otherwise. The window layer's language starts from it, and the
+// console programs speak it.
+bool japanese_environment();
 // The folder for the hand-off file: the value of TMP, or of TEMP when TMP is
 // unset or blank, trailing blanks dropped and blanks inside kept; when
 // neither is set, the current folder (current_folder()). CP932, taken as it

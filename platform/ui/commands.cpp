@@ -2,19 +2,15 @@
 #include "platform/ui/commands.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <cstring>
+
+#include "platform/sys/sys.h"
 
 namespace ui {
 namespace {
 
 Language language_from_environment()
 {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return std::strncmp(value, "ja", 2) == 0 ? Language::japanese : Language::english;
-    }
-    return Language::english;
+    return sys::japanese_environment() ? Language::japanese : Language::english;
 }
 
 std::atomic<int>& language_store()

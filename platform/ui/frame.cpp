@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMdiArea>
@@ -30,12 +31,14 @@
 #include <xcb/xcb.h>
 #endif
 
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/glview.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/print.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/screenshot.h"
 #include "platform/ui/text_log.h"
@@ -743,10 +746,30 @@ void install_close_box_filter() {}
 
 }  // namespace
 
+namespace {
+
+// The program's windows belong to its desktop entry: their class (WM_CLASS)
+// is the program's name, which the entry's StartupWMClass gives, the
+// desktop file name is the entry's, and they carry its icon. The names are
+// ASCII; the icon's path is the system's own, in UTF-8.
+void take_program_identity()
+{
+    const ProgramIdentity& program = current_program();
+    if (!*program.name) return;
+    QCoreApplication::setApplicationName(QString::fromLatin1(program.name));
+    const QString desktop = QString::fromLatin1(desktop_name(program.name).c_str());
+    QGuiApplication::setDesktopFileName(desktop);
+    const std::string icon = program_icon_path(sys::executable_folder(), program.name);
+    QApplication::setWindowIcon(icon.empty() ? QIcon::fromTheme(desktop) : QIcon(QString::fromUtf8(icon.c_str())));
+}
+
+}  // namespace
+
 Application::Application(int& argc, char** argv, std::string_view title)
     : app_(QApplication::instance() ? nullptr : std::make_unique<QApplication>(argc, argv))
 {
     the_application = this;
+    take_program_identity();
     install_close_box_filter();
     set_app_title(title);
     if (language() == Language::japanese) {

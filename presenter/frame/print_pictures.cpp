@@ -241,8 +241,10 @@ float PrintModeFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout
                      const ModeShape& mode, int mode_number, double omega, std::vector<float>& xy)
 {
     const double two_pi = 6.283185;
+    // A mode shape is no state of the run: its page has no clock, and says
+    // which stage's modes it shows.
     const std::vector<CaptionLine> left = {
-        {"Time", format(": %8.3f sec.", in.time)},
+        {"Stage of the modes", in.mode_stage > 0 ? format(": %4d ", in.mode_stage) : std::string(": ")},
         {"Mode number", format(": %4d ", mode_number)},
         {"Frequency of mode", format(": %8.3f 1/sec. ", omega / two_pi)},
         {"Natural period", format(": %8.3f sec. ", omega != 0.0 ? two_pi / omega : 0.0)},

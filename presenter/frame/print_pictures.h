@@ -33,6 +33,9 @@ struct PrintContext {
     int memberListShown = 0;
     std::array<int, 10> memberList{};
     float graphCircleMagnification = 1.0f;
+    // The analysis stage whose modes the page shows: the number of the
+    // frequency file's table (1 first, 2 second stage), 0 when unknown.
+    int mode_stage = 0;
 };
 
 // One caption line: a label and its value text (empty when none); the
@@ -71,8 +74,10 @@ float PrintModeDecompositionFrame(appkit::Canvas& c, const FrameScene& scene, Pr
                                   const std::array<int, 20>& mode_numbers, std::vector<float>& xy,
                                   StationTables& tables);
 
-// CDynviewView::PrintModeFrame  "Mode Displacement of Structure", the time,
-// mode number, frequency and natural period, the direction caption; the
+// CDynviewView::PrintModeFrame  "Mode Displacement of Structure", the
+// analysis stage of the modes, the mode number, frequency and natural
+// period (a mode shape is no state of the run: no time), the direction
+// caption; the
 // caption block at least four lines high; the mode's frame with the
 // straight members. omega the circular frequency [1/s].
 float PrintModeFrame(appkit::Canvas& c, const FrameScene& scene, PrintPageLayout& layout, const PrintContext& in,

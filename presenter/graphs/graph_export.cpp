@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,20 @@ void reals(std::span<const double> values, const char* edit, bool csv, const int
     }
     fmt += ")";
     recio::write_items(EXPORT_UNIT, fmt, items);
+}
+
+// The time of step k of dt: k times the decimal the single-precision step
+// stands for (0.01 for 0.01f, its shortest text that reads back), one
+// product in double precision, so that row 30 of 0.01 s reads 0.3 and row
+// 500 reads 5.0 rather than the float's 0.29999998 or a running sum's
+// 4.9999976.
+double step_time(int k, float dt)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, dt).ptr;
+    double decimal = dt;
+    std::from_chars(text, end, decimal);
+    return static_cast<double>(k) * decimal;
 }
 
 float at(std::span<const float> v, std::size_t i)
@@ -200,7 +215,7 @@ void name_wave_series(int code, int quantity, WaveContent& c, TableLanguage l)
 }
 
 void wave(int code, const std::string& path, int length, float dt, int n, std::span<const float> series, int& error,
-          float scale, bool csv, float first_time, TableLanguage l, int quantity)
+          float scale, bool csv, int first_step, TableLanguage l, int quantity)
 {
     WaveContent c;
     if (!wave_content(code, c, l)) {
@@ -223,9 +238,8 @@ void wave(int code, const std::string& path, int length, float dt, int n, std::s
             items.push_back(recio::detail::out_item(c.headers[k]));
         }
         recio::write_items(EXPORT_UNIT, "(100A)", items);
-        float t = first_time;
         for (std::size_t i = 0; i < rows; ++i) {
-            std::vector<double> v{t};
+            std::vector<double> v{step_time(first_step + static_cast<int>(i), dt)};
             if (code <= 1) {
                 v.push_back(at(series, i) * factor);
                 const int32_t row = static_cast<int32_t>(i + 1);
@@ -234,26 +248,23 @@ void wave(int code, const std::string& path, int length, float dt, int n, std::s
                 for (int s : c.series) v.push_back(at(series, static_cast<std::size_t>(s - 1) * rows + i));
                 reals(v, "E16.8", csv);
             }
-            t += dt;
         }
     });
 }
 
 void stress_strain(const std::string& path, int length, float dt, int steps, std::span<const float> stress,
-                   std::span<const float> strain, int& error, bool csv, float first_time, TableLanguage l)
+                   std::span<const float> strain, int& error, bool csv, int first_step, TableLanguage l)
 {
     write_file(path, length, error, [&] {
         if (csv) {
             line(tx(l, "応力とひずみの関係", "Stress and strain"));
             header({"T(sec)", tx(l, "ひずみ", "Strain"), tx(l, "応力", "Stress")});
         }
-        float t = first_time;
         for (int i = 1; i <= steps; ++i) {
             const std::size_t k = static_cast<std::size_t>(i - 1);
-            const std::array<double, 3> v{t, at(strain, k), at(stress, k)};
+            const std::array<double, 3> v{step_time(first_step + i - 1, dt), at(strain, k), at(stress, k)};
             const int32_t row = i;
             reals(v, "E16.8", csv, csv ? nullptr : &row);
-            t += dt;
         }
     });
 }
@@ -276,30 +287,30 @@ void WRITE_HW_OUT(const std::string& path, const int& length, std::span<const do
 
 void WRITE_STRESS_STRAIN_CSV(const std::string& path, const int& length, const float& dt, const int& steps,
                              std::span<const float> stress, std::span<const float> strain, int& error,
-                             const float& first_time, TableLanguage language)
+                             const int& first_step, TableLanguage language)
 {
-    stress_strain(path, length, dt, steps, stress, strain, error, true, first_time, language);
+    stress_strain(path, length, dt, steps, stress, strain, error, true, first_step, language);
 }
 
 void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const float& dt, const int& steps,
                              std::span<const float> stress, std::span<const float> strain, int& error,
-                             const float& first_time, TableLanguage language)
+                             const int& first_step, TableLanguage language)
 {
-    stress_strain(path, length, dt, steps, stress, strain, error, false, first_time, language);
+    stress_strain(path, length, dt, steps, stress, strain, error, false, first_step, language);
 }
 
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale, const float& first_time,
+                    std::span<const float> series, int& error, const float& scale, const int& first_step,
                     TableLanguage language, const int& quantity)
 {
-    wave(code, path, length, dt, n, series, error, scale, true, first_time, language, quantity);
+    wave(code, path, length, dt, n, series, error, scale, true, first_step, language, quantity);
 }
 
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale, const float& first_time,
+                    std::span<const float> series, int& error, const float& scale, const int& first_step,
                     TableLanguage language, const int& quantity)
 {
-    wave(code, path, length, dt, n, series, error, scale, false, first_time, language, quantity);
+    wave(code, path, length, dt, n, series, error, scale, false, first_step, language, quantity);
 }
 
 namespace {
@@ -321,14 +332,12 @@ void story(const std::string& path, int length, float dt, int curves, int steps,
                 recio::write(EXPORT_UNIT, "(I6,A,I6,A,I6)", number, SEP, story_number, SEP, count);
             else
                 recio::write(EXPORT_UNIT, "(3I6)", number, story_number, count);
-            float t = 0.0f;
             for (int j = 1; j <= steps; ++j) {
                 const std::size_t k = 2 * (static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(steps) +
                                            static_cast<std::size_t>(j - 1));
-                const std::array<double, 3> v{t, at(pairs, k + 1), at(pairs, k)};
+                const std::array<double, 3> v{step_time(j - 1, dt), at(pairs, k + 1), at(pairs, k)};
                 const int32_t row = j;
                 reals(v, "E16.8", csv, csv ? nullptr : &row);
-                t += dt;
             }
         }
     });
@@ -361,10 +370,8 @@ void WRITE_ENERGY_CSV(const std::string& path, const int& length, const float& d
                 tx(l, "静的外力の成す仕事", "Work of the static external forces"),
                 tx(l, "エネルギー収支", "Energy balance")});
         const std::size_t rows = n > 0 ? static_cast<std::size_t>(n) : 0;
-        float t = 0.0f;
         for (std::size_t i = 0; i < rows; ++i) {
-            t += dt;
-            std::array<double, 7> v{t};
+            std::array<double, 7> v{step_time(static_cast<int>(i) + 1, dt)};
             for (std::size_t k = 0; k < 6; ++k) v[k + 1] = at(series, k * rows + i);
             reals(v, "E18.8", true);
         }
@@ -400,9 +407,16 @@ void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const 
 namespace dynview {
 namespace {
 
-// A label, then "," and each value in F18.6.
-void labelled_triple(std::string_view label, const std::array<float, 3>& v)
+// A label, then "," and each value: as `text` writes it when given (the
+// dialog's own form), else in F18.6.
+void labelled_triple(std::string_view label, const std::array<float, 3>& v, const RealText& text = {})
 {
+    if (text) {
+        std::string row(label);
+        for (const float x : v) row += SEP + text(x);
+        line(row);
+        return;
+    }
     // The items refer to their values: they must outlive the write.
     const std::array<double, 3> d{v[0], v[1], v[2]};
     std::vector<recio::Item> items{recio::detail::out_item(label)};
@@ -416,7 +430,7 @@ void labelled_triple(std::string_view label, const std::array<float, 3>& v)
 }  // namespace
 
 void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v,
-                      TableLanguage language)
+                      TableLanguage language, const RealText& text)
 {
     const TableLanguage l = language;
     // Members of code 1 and above 10 carry moments, the others shears.
@@ -438,15 +452,15 @@ void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, co
         const std::string_view labels[4] = {tx(l, " 軸力:", " Axial force:"), y, z,
                                             tx(l, " 塑性関数値:", " Plastic function:")};
         line(tx(l, "現在応力,左端,中央,右端", "Present stresses,Left,Centre,Right"));
-        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.current[r]);
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.current[r], text);
         line("");
         line(tx(l, "最大応力,左端,中央,右端", "Maximum stresses of the stored steps,Left,Centre,Right"));
-        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.maximum[r]);
+        for (std::size_t r = 0; r < 4; ++r) labelled_triple(labels[r], v.maximum[r], text);
     });
 }
 
 void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v,
-                    TableLanguage language)
+                    TableLanguage language, const RealText& text)
 {
     const TableLanguage l = language;
     write_file(path, length, error, [&] {
@@ -458,17 +472,17 @@ void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, cons
         recio::write_items(EXPORT_UNIT, "(A,I6,A,F12.4)", head);
         line("");
         line(tx(l, "現時刻の状態,ｘ方向,ｙ方向,ｚ方向", "Present state,x,y,z"));
-        labelled_triple(tx(l, " 変位:(cm)", " Displacement:(cm)"), v.displacement);
-        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.relative_acceleration);
-        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.absolute_acceleration);
-        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.velocity);
+        labelled_triple(tx(l, " 変位:(cm)", " Displacement:(cm)"), v.displacement, text);
+        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.relative_acceleration, text);
+        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.absolute_acceleration, text);
+        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.velocity, text);
         line("");
         line(tx(l, "解析結果の最大値,ｘ方向,ｙ方向,ｚ方向", "Maxima of the stored steps,x,y,z"));
-        labelled_triple(tx(l, " 負方向変位:(cm)", " Displacement, negative:(cm)"), v.negative);
-        labelled_triple(tx(l, " 正方向変位:", " Displacement, positive:(cm)"), v.positive);
-        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.max_relative_acceleration);
-        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.max_absolute_acceleration);
-        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.max_velocity);
+        labelled_triple(tx(l, " 負方向変位:(cm)", " Displacement, negative:(cm)"), v.negative, text);
+        labelled_triple(tx(l, " 正方向変位:", " Displacement, positive:(cm)"), v.positive, text);
+        labelled_triple(tx(l, " 相対加速度:(cm/sec2)", " Relative acceleration:(cm/sec2)"), v.max_relative_acceleration, text);
+        labelled_triple(tx(l, " 絶対加速度:(cm/sec2)", " Absolute acceleration:(cm/sec2)"), v.max_absolute_acceleration, text);
+        labelled_triple(tx(l, " 速度:(cm/sec)", " Velocity:(cm/sec)"), v.max_velocity, text);
     });
 }
 

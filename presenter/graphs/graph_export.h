@@ -10,13 +10,16 @@
 // Reals go out in E16.8 (1.5 as "  0.15000000E+01"), E16.6 or E18.8, a
 // value too wide for its field as asterisks; "," is a field of its own, so
 // a line has no blanks around its separators other than a number's own.
-// Time columns add the step once per row in single precision. The titles
+// A time column holds each row's time as one product, its step number
+// times the decimal step (row 30 of 0.01 s reads 0.3, row 500 5.0), never
+// a running sum that drifts from the clock. The titles
 // and column headers are written in the language the window layer asks
 // for (its user interface's), Japanese unless said; the numbers are the
 // same in both.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -36,22 +39,23 @@ void WRITE_HW_OUT(const std::string& path, const int& length, std::span<const do
                   std::span<const double> phase, std::span<const double> abscissa, const int& n, int& error,
                   TableLanguage language = TableLanguage::japanese);
 
-// A fibre's stress and strain, one row per stored step, the first at
-// first_time and each next dt later (a run's stored steps start one
-// interval after time 0: first_time = dt).
+// A fibre's stress and strain, one row per stored step, row i (from 1) at
+// (first_step + i - 1) dt (a run's stored steps start one interval after
+// time 0: first_step = 1).
 void WRITE_STRESS_STRAIN_CSV(const std::string& path, const int& length, const float& dt, const int& steps,
                              std::span<const float> stress, std::span<const float> strain, int& error,
-                             const float& first_time = 0.0f, TableLanguage language = TableLanguage::japanese);
+                             const int& first_step = 0, TableLanguage language = TableLanguage::japanese);
 void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const float& dt, const int& steps,
                              std::span<const float> stress, std::span<const float> strain, int& error,
-                             const float& first_time = 0.0f, TableLanguage language = TableLanguage::japanese);
+                             const int& first_step = 0, TableLanguage language = TableLanguage::japanese);
 
 // A wave window's series (series k, row i at (k - 1) n + i - 1) by content
 // code 0..10: 0, 1 the wave of one series scaled to `scale` at its largest
 // magnitude (a wave of zeros stays zeros); 2..10 the member, spring and
-// device histories. Another code writes nothing and gives error 1. Row 1
-// is at first_time (0 for an input wave, dt for a run's stored steps), each
-// next row dt later.
+// device histories. Another code writes nothing and gives error 1. Row i
+// (from 1) is at (first_step + i - 1) dt: first_step 1 for an input wave,
+// whose sample k belongs to k dt after the wave's start, and for a run's
+// stored steps; 0 for load steps.
 // quantity  what the series of codes 0 and 1 holds, so that the title and
 //           the value column name it with its unit: code 0 (an input wave)
 //           0 its accelerations (gal), 5 the ground displacement (cm); code
@@ -60,10 +64,10 @@ void WRITE_STRESS_STRAIN_OUT(const std::string& path, const int& length, const f
 //           Displacements (and the default, 5, for either code) keep the
 //           displacement wave's title and heading.
 void WRITE_WAVE_CSV(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f,
+                    std::span<const float> series, int& error, const float& scale, const int& first_step = 0,
                     TableLanguage language = TableLanguage::japanese, const int& quantity = 5);
 void WRITE_WAVE_OUT(const int& code, const std::string& path, const int& length, const float& dt, const int& n,
-                    std::span<const float> series, int& error, const float& scale, const float& first_time = 0.0f,
+                    std::span<const float> series, int& error, const float& scale, const int& first_step = 0,
                     TableLanguage language = TableLanguage::japanese, const int& quantity = 5);
 
 // The story shear window: `curves` blocks of `steps` (drift, shear) pairs,
@@ -93,9 +97,11 @@ void WRITE_POWER_SPECTRUM_CSV(const std::string& path, const int& length, const 
 namespace dynview {
 
 // The member and node information dialogs' tables: a snapshot of what the
-// dialog shows, not a history. Numbers in F18.6 (the member number, code
-// and node in I6, the time in F12.4), "," items between them. Triples are
-// left, centre, right (member) or x, y, z (node).
+// dialog shows, not a history. Numbers as `text` writes them, the dialog's
+// own form (4.27567e-08 stays that, not 0.000000), or in F18.6 without it
+// (the member number, code and node in I6, the time in F12.4), "," items
+// between them. Triples are left, centre, right (member) or x, y, z (node).
+using RealText = std::function<std::string(float)>;
 struct MemberCsvValues {
     int member = 0, code = 0;
     float time = 0.0f;
@@ -103,7 +109,7 @@ struct MemberCsvValues {
     std::array<std::array<float, 3>, 4> current{}, maximum{};
 };
 void WRITE_MEMBER_CSV(const std::string& path, const int& length, int& error, const MemberCsvValues& v,
-                      TableLanguage language = TableLanguage::japanese);
+                      TableLanguage language = TableLanguage::japanese, const RealText& text = {});
 
 struct NodeCsvValues {
     int node = 0;
@@ -113,6 +119,6 @@ struct NodeCsvValues {
         max_velocity{};
 };
 void WRITE_NODE_CSV(const std::string& path, const int& length, int& error, const NodeCsvValues& v,
-                    TableLanguage language = TableLanguage::japanese);
+                    TableLanguage language = TableLanguage::japanese, const RealText& text = {});
 
 }  // namespace dynview

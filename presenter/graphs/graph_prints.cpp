@@ -59,6 +59,7 @@ void polyline(appkit::Canvas& c, const CDynviewwave& g, const float* v, int n, i
 {
     if (n < 1) return;
     int px = num::pixel_int32(g.point_x(0, p) + static_cast<float>(x0)), py = y0 - num::pixel_int32(v[0] * scale);
+    if (g.starts_at_rest()) c.line(x0, y0, px, py);
     for (int i = 1; i < n; ++i) {
         const int x = num::pixel_int32(g.point_x(i, p) + static_cast<float>(x0));
         const int y = num::pixel_int32(static_cast<float>(y0) - v[i] * scale);
@@ -124,11 +125,12 @@ PrintLines WavePrintLines(const CDynviewwave& g)
     }
     lines.emplace_back("Node number", graph_text(": %5d", g.item));
     lines.emplace_back("Freedom number", graph_text(": %5d", g.item_part));
+    const double s = g.signed_max();
     switch (g.quantity) {
-    case 0: lines.emplace_back("Maximum Displacement", graph_text(": %6.1f cm ", m)); break;
-    case 1: lines.emplace_back("Maximum Velocity", graph_text(": %6.1f kine ", m)); break;
-    case 2: lines.emplace_back("Maximum Relative Acceleration", graph_text(": %6.1f gal ", m)); break;
-    default: lines.emplace_back("Maximum Absolute Acceleration", graph_text(": %6.1f gal ", m)); break;
+    case 0: lines.emplace_back("Maximum Displacement", graph_text(": %6.1f cm ", s)); break;
+    case 1: lines.emplace_back("Maximum Velocity", graph_text(": %6.1f kine ", s)); break;
+    case 2: lines.emplace_back("Maximum Relative Acceleration", graph_text(": %6.1f gal ", s)); break;
+    default: lines.emplace_back("Maximum Absolute Acceleration", graph_text(": %6.1f gal ", s)); break;
     }
     return lines;
 }

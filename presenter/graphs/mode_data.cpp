@@ -58,6 +58,7 @@ int CDynviewmode::LoadModeData(const dyn::ResultCase& files, int n, int type)
         return MODE_NOT_READ;
     }
     leave_out_of_table(files);
+    dyn::READ_MODE_TABLE_COUNT(files, stage);
     table_loaded = true;
     return MODE_LOADED;
 }
@@ -143,11 +144,21 @@ void CDynviewmode::SetGraphOptions(int x_axis, int direction, int user_max_on, f
     options = ParticipationOptions{x_axis, direction, user_max_on, user_max};
 }
 
+namespace {
+
+// "  (stage 2)" after a table's caption or title; "" for an unknown stage.
+std::string stage_suffix(int stage)
+{
+    return stage > 0 ? "  (stage " + std::to_string(stage) + ")" : std::string();
+}
+
+}  // namespace
+
 std::string CDynviewmode::Caption() const
 {
-    if (selector == 0) return period_caption(max[1]);
+    if (selector == 0) return period_caption(max[1]) + stage_suffix(stage);
     const int d = options.direction;
-    return participation_caption(d == 0 ? max[3] : (d >= 1 && d <= 3 ? max[d - 1] : max[3]));
+    return participation_caption(d == 0 ? max[3] : (d >= 1 && d <= 3 ? max[d - 1] : max[3])) + stage_suffix(stage);
 }
 
 std::vector<float> CDynviewmode::column(int k) const
@@ -200,8 +211,8 @@ std::string CDynviewmode::PrintTitle() const
     static const char* const titles[3] = {"Participation factor illustrated by mode number",
                                           "Participation factor illustrated by frequency",
                                           "Participation factor illustrated by period"};
-    if (selector == 0) return "Natural Period, Natural Frequency and Damping Factor of Structure";
-    return options.x_axis >= 0 && options.x_axis <= 2 ? titles[options.x_axis] : "";
+    if (selector == 0) return "Natural Period, Natural Frequency and Damping Factor of Structure" + stage_suffix(stage);
+    return options.x_axis >= 0 && options.x_axis <= 2 ? titles[options.x_axis] + stage_suffix(stage) : "";
 }
 
 }  // namespace dynview

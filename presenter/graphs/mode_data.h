@@ -64,7 +64,7 @@ public:
     // The graph of the table on paper, in the print frame of the page (the
     // print forms of mode_graph.h); its drawn flag.
     int PrintGraph(appkit::Canvas& c, const PrintPageLayout& page, const appkit::PrintFrame& frame);
-    // The caption of the loaded table.
+    // The caption of the loaded table, with its stage.
     std::string Caption() const;
     // The title of the printed page: the period table's, or that of the
     // participation graph's horizontal axis (empty for another axis).
@@ -77,6 +77,10 @@ public:
     // the mode number.
     int selector = 0;
     int count = 0;                  // modes of the table; 3 x nodes of a shape
+    // The analysis stage of the table: the number of omeg_d's tables, whose
+    // last the readers take (2, the second stage's, after an eigenvalue
+    // run); 0 unknown. The caption and the print title name it.
+    int stage = 0;
     float max[6] = {};
     float omega = 0.0f, damping = 0.0f;
     ParticipationOptions options;

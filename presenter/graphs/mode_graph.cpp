@@ -177,8 +177,29 @@ int period_graph(appkit::Canvas& c, const Form& f, const PeriodTable& t, ModeGra
     f.label(c, x0 - f.px(30), y0 - f.px(16), "Sec.");
     f.label(c, x0 + W - f.px(80), y0 - f.px(32), "Damp.F.(%)");
     static const char* const names[3] = {": Natural Frequency", ": Natural Period", ": Damping Factor"};
-    const float scales[3] = {t.max_frequency != 0.0f ? 0.9f * static_cast<float>(H) / t.max_frequency : 0.0f,
-                             g.scale_y, static_cast<float>(H) / 0.2f};
+    // The frequency has an axis of its own, ticked and labelled in Hz just
+    // inside the plot's left edge in the frequency's colour, its top a nice
+    // value above the largest frequency.
+    const ModeAxis hz = mode_value_axis(t.max_frequency);
+    const float hz_scale = t.max_frequency != 0.0f ? static_cast<float>(H) / hz.top : 0.0f;
+    // In the frequency's colour, so that they read apart from the period's.
+    const auto hz_label = [&](int x, int y, const std::string& text) {
+        c.text(x, y, text, f.font, f.series[0], f.print ? ui::WHITE : MODE_BACKGROUND, !f.print);
+    };
+    if (hz_scale != 0.0f) {
+        c.pen(f.series[0], 1);
+        const int tick = f.px(6);
+        const int K_hz = mode_value_ticks(hz, false);
+        for (long long k = tick_stride(K_hz, H); k <= K_hz; k += tick_stride(K_hz, H)) {
+            const int y = num::pixel_int32(static_cast<float>(y0) - hz.step * hz_scale * static_cast<float>(k));
+            c.line(x0, y, x0 + tick, y);
+            const double value = double(static_cast<float>(k) * hz.step);
+            hz_label(x0 + tick + f.px(2), y, format(mode_value_format(hz.step), value));
+        }
+        hz_label(x0 + tick + f.px(2), y0 - f.px(16), "Hz");
+        c.pen(f.axis, 1);
+    }
+    const float scales[3] = {hz_scale, g.scale_y, static_cast<float>(H) / 0.2f};
     const std::vector<float>* columns[3] = {&t.frequency, &t.period, &t.damping};
     // On paper a value above its axis (a damping factor past 20 %) stops
     // at the plot's edge.

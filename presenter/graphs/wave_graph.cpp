@@ -63,7 +63,7 @@ int CDynviewwave::PrepareInputWave(const dyn::disp::DisplayCase& files, int coun
     item = direction;
     item_part = -1;
     max_value = maximum;
-    first_point = 0;
+    first_point = 1;
     finish_timing(point_count > 0 ? kit_.duration() / static_cast<float>(point_count) : 0.0f);
     return PREPARED;
 }
@@ -189,7 +189,11 @@ float CDynviewwave::ValueAtTime(float t) const
     if (static_cast<std::size_t>(c + 1) * n > curve_.size()) c = 0;
     const float* p = curve_.data() + static_cast<std::size_t>(c) * n;
     const float q = t * inv_time_step - static_cast<float>(first_point);
-    if (!(q >= 0.0f)) return p[0];
+    if (!(q >= 0.0f)) {
+        if (!starts_at_rest()) return p[0];
+        const float rise = t * inv_time_step;
+        return rise > 0.0f ? p[0] * rise : 0.0f;
+    }
     if (q >= static_cast<float>(n - 1)) return p[n - 1];
     const int i = static_cast<int>(q);
     if (graph_kind != 0) return p[i];
@@ -215,9 +219,20 @@ float CDynviewwave::EnergyValueAtTime(float t) const
     return p[static_cast<int>(q)];
 }
 
+float CDynviewwave::signed_max() const
+{
+    // The curve peaks at +-1 where it is scaled to its maximum: the first
+    // point of the largest magnitude gives the sign.
+    const int n = std::min<int>(point_count, static_cast<int>(curve_.size()));
+    float peak = 0.0f;
+    for (int i = 0; i < n; ++i)
+        if (std::fabs(curve_[static_cast<std::size_t>(i)]) > std::fabs(peak)) peak = curve_[static_cast<std::size_t>(i)];
+    return peak < 0.0f ? -max_value : max_value;
+}
+
 std::string CDynviewwave::WaveCaption() const
 {
-    const double m = max_value;
+    const double m = graph_kind == 1 && quantity <= 3 ? double(signed_max()) : double(max_value);
     if (graph_kind == 0)
         return quantity == 5 ? format(" Maximum Displacement:[%6.1f]cm  ", m) : format(" Maximum Acceleration:[%6.1f]gal ", m);
     switch (quantity) {
@@ -281,6 +296,7 @@ int CDynviewwave::draw_wave_graph(appkit::Canvas& c, int width, int height)
     c.pen(CURVE_BLUE, 1);
     const int n = std::min<int>(point_count, static_cast<int>(curve_.size()));
     int px = x0 + graph_pixel(point_x(0, p)), py = y0 - graph_pixel(curve_[0] * scale_y);
+    if (starts_at_rest()) c.line(x0, y0, px, py);
     for (int i = 1; i < n; ++i) {
         const int x = x0 + graph_pixel(point_x(i, p));
         const int y = y0 - graph_pixel(curve_[static_cast<std::size_t>(i)] * scale_y);

@@ -8,8 +8,11 @@
 // so that drawing it again restores the graph.
 //
 // Curve k of the object lies at curve()[k n .. k n + n - 1]; point i belongs
-// to time (i + first_point) dt: an input wave's sample i to i dt, a run's
-// stored step i + 1 to (i + 1) dt, the time the solver stored it. Kinds 0 and 1 hold one curve of peak 1 with the physical
+// to time (i + 1) dt (first_point 1): an input wave's point L + k - 1, its
+// sample k after the L zeros of the first stage, to t1 + k dt, the time
+// the solvers drive the structure with it (the ground rises from 0 at t1
+// to the first sample at t1 + dt); a run's stored step i + 1 to (i + 1) dt,
+// the time the solver stored it. Kinds 0 and 1 hold one curve of peak 1 with the physical
 // maximum in max_value. The input waves are read by the kit's graph object
 // (the wave file's reader and its lead-in of zeros live there once).
 //
@@ -75,7 +78,8 @@ public:
     void UpdateEnergyMax();
 
     // ValueAtTime  The plotted curve at time t: point int(t / dt) - first_point, held at
-    // the first and last points; linear between points on input waves;
+    // the first and last points; linear between points on input waves,
+    // which rise from 0 at time 0 to their first point;
     // curve 0 of a member history in the non-dimensional form, else curve 1.
     float ValueAtTime(float t) const;
     // EnergyValueAtTime  The first shown energy curve (curve 0 when none).
@@ -106,18 +110,23 @@ public:
     // With load_steps, the solver's load steps per stored step: a caption
     // names stored step s by load step s times it.
     int load_step_interval = 1;
-    // The time of point 0 in steps of dt: 1 for the stored steps of a run
-    // (set by the preparers of node, mode, member and energy histories), 0
-    // for an input wave and for load steps.
+    // The time of point 0 in steps of dt: 1 for an input wave and the
+    // stored steps of a run (set by every preparer), 0 for load steps.
     int first_point = 0;
     // The abscissa of point i at p pixels a point.
     float point_x(int i, float p) const { return static_cast<float>(i + first_point) * p; }
+    // An input wave's ground rises from 0 at time 0 to its first point:
+    // its curve starts at the origin.
+    bool starts_at_rest() const { return graph_kind == 0; }
     // The prepared data and the last paint's geometry.
     int graph_kind = -1, quantity = 0, item = 0, item_part = -1;
     int spring_form = 0, nondimensional = 0;
     int point_count = 0;
     float time_step = 0.0f, duration = 0.0f, inv_point_count = 0.0f, inv_time_step = 0.0f;
     float max_value = 0.0f, second_max = 0.0f;
+    // The largest magnitude with the sign it has in the curve (a node
+    // wave's -85.06 where max_value is 85.06): what the captions name.
+    float signed_max() const;
     float curve_max[4] = {};
     int energy_shown[10] = {};
     int marker_on = 0;

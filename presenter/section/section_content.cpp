@@ -813,7 +813,7 @@ appkit::FibreGraphPrint graph_print(const SectionPrintStyle& style, bool history
     const bool colour = style.colour_printing == 1;
     const int axes = colour ? (history ? style.member_line_width : style.graph_line_width) + 1 : style.graph_line_width;
     const int curve = colour ? style.member_line_width + 1 : style.member_line_width;
-    return {axes, curve, colour, style.font, style.line_unit};
+    return {axes, curve, colour, style.white_ground == 1, style.font, style.line_unit};
 }
 
 }  // namespace

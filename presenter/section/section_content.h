@@ -96,6 +96,7 @@ struct SectionPrintStyle {
     int colour_active = 0;       // 1: the window's colour key in effect
     int line_unit = 10;          // pixels of one line of the page font
     ui::Font font;               // the page font
+    int white_ground = 0;        // 1: printed on the paper's white, so graphs' axes and grids stay dark
 };
 
 class SectionContent {

@@ -66,8 +66,11 @@ bool ClockTenStepsForward(AnimationClock& c, float dt, float end_time)
 {
     if (c.running == 1) return false;
     c.mode = CLOCK_TIME;
-    if (passes_end(c.current_time, 10.0 * double(dt), dt, end_time, 0.01)) return false;
-    advance(c, 10, dt);
+    // Fewer than ten steps left: the last one, rather than nothing.
+    int steps = 10;
+    while (steps > 0 && passes_end(c.current_time, double(steps) * double(dt), dt, end_time, 0.01)) --steps;
+    if (steps == 0) return false;
+    advance(c, steps, dt);
     return true;
 }
 

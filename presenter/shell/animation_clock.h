@@ -47,7 +47,9 @@ bool ClockTick(AnimationClock& c, float dt, float end_time);
 // more passes end_time + 0.01 dt. The advance is steps_per_tick, cut to the
 // steps left before the end, so the clock never shows a time past the end.
 bool ClockStepForward(AnimationClock& c, float dt, float end_time);
-// "forward of ten step": mode 2; ten steps unless they pass the end.
+// "forward of ten step": mode 2; ten steps, or as many as are left before
+// end_time + 0.01 dt (the last step); refused at the last step and while
+// running.
 bool ClockTenStepsForward(AnimationClock& c, float dt, float end_time);
 // "Ten backward step": mode 2 even when refused; refused while running or at
 // step 1; below step 1 it lands on step 1 at time dt.

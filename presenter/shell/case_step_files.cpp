@@ -29,6 +29,8 @@ int result_kind(int kind)
     case 4: return dyn::RESULT_ABSA_D;
     case 5: return dyn::RESULT_NOFC_D;
     case 6: return dyn::RESULT_HING_D;
+    case 10: return dyn::RESULT_AVE_D;
+    case 11: return dyn::RESULT_STRA_D;
     default: return dyn::RESULT_SHAR_D;
     }
 }
@@ -39,6 +41,13 @@ public:
 
     bool open(int kind) override
     {
+        misfit_.reset();
+        // Nothing of a file written for another model is read.
+        const ResultMisfit fit = RESULT_FILE_FIT(s_.c.session, result_kind(kind), layout_of(kind));
+        if (!fit.fits()) {
+            misfit_ = fit;
+            return false;
+        }
         int status = 0;
         read(kind, status, 0);
         // The node and member readers say 1, the spring reader -1, when the
@@ -87,6 +96,13 @@ public:
                                       st.loaded_step_count, st.first_step_stored_steps, st.wave_max_acceleration,
                                       waves, st.low_cut, st.incidence_angle);
         return 0;
+    }
+
+    std::optional<ResultMisfit> take_misfit() override
+    {
+        std::optional<ResultMisfit> m = misfit_;
+        misfit_.reset();
+        return m;
     }
 
     std::optional<UnshowableValue> take_unshowable() override
@@ -196,9 +212,24 @@ private:
 
     static Vec1<const std::int32_t> vec(const Array1<std::int32_t>& a) { return {a.data(), a.size()}; }
 
+    // The records a stored step of the file of `kind` holds for the model;
+    // the fibre files only by their stamps.
+    StepLayout layout_of(int kind) const
+    {
+        const dyn::disp::DisplayModel& m = s_.store.model;
+        switch (kind) {
+        case 1: return stsp_d_step_layout(m);
+        case 9: return member_step_layout(m);
+        case 10:
+        case 11: return {};
+        default: return node_step_layout(m);
+        }
+    }
+
     DynStartup& s_;
     dyn::ResultCase c_;
     std::optional<UnshowableValue> unshowable_;
+    std::optional<ResultMisfit> misfit_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "presenter/shell/progress_load.h"
+#include "presenter/shell/result_fit.h"
 #include "presenter/shell/result_values.h"
 
 namespace dynview {
@@ -19,7 +20,8 @@ public:
     // stresses, 2 velocities, 3 relative and 4 absolute accelerations, 5
     // nodal and 6 unbalanced forces, 9 member end displacements, 10 fibre
     // stresses, 11 fibre strains) into the store's arrays; false when the
-    // case has none or it cannot be opened.
+    // case has none, it cannot be opened, or it does not fit the model
+    // (result_fit.h; take_misfit then says why).
     virtual bool open(int kind) = 0;
     // The reader of the open file of `kind` for the progress dialog.
     virtual StepReader reader(int kind) = 0;
@@ -39,6 +41,9 @@ public:
     // The first value of the loads since the last call that the pictures
     // cannot show (result_values.h; it is left out as 0), cleared.
     virtual std::optional<UnshowableValue> take_unshowable() { return {}; }
+    // Why the last open refused its file as not fitting the model, cleared;
+    // nothing when it did not.
+    virtual std::optional<ResultMisfit> take_misfit() { return {}; }
 };
 
 }  // namespace dynview

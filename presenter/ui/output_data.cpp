@@ -134,15 +134,15 @@ int WriteOutputRow(OutputRow row, bool csv, const std::string& path, const Graph
         else WRITE_HW_OUT(path, length, d.amplitude, d.phase, d.abscissa, d.divisions, error, l);
         break;
     case OutputRow::section:
-        if (csv) WRITE_STRESS_STRAIN_CSV(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_time, l);
-        else WRITE_STRESS_STRAIN_OUT(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_time, l);
+        if (csv) WRITE_STRESS_STRAIN_CSV(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_step, l);
+        else WRITE_STRESS_STRAIN_OUT(path, length, d.dt, d.count, d.stress, d.strain, error, d.first_step, l);
         break;
     case OutputRow::wave:
         if (csv)
-            WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l,
+            WRITE_WAVE_CSV(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_step, l,
                            d.quantity);
         else
-            WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_time, l,
+            WRITE_WAVE_OUT(d.curve_type, path, length, d.dt, d.count, d.values, error, d.maximum, d.first_step, l,
                            d.quantity);
         break;
     case OutputRow::story_shear:

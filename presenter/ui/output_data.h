@@ -41,11 +41,12 @@ struct GraphData {
     std::span<const double> amplitude, phase, abscissa;
     int divisions = 0;
     // Time histories: the time step and value count they are written with,
-    // and the time of the first value (dt for a run's stored steps, 0 for
-    // an input wave or load steps).
+    // and the step number of the first value (1 for a run's stored steps
+    // and for an input wave, 0 for load steps): value i is at
+    // (first_step + i) dt.
     float dt = 0.0f;
     int count = 0;
-    float first_time = 0.0f;
+    int first_step = 0;
     // Section: a fibre's stress and strain histories.
     std::span<const float> stress, strain;
     // Wave: the content code (0 input wave ... 10), its series (count

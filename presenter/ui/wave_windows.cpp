@@ -18,7 +18,7 @@ GraphData wave_graph_data(const CDynviewwave& g)
     d.quantity = g.quantity;
     d.dt = g.time_step;
     d.count = g.point_count;
-    d.first_time = static_cast<float>(g.first_point) * g.time_step;
+    d.first_step = g.first_point;
     d.values = g.curve();
     d.maximum = g.max_value;
     return d;

@@ -87,6 +87,7 @@ private:
 // What a window keeps of the wave dialogs between showings.
 struct WaveWindowChoices {
     int node = 1, direction = 2, response = 0;
+    bool chosen = false;   // the node wave's dialog was answered once
     StorySelection story;
 };
 

@@ -6,6 +6,7 @@
 // logic/, the view, dialogs and graphs in ui/; this file builds the frame.
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/screenshot.h"
 #include "quakegen/app/ui/quakegen_view.h"
 #include "quakegen/app/ui/resources.h"
@@ -13,8 +14,19 @@
 
 using namespace qg::app;
 
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Quakegen",
+    "The artificial earthquake wave generator of VARDO: waves fitted to a\n"
+    "design spectrum, amplified through layered soil, written as earthquake\n"
+    "wave files.\n",
+    ui::ProgramRole::tools};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     ui::Application app(argc, argv, "Quakegen");
     ui::MainFrame frame(quakegen_frame_spec());
     auto* view = new QuakegenView;

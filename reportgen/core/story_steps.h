@@ -34,10 +34,11 @@ void READ_STSP_D_REPORT(const dyn::ResultCase& c, int& mode, const int& slot, co
                         std::span<float> F_mt_spring, std::span<float> F_qy_spring, std::span<float> F_qz_spring);
 
 // spring_steps_hold_shears  Whether the member records of stsp_d carry the
-// shear forces Qy and Qz: the dynamic solver writes a state code and seven
-// reals a record, the console time-history solver a code and four (N, My,
-// Mz and a capacity ratio), whose shears would read as zeros. A file that
-// does not open or holds no record answers true: its reader reports that.
+// shear forces Qy and Qz: both time-history solvers write a state code and
+// seven reals a record; a file of the shorter layout, a code and four (N,
+// My, Mz and a capacity ratio), has no shears, which would read as zeros.
+// A file that does not open or holds no record answers true: its reader
+// reports that.
 bool spring_steps_hold_shears(const dyn::ResultCase& c);
 
 // The step arrays of one story report, sized by read_story_steps.

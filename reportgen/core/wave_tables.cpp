@@ -92,7 +92,7 @@ void WRITE_FFT_SPC_CSV(const std::string& path, const int& length, const float& 
         for (int k = 0; k < K; ++k) line += t.history_column;
         recio::write(u, "(A)", line);
         for (int j = 0; j < N_s; ++j) {
-            line = recio::format("(F14.5)", float(j) * dt_out);
+            line = recio::format("(F14.5)", float(j + 1) * dt_out);
             for (int k = 0; k < K; ++k)
                 line += recio::format("(A,F14.5)", ",", history(histories, P, j, nodes[std::size_t(k)], component));
             recio::write(u, "(A)", line);
@@ -116,7 +116,7 @@ void WRITE_FFT_SPC_OUT(const std::string& path, const int& length, const float& 
             recio::write(u, "(A,I6)", "node = ", node);
             recio::write(u, "(10X,A,11X,A)", "time", t.unit);
             for (int j = 0; j < N_s; ++j)
-                recio::write(u, "(2F14.5)", float(j) * dt_out, history(histories, P, j, node, component));
+                recio::write(u, "(2F14.5)", float(j + 1) * dt_out, history(histories, P, j, node, component));
             recio::write(u, "(A)", "");
             recio::write(u, "(12X,A,7X,A)", "Hz", t.amplitude_unit);
             for (int i = 1; i <= R; ++i)
@@ -149,7 +149,7 @@ void WRITE_WAVE_SPC_CSV(const std::string& path, const int& length, std::span<co
     const bool ok = write_table(path, length, [&](int u) {
         recio::write(u, "(10X,A)", "地震加速度波形");
         for (int i = 1; i <= N; ++i)
-            recio::write(u, "(I10,A,F14.5,A,F14.5)", i, ",", double(i - 1) * double(dt), ",", wave[std::size_t(i - 1)]);
+            recio::write(u, "(I10,A,F14.5,A,F14.5)", i, ",", float(i) * dt, ",", wave[std::size_t(i - 1)]);
         recio::write(u, "(A)", titles[kind]);
         recio::write(u, "(A)", units[kind]);
         for (int i = 0; i < points; ++i)
@@ -168,7 +168,7 @@ void WRITE_WAVE_SPC_OUT(const std::string& path, const int& length, std::span<co
     const char* units[3] = {"gal", "kine", "cm"};
     const bool ok = write_table(path, length, [&](int u) {
         recio::write(u, "(10X,A,11X,A)", "time", "gal");
-        for (int i = 0; i < N; ++i) recio::write(u, "(2F14.5)", double(i) * double(dt), wave[std::size_t(i)]);
+        for (int i = 0; i < N; ++i) recio::write(u, "(2F14.5)", float(i + 1) * dt, wave[std::size_t(i)]);
         recio::write(u, "(A)", "");
         recio::write(u, unit_lines[kind], "sec", units[kind]);
         for (int i = 0; i < points; ++i) recio::write(u, "(2F14.5)", periods[std::size_t(i)], spectrum[std::size_t(i)]);

@@ -16,7 +16,8 @@ namespace rg {
 // (cm), 1 velocity (kine), 2 relative and 3 absolute acceleration (gal);
 // another response is refused.
 // WRITE_FFT_SPC_CSV, WRITE_FFT_SPC_OUT
-// histories  [step][node][3] of the P nodes, N_s stored steps, dt_out apart.
+// histories  [step][node][3] of the P nodes, N_s stored steps, dt_out apart;
+//            row j (from 0) is stored step j + 1, listed at (j + 1)·dt_out.
 // component  1..3 (X, Y, Z) of the histories listed.
 // nodes      the K node numbers (1-based in the model).
 // spectra    K blocks of M amplitudes, line k (0-based) at frequency k·df.
@@ -32,8 +33,9 @@ void WRITE_FFT_SPC_OUT(const std::string& path, const int& length, const float& 
                        const int& M, const int& P, const double& f_max, const int& response);
 
 // WRITE_WAVE_SPC_CSV, WRITE_WAVE_SPC_OUT  The wave (N values, dt apart,
-// gal) and `points` spectrum values at their periods; kind 0 acceleration,
-// 1 velocity, 2 displacement.
+// gal; value i from 1 listed at i·dt, the time the solvers give it after
+// the record's start) and `points` spectrum values at their periods; kind 0
+// acceleration, 1 velocity, 2 displacement.
 void WRITE_WAVE_SPC_CSV(const std::string& path, const int& length, std::span<const double> wave, const float& dt,
                         const int& N, std::span<const double> spectrum, std::span<const double> periods,
                         const int& points, const int& kind, int& status);

@@ -7,8 +7,10 @@ The solver it runs is a wrapper of the real Statrun: the first call (the
 whole run of the undamaged case) and every call after the third are the
 real program as it is; the second runs it and then ends by SIGSEGV; the
 third runs it and then writes an AddressSanitizer report and exits 1, as a
-sanitizer build does without abort_on_error. The tool must name both, and
-nothing else of those two rounds decides it: the wrapper's real run has
+sanitizer build does without abort_on_error; the fourth runs it, writes a
+report and then hangs, until the tool's time limit kills it. The tool must
+name all three, the hang as a hang with the report written before it, and
+nothing else of those rounds decides it: the wrapper's real run has
 already given its results.
 
 Usage: fuzz_runs_test.py STATRUN [--sanitizer]
@@ -31,6 +33,8 @@ case $n in
     1) kill -SEGV $$ ;;
     2) echo "==4242==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x602000000010" >&2
        exit 1 ;;
+    3) echo "==4243==ERROR: AddressSanitizer: stack-use-after-return on address 0x7f0000000020" >&2
+       exec sleep 600 ;;
 esac
 exit $rc
 """
@@ -54,25 +58,29 @@ def main():
         env = dict(os.environ, TMPDIR=tool_tmp, FUZZ_TEST_STATRUN=statrun,
                    FUZZ_TEST_COUNTER=os.path.join(scratch, "calls"))
         p = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "fuzz-runs"), "--programs", "Statrun",
-                            "--rounds", "2", "--seed", "3", "--bin", bindir] + sanitizer,
+                            "--rounds", "3", "--seed", "3", "--bin", bindir,
+                            "--timeout", "20"] + sanitizer,
                            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
         out = p.stdout.decode(errors="replace")
         failures = []
         if p.returncode != 1:
             failures.append(f"exit status {p.returncode}, expected 1 (findings)")
-        if "findings: 2;" not in out:
-            failures.append("the two faulty rounds are not counted as two findings")
+        if "findings: 3;" not in out:
+            failures.append("the three faulty rounds are not counted as three findings")
         rounds = [line for line in out.splitlines() if line.startswith("FINDING round ")]
         if not any(line.startswith("FINDING round 0 ") and "ended by signal 11" in line for line in rounds):
             failures.append("the run ended by SIGSEGV is not named as a signal")
         if not any(line.startswith("FINDING round 1 ") and "sanitizer report" in line for line in rounds):
             failures.append("the run with a sanitizer report is not named as one")
+        if not any(line.startswith("FINDING round 2 ") and "a hang" in line and "sanitizer report" in line
+                   for line in rounds):
+            failures.append("the run that hangs after a sanitizer report is not named as a hang with the report")
         if failures:
             print(out)
             for f in failures:
                 print("FAILED:", f)
             return 1
-        print("fuzz-runs counts the signal and the sanitizer report as findings")
+        print("fuzz-runs counts the signal, the sanitizer report and the hang as findings")
         return 0
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -9,14 +9,26 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/screenshot.h"
 #include "shearmodel/app/ui/screenshots.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
 
 using namespace sm::app;
 
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Shearmodel",
+    "The lumped-mass model builder of VARDO: shear-type models entered storey\n"
+    "by storey, and building-design card data converted into a 3-D frame\n"
+    "model, written as the solver input files of the case.\n",
+    ui::ProgramRole::case_program};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     ui::Application app(argc, argv, APP_TITLE);
     ui::MainFrame frame(shearmodel_frame_spec());
     place_builder_frame(frame);

@@ -12,6 +12,7 @@
 
 #include "platform/ui/commands.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/screenshot.h"
 #include "specan/app/ui/resources.h"
 #include "specan/app/ui/screenshots.h"
@@ -19,8 +20,18 @@
 
 using namespace sa::app;
 
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Specan",
+    "The spectrum analyser of VARDO: the Fourier and response spectra,\n"
+    "filters and integration of an earthquake record.\n",
+    ui::ProgramRole::tools};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     ui::Application app(argc, argv, "Specan");
     ui::MainFrame frame(specan_frame_spec());
     auto* view = new SpecanView;

@@ -97,10 +97,9 @@ void WRITE_RESULTS_CSV(const std::string& path, const int& path_length, const in
         line(kind == 0 ? " 加速度波形" : kind == 1 ? " 速度" : " 変位");
         line(c);
         line(recio::format("(I8,F10.4)", wave_count, dt));
-        float t = 0.0f;
+        // Sample i at i·dt, one product: the time the solvers give it.
         for (int i = 1; i <= wave_count; ++i) {
-            t += dt;
-            line(recio::format("(I10)", i) + "," + e15(t) + "," + e15(wave(i)));
+            line(recio::format("(I10)", i) + "," + e15(float(i) * dt) + "," + e15(wave(i)));
         }
     } catch (const recio::Error&) {
         (void)recio::try_close(CSV_UNIT, recio::Dispose::Delete);

@@ -7,13 +7,25 @@
 #include "appkit/ui/program_end.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/program_options.h"
 #include "statsolve/app/ui/program.h"
 #include "statsolve/app/ui/resources.h"
 #include "statsolve/app/ui/screenshots.h"
 #include "statsolve/app/ui/statsolve_view.h"
 
+namespace {
+
+const ui::ProgramIdentity PROGRAM{"Statsolve",
+    "The static solver of VARDO: the static, elasto-plastic and buckling\n"
+    "analyses of the case's 3-D frame, watched in its structure and\n"
+    "load-displacement windows.\n",
+    ui::ProgramRole::case_program};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto answered = ui::answer_program_options(argc, argv, PROGRAM)) return *answered;
     using namespace statsolve::app;
     ui::Application app(argc, argv, "VARDO Statsolve");
     Program program;

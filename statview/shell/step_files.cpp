@@ -153,6 +153,45 @@ int element_type_of(int m_type)
     return dyn::element_type_of_model(m_type);
 }
 
+namespace {
+
+// The members 1..n_member of a step of stsp_s as its reader takes them:
+// each one's element type code and section count, with its section
+// points (`points`) and M_TYPE (`types`) beside. The member elements of
+// `md` cover n_member.
+std::vector<statsolve::MemberSectionForces> section_members(const dyn::disp::StaticDisplayModel& md, int n_member,
+                                                            std::vector<int>& points, std::vector<int>& types)
+{
+    std::vector<statsolve::MemberSectionForces> members(at(n_member));
+    points.assign(at(n_member), 2);
+    types.assign(at(n_member), 0);
+    for (std::size_t i = 1; i <= at(n_member); ++i) {
+        const std::int32_t e = md.member_element(i);
+        const bool known = e >= 1 && at(e) <= md.element_model_type.size();
+        const int t = known ? md.element_model_type(at(e)) : 0;
+        types[i - 1] = t;
+        points[i - 1] = known ? std::max(2, dyn::disp::section_points_of(md.element_layout_kind(at(e)))) : 2;
+        members[i - 1].element_type = element_type_of(t);
+        // An arbitrary member has the records of its model's sections, which
+        // may be more than the positions its pattern shows.
+        const bool arbitrary = t >= 51 && t <= 70;
+        members[i - 1].sections = arbitrary ? md.arbitrary_sections[at(t - 51)] : points[i - 1];
+    }
+    return members;
+}
+
+}  // namespace
+
+long long STSP_S_STEP_RECORDS(const dyn::disp::StaticDisplayModel& md, int n_member)
+{
+    if (n_member < 1 || md.member_element.size() < at(n_member)) return 0;
+    std::vector<int> points, types;
+    long long records = 0;
+    for (const statsolve::MemberSectionForces& m : section_members(md, n_member, points, types))
+        records += statsolve::STSP_RECORD_COUNT(m.element_type, m.sections);
+    return records;
+}
+
 void READ_SPRING_STRESS_STATIC(const dynview::DynCase& c, int& state, const int& step, const int& n_member,
                                const dyn::disp::StaticDisplayModel& md, SpringArrays arrays)
 {
@@ -176,20 +215,8 @@ void READ_SPRING_STRESS_STATIC(const dynview::DynCase& c, int& state, const int&
         state = -1;
         return;
     }
-    std::vector<statsolve::MemberSectionForces> members(at(n_member));
-    std::vector<int> points(at(n_member), 2), types(at(n_member), 0);
-    for (std::size_t i = 1; i <= at(n_member); ++i) {
-        const std::int32_t e = md.member_element(i);
-        const bool known = e >= 1 && at(e) <= md.element_model_type.size();
-        const int t = known ? md.element_model_type(at(e)) : 0;
-        types[i - 1] = t;
-        points[i - 1] = known ? std::max(2, dyn::disp::section_points_of(md.element_layout_kind(at(e)))) : 2;
-        members[i - 1].element_type = element_type_of(t);
-        // An arbitrary member has the records of its model's sections, which
-        // may be more than the positions its pattern shows.
-        const bool arbitrary = t >= 51 && t <= 70;
-        members[i - 1].sections = arbitrary ? md.arbitrary_sections[at(t - 51)] : points[i - 1];
-    }
+    std::vector<int> points, types;
+    std::vector<statsolve::MemberSectionForces> members = section_members(md, n_member, points, types);
     const int o = statsolve::READ_SECTION_FORCES_STATIC(STEP_UNIT, members);
     // The reader sizes a member's records before it reads them, and stops
     // at the first that fails: on a failure the last member it began is

@@ -101,6 +101,11 @@ struct SpringArrays {
 void READ_SPRING_STRESS_STATIC(const dynview::DynCase& c, int& state, const int& step, const int& n_member,
                                const dyn::disp::StaticDisplayModel& model, SpringArrays arrays);
 
+// The section records one load step of "stsp_s" holds for members
+// 1..n_member of the model, as READ_SPRING_STRESS_STATIC reads them; 0 when
+// the model has no such members.
+long long STSP_S_STEP_RECORDS(const dyn::disp::StaticDisplayModel& model, int n_member);
+
 // Element type code of the solver (the slot of the model type table) of a
 // structure-file M_TYPE; 51..70 stand for themselves; 0 for no such type.
 int element_type_of(int m_type);

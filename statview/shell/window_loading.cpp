@@ -48,12 +48,13 @@ LoadVerdict AfterStructureLoad(StructureResult r, LoadEnd end, appkit::Presentat
     }
     flag = false;
     if (end == LoadEnd::no_memory) return {MemoryFailureText(), true, false};
+    const char* said = end == LoadEnd::refused ? nullptr : FileNotOpenedText();
     if (r == StructureResult::member_results) {
         s.plastic_hinges = 0;
-        return {FileNotOpenedText(), true, false};
+        return {said, true, false};
     }
     result_quantity = 0;
-    return {FileNotOpenedText(), false, true};
+    return {said, false, true};
 }
 
 void CheckWindowOptions(WindowOptions& o, int node_count, int member_count)
@@ -72,11 +73,18 @@ std::string DisplacementsNotOpenedText(const std::string& why) { return " Sorry!
 std::string NotLoadedText(bool displacements, bool member_results)
 {
     std::string text = CannotExecuteText();
-    if (displacements) text += "\nThe displacements of the load steps are not loaded: open a Structure Window first.";
-    if (member_results)
-        text += "\nThe member results are not loaded: in a structure window, choose Properties of Window and show "
-                "plastic hinges, member colours or a member graph, which loads them; then try again.";
+    if (displacements) text += "\n" + std::string(DisplacementsNotLoadedLine());
+    if (member_results) text += "\n" + std::string(MemberResultsNotLoadedLine());
     return text;
+}
+const char* DisplacementsNotLoadedLine()
+{
+    return "The displacements of the load steps are not loaded: open a Structure Window first.";
+}
+const char* MemberResultsNotLoadedLine()
+{
+    return "The member results are not loaded: in a structure window, choose Properties of Window and show "
+           "plastic hinges, member colours or a member graph, which loads them; then try again.";
 }
 const char* NotYetText() { return "Sorry! Now system cannot excute this option. "; }
 const char* MemoryEmptyText()
@@ -142,14 +150,16 @@ StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory,
     if (c.member < 1 || c.member > member_count) return {error};
     // Five graphs a static run can draw; any other answer has no curve.
     if (c.graph < 0 || c.graph > 4) return {error};
+    const bool spring = m_type == 2 || m_type == 5 || m_type == 8 || (!memory && m_type == 7);
+    const int position = (c.graph == 3 || c.graph == 4) && spring ? HeldStressPosition(layout_code, c.position)
+                                                                   : c.position;
     // Positions a member's results hold by its layout code: 2 (ends only),
     // 4, 3 (ends and centre), 5.
-    if (!holds_position(layout_code, c.position)) return {error, 0, true};
+    if (!holds_position(layout_code, position)) return {error, 0, true};
     if (c.graph == 1 && m_type < 11) return {error};
     if (memory && c.graph == 0 && m_type >= 3 && m_type <= 10) return {error};
     int curve = c.graph;
     if (c.graph == 3 || c.graph == 4) {
-        const bool spring = m_type == 2 || m_type == 5 || m_type == 8 || (!memory && m_type == 7);
         if (m_type >= 50 && m_type <= 69) curve = 10 * c.graph;
         else if (!spring) return {memory ? error : "Error! Input member data"};
     }
@@ -157,7 +167,7 @@ StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory,
         const bool truss = m_type == 3 || m_type == 4 || m_type == 6 || m_type == 7 || m_type == 13 || m_type == 33;
         if (!truss) return {memory ? error : "Error! Input member data error."};
     }
-    return {nullptr, curve};
+    return {nullptr, curve, false, position};
 }
 
 TextCodes StressHistoryTexts(const StressHistoryChoice& c, bool memory)

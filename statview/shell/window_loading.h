@@ -36,12 +36,13 @@ std::vector<StructureResult> ResultsNeeded(const appkit::PresentationSettings& s
 // array of no steps and calls it loaded.
 int MemberResultSteps(int window_loaded_steps, int total_steps);
 
-// How one load ended.
-enum class LoadEnd { loaded, no_memory, failed };
+// How one load ended: `refused` a file that does not fit the model, which
+// the loader has said in its own words.
+enum class LoadEnd { loaded, no_memory, failed, refused };
 
-// What the view does after a load: the message to show (nullptr: none),
-// whether the command stops here, and whether it repaints when it stops.
-// Sets or clears the result's flag in `store` and resets the choice that
+// What the view does after a load: the message to show (nullptr: none, as
+// after a refusal), whether the command stops here, and whether it repaints
+// when it stops. Sets or clears the result's flag in `store` and resets the choice that
 // asked for a result that did not load.
 struct LoadVerdict {
     const char* message = nullptr;
@@ -78,6 +79,11 @@ std::string DisplacementsNotOpenedText(const std::string& why);
 // `displacements` are missing, the member results (Properties of Window
 // reads them) when `member_results` are.
 std::string NotLoadedText(bool displacements, bool member_results);
+// Its two lines: which window loads the displacements, and the member
+// results; a pick before they are loaded adds the one it needs to the
+// number it answers.
+const char* DisplacementsNotLoadedLine();
+const char* MemberResultsNotLoadedLine();
 const char* NotYetText();                 // "Sorry! Now system cannot excute this option. "
 const char* MemoryEmptyText();
 const char* SectionListFullText();
@@ -104,8 +110,13 @@ struct StressHistoryCheck {
     const char* message = nullptr;   // nullptr: accepted
     int curve = 0;
     bool position_missing = false;   // refused: the member holds no result at the position
+    int position = 0;                // accepted: the position the window shows
 };
 // position_counts: the positions of each layout code 1..4 ({2, 4, 3, 5}).
+// A spring's shear relation (Qy - dv, Qz - dw) is one force over the
+// member: at a position the spring holds no result (the dialog's first,
+// the centre, on a storey spring of two ends) it is shown at the first
+// one it holds.
 StressHistoryCheck CheckStressHistory(const StressHistoryChoice& c, bool memory, int member_count, int layout_code,
                                       int m_type);
 // The line below a refusal for a position the member does not hold: the

@@ -12,6 +12,7 @@
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "statview/shell/commands.h"
 #include "statview/shell/step_files.h"
+#include "statview/ui/result_loaders.h"
 #include "statview/ui/statview_view.h"
 #include "statview/ui/window_parts.h"
 
@@ -123,6 +124,10 @@ void member_end_displacements(Program& p, CDynviewView& v)
     // Switching the display off needs no data.
     if (!v.member_end || s.end_disp_loaded) return;
     const int steps = p.model.n_result_steps, members = p.model.model.member_count;
+    if (!fits_model(p, KIND_SHAR_S, dynview::member_step_layout(p.model.model))) {
+        v.member_end = false;
+        return;
+    }
     if (!allocate(s.step_end_disp, step_array_size(steps, members, END_DISP_VALUES))) {
         ui::message_box("Sorry! Memory allocation failure.");
         v.member_end = false;

@@ -131,7 +131,7 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
         dlg.position = HeldStressPosition(layout, dlg.position);
     }
     if (dlg.do_modal() != ui::IDOK) return;
-    const StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};
+    StressHistoryChoice c{dlg.member, dlg.position, dlg.graph, dlg.nondimensional};
     kind_of(c.member, layout, m_type);
     const StressHistoryCheck check = CheckStressHistory(c, memory, model.member_count, layout, m_type);
     if (check.message) {
@@ -139,6 +139,7 @@ void open_stress_history(Program& p, CDynviewView& v, bool memory)
                                                : std::string(check.message));
         return;
     }
+    c.position = check.position;
     if (!OpenStressHistoryWindow(p, v, c.member, c.position, check.curve, c.ratios)) return;
     const TextCodes t = StressHistoryTexts(c, memory);
     if (const std::string title = RelationGraphTitle(c.graph, memory); !title.empty()) {

@@ -11,6 +11,7 @@
 #include "statview/shell/commands.h"
 #include "statview/shell/tables.h"
 #include "statview/shell/window_dispatch.h"
+#include "statview/shell/window_loading.h"
 #include "statview/ui/output_commands.h"
 #include "statview/ui/dialogs/comment_dialog.h"
 #include "statview/ui/dialogs/floor_dialog.h"
@@ -94,7 +95,7 @@ void start_node_dialog(const Program& p, CNodedis& dlg)
 bool show_node_info(Program& p, CDynviewView& v, int node)
 {
     if (!p.store.disp_loaded) {
-        ui::message_box(numbered(" Number of Node x：%d  ", node));
+        ui::message_box(numbered(" Number of Node x：%d  ", node) + "\n" + DisplacementsNotLoadedLine());
         return false;
     }
     const int step = current_load_step(v);
@@ -118,7 +119,7 @@ bool show_node_info(Program& p, CDynviewView& v, int node)
 bool show_member_info(Program& p, CDynviewView& v, int member)
 {
     if (!p.store.spring_loaded) {
-        ui::message_box(numbered(" Number of Member x: %d ", member));
+        ui::message_box(numbered(" Number of Member x: %d ", member) + "\n" + MemberResultsNotLoadedLine());
         return false;
     }
     const int step = current_load_step(v);

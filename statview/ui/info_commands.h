@@ -29,10 +29,10 @@ void start_node_dialog(const Program& p, CNodedis& dlg);
 
 // A picked node at the clock's load step over the window's loaded steps:
 // its dialog when the displacements are loaded, else its number in a
-// message. True when the dialog was shown.
+// message with the window that loads them. True when the dialog was shown.
 bool show_node_info(Program& p, CDynviewView& v, int node);
 // A picked member: its dialog when the member stresses are loaded, else its
-// number in a message.
+// number in a message with how they are loaded.
 bool show_member_info(Program& p, CDynviewView& v, int member);
 
 }  // namespace statview

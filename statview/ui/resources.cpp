@@ -116,9 +116,13 @@ const ui::CommandText OWN_PROMPTS[] = {
 
 ui::FrameSpec frame_spec()
 {
-    return appkit::mdi_frame_spec("VARDO Statview",
-                                  {menu_128(), menu_129(), prompts(), toolbar_128(), toolbar_icons()},
-                                  {"                    ", "     ", "      "});
+    // Ctrl+P, shown beside the File menu's Print, prints the active window.
+    static const ui::Accelerator KEYS[] = {{"Ctrl+P", ui::ID_FILE_PRINT}};
+    ui::FrameSpec spec = appkit::mdi_frame_spec("VARDO Statview",
+                                                {menu_128(), menu_129(), prompts(), toolbar_128(), toolbar_icons()},
+                                                {"                    ", "     ", "      "});
+    spec.accelerators = KEYS;
+    return spec;
 }
 
 std::span<const ui::MenuLine> menu_128() { return dynview::presenter_menu_128(); }

@@ -4,10 +4,13 @@
 #include <new>
 
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 #include "platform/ui/dialog.h"
+#include "presenter/shell/result_fit.h"
 #include "presenter/shell/result_values.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
+#include "presenter/shell/result_fit_text.h"
 #include "presenter/ui/view_glue.h"
 #include "statview/shell/step_files.h"
 #include "statview/shell/window_dispatch.h"
@@ -49,11 +52,19 @@ int run_progress(int kind, int n, dynview::StepReader read)
 
 }  // namespace
 
+bool fits_model(const Program& p, int kind, const dynview::StepLayout& layout)
+{
+    const dynview::ResultMisfit fit = dynview::RESULT_FILE_FIT(p.startup.c.session, kind, layout);
+    if (!fit.fits()) ui::message_box(dynview::result_misfit_text(fit, ui::language() == ui::Language::japanese));
+    return fit.fits();
+}
+
 DisplacementLoad load_displacements(Program& p)
 {
     const int steps = p.model.n_result_steps;
     const int nodes = p.model.model.node_count;
     StaticResultStore& s = p.store;
+    if (!fits_model(p, KIND_DISP_S, dynview::node_step_layout(p.model.model))) return DisplacementLoad::refused;
     if (!allocate(s.step_disp, steps, nodes, NODE_VALUES)) return DisplacementLoad::no_memory;
     const dynview::DynCase& c = p.startup.c;
     int state = 0;
@@ -109,6 +120,8 @@ LoadEnd load_structure_result(Program& p, StructureResult r, int steps)
     const int nodes = p.model.model.node_count;
     const int members = p.model.model.member_count;
     if (r == StructureResult::member_results) {
+        const dynview::StepLayout layout{STSP_S_STEP_RECORDS(p.model.model, members), members, "member"};
+        if (!fits_model(p, KIND_STSP_S, layout)) return LoadEnd::refused;
         bool ok = allocate(s.spring_code, steps, members, int(SECTION_SLOTS));
         for (auto& a : s.spring_values) ok = ok && allocate(a, steps, members, int(SECTION_SLOTS));
         if (!ok) return LoadEnd::no_memory;
@@ -126,6 +139,8 @@ LoadEnd load_structure_result(Program& p, StructureResult r, int steps)
     float& peak = forces ? s.node_force_peak : s.unbalanced_peak;
     const int selector = forces ? 5 : 6;
     const int all = p.model.n_result_steps;
+    if (!fits_model(p, forces ? KIND_NOFC_S : KIND_DISP_L, dynview::node_step_layout(p.model.model)))
+        return LoadEnd::refused;
     if (!allocate(array, all, nodes, NODE_VALUES)) return LoadEnd::no_memory;
     int state = 0;
     READ_STEP_RECORD2_STATIC(c, selector, array, state, 0, nodes, peak);

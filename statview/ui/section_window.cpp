@@ -135,8 +135,11 @@ void StaticSection::print(ui::DC& dc, ui::PrintInfo& info)
         panel.print = [&](appkit::Canvas& canvas, const dynview::FrameRect& frame, float scale) {
             // The colour key is the page's colour state as the section's
             // print form leaves it: on for a section in colour printing.
-            const dynview::SectionPrintStyle style = dynview::section_print_style(
+            dynview::SectionPrintStyle style = dynview::section_print_style(
                 p_.print, layout.lineHeight, dynview::print_value_font(layout.lineHeight), layout.printInColour == 1);
+            // The page prints the section on white (PrintSectionStressStrain):
+            // a graph's grid and axes are black there, its curve red.
+            style.white_ground = 1;
             content.PrintSection(canvas, frame, std::max(0, current - 1), float(current), scale, style);
         };
     PrintSectionStressStrain(c, layout, in, panel);

@@ -2,11 +2,14 @@
 #include "statview/ui/statview_view.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "presenter/shell/section_messages.h"
 #include "presenter/ui/view_glue.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "statview/shell/commands.h"
+#include "statview/shell/step_files.h"
 #include "statview/ui/animation.h"
 #include "statview/ui/pick_commands.h"
 #include "statview/ui/page_print.h"
@@ -214,6 +217,20 @@ CDynviewView* open_new_window(Program& p)
 {
     if (!p.frame) return nullptr;
     return static_cast<CDynviewView*>(p.frame->add_child(new CDynviewView(p), " this is test "));
+}
+
+CDynviewView* open_start_window(Program& p)
+{
+    CDynviewView* v = open_new_window(p);
+    if (!v || p.startup.status != 0 || p.model.model.node_count <= 0) return v;
+    p.frame->activate(v);
+    const dynview::DynCase& c = p.startup.c;
+    const std::string path = c.files.path(KIND_DISP_S);
+    std::error_code ec;
+    const bool there = c.files.input_flag(KIND_DISP_S) == 1 && !path.empty() &&
+                       std::filesystem::exists(std::filesystem::path(text::os_path(path)), ec);
+    v->commands().run(there ? ID_STRUCTURE_WINDOW : ID_OPTION_WINDOW);
+    return v;
 }
 
 }  // namespace statview

@@ -162,5 +162,10 @@ private:
 
 // Command 32829: a new window without a kind.
 CDynviewView* open_new_window(Program& p);
+// The window the program starts on, active: the Structure Window over the
+// case's load-step displacements ("disp_s"); a case without them (none
+// listed, or not there yet) shows its model in the Option Window. A case
+// that did not load leaves it without a kind.
+CDynviewView* open_start_window(Program& p);
 
 }  // namespace statview

@@ -199,6 +199,12 @@ void READ_DCALCL(int& error, int& n_steps, double& t2, double& dt, Vec1<std::int
         refuse_read(error);
         return;
     }
+    if (std::string what; casehub::GROUND_PEAK_REFUSAL(d, m.I(0), what) != 0) {
+        note_control_refusal("dcalcl", what);
+        log_text(" エラー：" + control_failure_text("dcalcl"));
+        refuse_read(error);
+        return;
+    }
     n_steps = d.steps;
     t2 = d.t2;
     dt = d.dt;

@@ -46,8 +46,10 @@ const OmegEnd OMEG_HEAD = {1, "the count of modes and of nodes (2I6)"};
 // that table's node count when asked; where the last table's rows stopped
 // in `end` (record 0 when it holds every row its head counts).
 bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows, int32_t* last_nodes = nullptr,
-               OmegEnd* end = nullptr)
+               OmegEnd* end = nullptr, int* tables = nullptr, int wanted = 0)
 {
+    if (tables) *tables = 0;
+    int read_tables = 0;
     OmegEnd stop;
     std::vector<std::string> lines;
     if (!lines_of(c, RESULT_OMEG_D, lines)) return false;
@@ -78,7 +80,9 @@ bool read_omeg(const ResultCase& c, int& count, std::vector<OmegRow>& rows, int3
         }
         rows = std::move(table);
         any = true;
+        if (tables) ++*tables;
         at += 2 + std::size_t(n);
+        if (++read_tables == wanted) break;
     }
     if (end) *end = stop;
     return any;
@@ -120,8 +124,15 @@ void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nod
     status = 0;
 }
 
+void READ_MODE_TABLE_COUNT(const ResultCase& c, int& tables)
+{
+    int count = 0;
+    std::vector<OmegRow> rows;
+    if (!read_omeg(c, count, rows, nullptr, nullptr, &tables)) tables = 0;
+}
+
 void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,
-                     const int& participation, std::span<float> extremes, std::string* fault)
+                     const int& participation, std::span<float> extremes, std::string* fault, const int& stage)
 {
     if (mode_count < 1) {
         status = 1;
@@ -132,7 +143,12 @@ void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mod
     std::vector<OmegRow> rows;
     OmegEnd end;
     const std::size_t n = std::size_t(mode_count);
-    const bool read = read_omeg(c, count, rows, nullptr, &end);
+    int tables = 0;
+    const bool read = read_omeg(c, count, rows, nullptr, &end, &tables, std::max(stage, 0));
+    if (read && stage > 0 && tables < stage) {
+        status = -1;
+        return;
+    }
     if (!read || rows.size() < n) say_fault(fault, c, end);
     if (!read || rows.size() < n || table.size() < 5 * n || extremes.size() < 6) return;
     auto block = [&](int b, std::size_t i) -> float& { return table[std::size_t(b - 1) * n + i]; };
@@ -187,15 +203,21 @@ void READ_MODE_SHAPE(const ResultCase& c, std::span<float> shape, const int& nod
                      const int& mode, int& status)
 {
     status = 1;
-    int count = 0;
+    int count = 0, tables = 0;
     std::vector<OmegRow> rows;
-    if (mode < 1 || node_count < 0 || shape.size() < 3 * std::size_t(node_count) || !read_omeg(c, count, rows)) return;
+    if (mode < 1 || node_count < 0 || shape.size() < 3 * std::size_t(node_count) ||
+        !read_omeg(c, count, rows, nullptr, nullptr, &tables))
+        return;
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const OmegRow& r) { return r.mode == mode; });
     if (row == rows.end()) return;
     omega = row->omega;
     if (!open_result_file(c, RESULT_MODE_D, UNIT, false)) return;
+    // mode_d holds the shapes of every table in its order: the last table's
+    // follow those of the tables before it, so that a shape and its
+    // frequency are of one stage.
     std::string heading;
-    for (int d = 1; d <= mode; ++d)
+    const int before = (std::max(tables, 1) - 1) * int(rows.size());
+    for (int d = 1; d <= before + mode; ++d)
         if (!recio::try_read_line(UNIT, heading).ok() || !read_shape_lines(node_count, shape))
             return void(recio::try_close(UNIT));
     recio::try_close(UNIT);
@@ -213,10 +235,19 @@ void READ_SELECTED_MODE_SHAPES(const ResultCase& c, const int& n, std::span<cons
     READ_MODE_COUNT(c, M);
     if (M < 0) return;
     if (c.flag(RESULT_MODE_D) != 1) return;
+    // The shapes of the last table, after those of the tables before it
+    // (counted first: omeg_d is read on the same unit).
+    int tables = 0;
+    READ_MODE_TABLE_COUNT(c, tables);
     status = 2;
     if (shapes.size() < wanted * per || !open_result_file(c, RESULT_MODE_D, UNIT, false)) return;
     std::size_t found = 0;
     std::string heading;
+    for (int d = 1; d <= (std::max(tables, 1) - 1) * M; ++d)
+        if (!recio::try_read_line(UNIT, heading).ok() || !read_shape_lines(node_count, {})) {
+            recio::try_close(UNIT);
+            return;
+        }
     for (int d = 1; d <= M && found < wanted; ++d) {
         if (!recio::try_read_line(UNIT, heading).ok()) break;
         const auto slot = std::find(selected.begin(), selected.begin() + std::ptrdiff_t(wanted), d);

@@ -125,6 +125,12 @@ void READ_MODE_COUNT(const ResultCase& c, int& count, std::string* fault = nullp
 // first line does not read (the counts are then untouched).
 void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nodes, int& status);
 
+// READ_MODE_TABLE_COUNT  tables out: the number of tables omeg_d holds (an
+// eigenvalue run writes one per stage: 2, the first stage's and then the
+// second's); 0 when the file is not available or holds none. The readers
+// below take the last table, the second stage's of such a file.
+void READ_MODE_TABLE_COUNT(const ResultCase& c, int& tables);
+
 // READ_MODE_TABLE  The first mode_count rows into five blocks of mode_count
 // reals (block b, mode i at (b − 1)·mode_count + i − 1):
 //   participation 0: f = ω/6.283185, T, h in blocks 1 to 3;
@@ -140,17 +146,23 @@ void READ_MODE_COUNTS(const ResultCase& c, int& modes, int& nodes, int& last_nod
 // fault     out  (when given) for a file whose table stops short or whose
 //                first line does not read: the file, the record where it
 //                stopped and what that record was expected to hold.
+// stage     in   the table to read, 1 the first; 0 the last. A file with
+//                fewer tables gives status -1.
 void READ_MODE_TABLE(const ResultCase& c, std::span<float> table, const int& mode_count, int& status,
-                     const int& participation, std::span<float> extremes, std::string* fault = nullptr);
+                     const int& participation, std::span<float> extremes, std::string* fault = nullptr,
+                     const int& stage = 0);
 
 // READ_MODE_SHAPE  The circular frequency of mode `mode` (its row in
-// omeg_d) and its shape [nodes][3] (u, v, w, node lines in file order).
+// omeg_d's last table) and its shape [nodes][3] (u, v, w, node lines in
+// file order) from the same table's block of mode_d, which follows the
+// blocks of the tables before it.
 // status out 0 read; 1 mode below 1, no such row, a file not available or
 // shorter than the mode, or a shape array below 3·node_count.
 void READ_MODE_SHAPE(const ResultCase& c, std::span<float> shape, const int& node_count, float& omega,
                      const int& mode, int& status);
 
-// READ_SELECTED_MODE_SHAPES  Shapes of the modes selected[0 .. n−1] into
+// READ_SELECTED_MODE_SHAPES  Shapes of the modes selected[0 .. n−1] of the
+// last table (as READ_MODE_SHAPE takes them) into
 // shapes [n][nodes][3], each scaled to unit length (a zero shape stays).
 // A mode listed twice goes to its first slot.
 // status out 0 read; 1 omeg_d or mode_d not available; 2 mode_d did not open

@@ -188,6 +188,14 @@ void READ_LOAD_POINTS(LoadPointTable& table, const ParameterC& p, Vec1<int32_t> 
                 ok = false;
                 break;
             }
+            if (const auto bad = std::find_if(f.begin(), f.end(), [](double x) { return !casehub::force_in_bounds(x); });
+                bad != f.end()) {
+                casehub::log_out_of_bounds(kUnit, std::string("節点荷重：") + casehub::force_bound_text(*bad), *bad);
+                recio::close(kUnit);
+                if (error == 0) error = 3;
+                ok = false;
+                break;
+            }
             log_format("(I4,6F12.4)", n, f);
             if (n < 1 || n > node) {
                 log_list("errer load point number:", n);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "casehub/stamp_order.h"
 #include "platform/text/text.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
@@ -62,6 +63,12 @@ void Get_mass(int& error, Vec1<NodeData> nodes, const ParameterC& p)
             log_format("(A,I8)", " 質量データの節点番号が範囲外：", n);
             return;
         }
+        for (const double w : {w1, w2})
+            if (!(std::abs(w) <= casehub::kMaxForce)) {
+                error = 1;
+                casehub::log_out_of_bounds(kUnit, "節点 " + std::to_string(n) + " の重量：値が 1.0E+15 より大きい", w);
+                return;
+            }
         nodes(n).node_mass(1) = w1 / 980.0;
         nodes(n).node_mass(2) = w2 / 980.0;
         log_format("(I4,2F12.4)", n, nodes(n).node_mass(1), nodes(n).node_mass(2));
@@ -104,6 +111,13 @@ void SET_RAYLEIGH_DAMPING(NewmarkRecord& nm, int& error)
 {
     log_format("(//A,I4)", "レーリー減衰", nm.n_damp_type);
     error = 0;
+    // Frequencies of a structure since changed damp the run at the wrong
+    // frequencies: the log says so before the run.
+    constexpr std::size_t KIND_STRUCT = 1, KIND_OMEG_D = 43;
+    const std::string stale =
+        casehub::OLDER_RESULT_NOTICE(CaseFileTable.file_name(KIND_OMEG_D), CaseFileTable.description(KIND_OMEG_D),
+                                     CaseFileTable.file_name(KIND_STRUCT), CaseFileTable.description(KIND_STRUCT));
+    if (!stale.empty()) log_text(stale);
     const bool two_modes = nm.n_damp_type == 3;
     const int32_t second = two_modes ? nm.n_damp_2 : -2147483647;
     double w1 = 0.0, w1b = 0.0, w2 = 0.0, w2b = 0.0;

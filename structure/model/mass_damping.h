@@ -43,6 +43,8 @@ bool EMPTY_MASS_SET(const int& segment, Vec1<const NodeData> nodes, Vec1<const M
 // with the circular frequencies of modes n_damp_1 and n_damp_2 read from the
 // two frequency tables of unit 5 (table 1 segment 1, table 2 segment 2).
 // Damping ratio of the result at frequency w: a / (2 w) + b w / 2.
+// Frequencies stamped before the structure (a model changed after its
+// eigenvalue run) are named on the log first (casehub::OLDER_RESULT_NOTICE).
 //
 // Newmark_P  in/out  n_damp_type 1 mass-proportional (a = 2 h w1), 2
 //                    stiffness-proportional (b = 2 h / w1), 3 Rayleigh

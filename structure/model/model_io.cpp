@@ -11,9 +11,29 @@ int refuse_non_finite()
     return kBad;
 }
 
+namespace {
+std::string refusal;
+long entry_start = 0;
+}  // namespace
+
+void mark_entry_start() { entry_start = recio::record_of(kUnit) + 1; }
+
+void note_refusal(const std::string& what) { note_refusal(what, entry_start); }
+
+void note_refusal(const std::string& what, long record)
+{
+    refusal = std::string(text::trim(recio::path_of(kUnit))) + ", record " + std::to_string(record) + ": " + what;
+    log_text(" " + refusal);
+}
+
+const std::string& last_refusal() { return refusal; }
+
+void clear_refusal() { refusal.clear(); }
+
 int text_line(std::string& line, std::size_t width)
 {
     std::string raw;
+    mark_entry_start();
     const int o = outcome(recio::try_read_line(kUnit, raw));
     if (o == kRead) line = text::fixed(raw, width);
     return o;
@@ -25,6 +45,7 @@ int counted_list(int32_t& n, std::vector<int32_t>& list, int32_t max_n)
     // gathered line by line until the count and all its values are there.
     std::string acc;
     bool have_count = false;
+    mark_entry_start();
     for (;;) {
         std::string line;
         const int o = outcome(recio::try_read_line(kUnit, line));

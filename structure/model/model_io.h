@@ -33,10 +33,23 @@ using casehub::kMaxElementValue;
 // naming the file and the record, and returns kBad.
 int refuse_non_finite();
 
+// A reader's refusal of the file on unit 5, for the run's message: "<file>,
+// record <n>: <what>", n the record where the entry read last begins (where
+// an entry that is missing should stand) or the record given. It is written
+// to the log as a line of its own and kept as the last refusal, until
+// clear_refusal; the reader returns its own code as before.
+void note_refusal(const std::string& what);
+void note_refusal(const std::string& what, long record);
+const std::string& last_refusal();
+void clear_refusal();
+// The record the next entry of unit 5 begins at, taken by every read below.
+void mark_entry_start();
+
 // One record of unit 5 read by the edit descriptors of fmt ("*" is list-
 // directed), its reals checked as entry checks them.
 template <class... T> int record(std::string_view fmt, T&... items)
 {
+    mark_entry_start();
     const int o = outcome(recio::try_read(kUnit, fmt, items...));
     if (o == kRead && !(finite_item(items) && ...)) return refuse_non_finite();
     return o;

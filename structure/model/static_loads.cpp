@@ -1,6 +1,7 @@
 #include "structure/model/static_loads.h"
 
 #include <cstdint>
+#include <string>
 
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/static_case_files.h"
@@ -30,6 +31,11 @@ int read_load_case(dyn::LoadPointTable& table, int c, int n_point)
             dyn::log_format("(A,I8)", " エラー：節点荷重データが読めない。荷重番号：", r);
             return 3;
         }
+        for (const double x : f)
+            if (!casehub::force_in_bounds(x)) {
+                casehub::log_out_of_bounds(kUnit, std::string("節点荷重：") + casehub::force_bound_text(x), x);
+                return 3;
+            }
         dyn::log_format("(I4,6F12.4)", k, f[0], f[1], f[2], f[3], f[4], f[5]);
         if (k < 1 || k > n_point) {
             dyn::log_format("(A,I8)", " エラー：節点荷重の節点番号が範囲外：", k);

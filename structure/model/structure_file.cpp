@@ -85,18 +85,30 @@ void log_group_header(const char* text) { log_format("(///1X,A/)", text); }
 void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
 {
     error = 0;
-    auto fail_control = [&] {
+    clear_refusal();
+    // Each refusal names the file, the record and what it should hold, in
+    // the log and for the run's message.
+    auto fail_control = [&](const std::string& what, bool ended) {
         error = 1;
         log_text(" 構造データファイルの制御データにエラーが存在する");
+        note_refusal(ended ? "the file ends where " + what + " should stand" : what + " is malformed");
     };
     int32_t n_title = 0;
-    if (entry(n_title) != kRead) return fail_control();
+    if (const int o = entry(n_title); o != kRead) return fail_control("the count of title lines", o == kEnd);
     for (int32_t k = 1; k <= n_title; ++k) {
         std::string line;
-        if (text_line(line, 80) != kRead) return fail_control();
+        if (const int o = text_line(line, 80); o != kRead)
+            return fail_control("title line " + std::to_string(k) + " of " + std::to_string(n_title), o == kEnd);
     }
     Counts c;
-    if (read_counts(c) != kRead || !counts_valid(c)) return fail_control();
+    const char* const COUNTS =
+        "the counts line (nodes, elements, members, restrained nodes, local axes, rotated members)";
+    if (const int o = read_counts(c); o != kRead) return fail_control(COUNTS, o == kEnd);
+    if (!counts_valid(c)) {
+        error = 1;
+        log_text(" 構造データファイルの制御データにエラーが存在する");
+        return note_refusal(std::string(COUNTS) + " holds a count below 0");
+    }
     p.node = c.node;
     p.nelem = c.nelem;
     p.memb = c.memb;
@@ -132,48 +144,42 @@ void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
 
     p.n_S_comp_model = 0;
     p.nE_New_Element = 0;
-    auto fail_nodes = [&] {
-        error = 1;
-        log_text(" 構造データファイルの節点データにエラーが存在する");
-    };
     // The caller reserves the model's arrays from these counts: a file that
     // ends before the entries they announce is refused here, before any
     // memory is taken for entries that do not exist.
-    auto short_file = [&](const char* text) {
+    auto refuse_entry = [&](int o, const char* text, const char* group, int32_t k, int32_t total) {
         error = 1;
         log_text(text);
-        log_text(" 構造データファイルが制御データの個数より短い。");
+        const std::string which = std::string(group) + " entry " + std::to_string(k) + " of the " +
+                                  std::to_string(total) + " the counts line announces";
+        if (o == kEnd) {
+            log_text(" 構造データファイルが制御データの個数より短い。");
+            note_refusal("the file ends where " + which + " should stand");
+        } else {
+            note_refusal(which + " is malformed");
+        }
     };
+    const char* const NODE_ERROR = " 構造データファイルの節点データにエラーが存在する";
     for (int32_t k = 1; k <= c.node; ++k) {
         int32_t n = 0, g = 0;
         double x = 0, y = 0, z = 0;
-        const int o = entry(n, x, y, z, g);
-        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
-        if (o != kRead) return fail_nodes();
+        if (const int o = entry(n, x, y, z, g); o != kRead) return refuse_entry(o, NODE_ERROR, "node", k, c.node);
     }
     for (int32_t k = 1; k <= c.locod; ++k) {
         int32_t n = 0;
         std::array<double, 3> a{};
-        const int o = entry(n, a);
-        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
-        if (o != kRead) return fail_nodes();
+        if (const int o = entry(n, a); o != kRead) return refuse_entry(o, NODE_ERROR, "local axis", k, c.locod);
     }
     for (int32_t k = 1; k <= c.nrbound; ++k) {
         int32_t n = 0;
         std::array<int32_t, 6> codes{};
-        const int o = entry(n, codes);
-        if (o == kEnd) return short_file(" 構造データファイルの節点データにエラーが存在する");
-        if (o != kRead) return fail_nodes();
+        if (const int o = entry(n, codes); o != kRead)
+            return refuse_entry(o, NODE_ERROR, "restrained node", k, c.nrbound);
     }
     for (int32_t k = 1; k <= c.nelem; ++k) {
         ElementEntry e;
-        const int o = read_element(e);
-        if (o == kEnd) return short_file(" 構造データファイルの要素データにエラーが存在する");
-        if (o != kRead) {
-            error = 1;
-            log_text(" 構造データファイルの要素データにエラーが存在する");
-            return;
-        }
+        if (const int o = read_element(e); o != kRead)
+            return refuse_entry(o, " 構造データファイルの要素データにエラーが存在する", "element", k, c.nelem);
         if (element_continuation(e.m_type) == ElementContinuation::list) {
             ++p.n_S_comp_model;
             p.nE_New_Element += e.list_count;
@@ -181,8 +187,16 @@ void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
     }
     // Members and rotations are not scanned: each takes one entry at least.
     const long long rest = static_cast<long long>(c.memb) + c.njiku;
-    if (recio::count_records(kUnit, rest) < rest)
-        return short_file(" 構造データファイルの制御データにエラーが存在する");
+    if (const long long left = recio::count_records(kUnit, rest); left < rest) {
+        error = 1;
+        log_text(" 構造データファイルの制御データにエラーが存在する");
+        log_text(" 構造データファイルが制御データの個数より短い。");
+        // The count read to the end: the record named is the file's last.
+        note_refusal("the file ends here, with " + std::to_string(left) + " of the " + std::to_string(rest) +
+                         " member and rotation entries the counts line announces",
+                     recio::record_of(kUnit));
+        return;
+    }
     log_list("Parameter_C.n_S_comp_model", p.n_S_comp_model);
     log_list("Parameter_C.nE_New_Element", p.nE_New_Element);
 }
@@ -394,6 +408,16 @@ int read_elements(StructureRead& R, const int& IRC_SENDAN, const int& second_sti
             log_format("(A,I8)", " エラー：要素データの数値が大きすぎる。要素：", j);
             return R.fail(13);
         }
+        // Places 11 to 13 hold the capacities that divide the section forces
+        // (ANP, AMPY, AMPZ of the members, ANPT, ANPC of the braces), but for
+        // the dampers and springs of types 6 and 7, whose own parameters
+        // stand there.
+        for (std::size_t k = 10; k <= 12 && e.m_type != 6 && e.m_type != 7; ++k)
+            if (!casehub::force_in_bounds(e.r[k])) {
+                casehub::log_out_of_bounds(kUnit, "要素 " + std::to_string(j) + " の塑性耐力：" +
+                                                      casehub::force_bound_text(e.r[k]), e.r[k]);
+                return R.fail(13);
+            }
         d.M_TYPE = e.m_type;
         for (int k = 1; k <= 13; ++k) d.place(k) = e.r[k - 1];
         if (e.m_type == 1 || e.m_type > 10) {

@@ -83,10 +83,10 @@ void read_spring_step(const ResultCase& c, int& status, const int& step, const i
         if (kind < 1 || kind > 4) return refuse();
         const int m_type = element_m_type(std::size_t(e));
         const std::size_t at = base + std::size_t(m - 1) * 5;   // point p at at + p - 1
-        const bool two = SECTION_POINTS_PER_KIND[std::size_t(kind - 1)] == 2;
+        const bool two = STSP_D_RECORD_COUNT(kind) == 2;
         const int order2[2] = {1, 2}, order3[3] = {1, 3, 2}, written3[3] = {1, 2, 3};
         const int* order = two ? order2 : as_written ? written3 : order3;
-        for (int k = 0; k < (two ? 2 : 3); ++k) {
+        for (int k = 0; k < STSP_D_RECORD_COUNT(kind); ++k) {
             int32_t code = 0;
             std::array<float, 7> v{};
             if (read_section_point(unit, code, v) != 0) return refuse();

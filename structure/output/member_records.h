@@ -133,6 +133,14 @@ void READ_INISTR(const int32_t& kind, const int32_t& unit, Array1<MemberData>& m
 // Section points a SECTION_POINT_KIND 1..4 of an element carries.
 inline constexpr std::array<int, 4> SECTION_POINTS_PER_KIND{2, 4, 3, 5};
 
+// The stsp_d records of a member whose element has SECTION_POINT_KIND
+// `point_kind` (1..4), as READ_SPRING_STRESS takes them: two for a kind of
+// two section points, three for any other.
+inline constexpr int STSP_D_RECORD_COUNT(int point_kind)
+{
+    return SECTION_POINTS_PER_KIND[std::size_t(point_kind - 1)] == 2 ? 2 : 3;
+}
+
 // READ_SPRING_STRESS  One stored step of stsp_d (unit 20) per call.
 // status in   0 open (returns 0 opened, -1 not available); -1 close; any
 //             other value: read step `step` (from 0), leaving the status

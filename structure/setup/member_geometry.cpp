@@ -22,26 +22,24 @@ void MEMBER_LENGTHS(Array1<MemberData>& Member_data, const Array1<NodeData>& Nod
 void MEMBER_AXES_FROM_ANGLES(const double& rotation, const double& tilt, const double& azimuth,
                              Vec1<double> T)
 {
-    numeric::axes_from_angles(rotation, tilt, azimuth, DEG_SINGLE, T.data());
+    numeric::axes_from_degrees(rotation, tilt, azimuth, T.data());
 }
 
 void SET_MEMBER_AXES(Vec1<double> MEMBER_AXES, const ParameterC& Parameter_C,
                      const Array1<NodeData>& Node_data, const Array1<MemberData>& Member_data)
 {
-    const double to_deg = 180.0 / PI_SINGLE_F;
     for (int m = 1; m <= Parameter_C.memb; ++m) {
         const MemberData& mb = Member_data(m);
         const NodeData& a = Node_data(mb.node_i);
         const NodeData& b = Node_data(mb.node_j);
-        const numeric::MemberDirection<double> d =
-            numeric::member_direction(b.x - a.x, b.y - a.y, b.z - a.z, 0.5 * PI_SINGLE_F, to_deg);
+        const numeric::MemberDirection<double> d = numeric::member_direction_degrees(b.x - a.x, b.y - a.y, b.z - a.z);
         MEMBER_AXES_FROM_ANGLES(mb.rotation, d.tilt, d.azimuth, MEMBER_AXES.sub(9 * (m - 1) + 1, 9));
     }
 }
 
 void NODE_AXES_FROM_ANGLES(const double& a1, const double& a2, const double& a3, Vec1<double> Q)
 {
-    numeric::axes_from_angles(-a1, -a2, -a3, DEG_SINGLE, Q.data());
+    numeric::axes_from_degrees(-a1, -a2, -a3, Q.data());
 }
 
 void SET_NODE_LOCAL_AXES(Vec1<double> NODE_AXES, const ParameterC& Parameter_C,

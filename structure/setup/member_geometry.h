@@ -16,18 +16,18 @@
 
 #include "structure/model/model_records.h"
 #include "platform/num/array.h"
-#include "platform/num/constants.h"
 
 namespace dyn {
-
-// Degrees to radians and π as the analysis holds them: single-precision
-// values widened, used as they stand (so 90 degrees leaves cos ≈ 8.4e-6).
-inline constexpr double DEG_SINGLE = num::FLOAT_0_0174532;
-inline constexpr double PI_SINGLE_F = num::FLOAT_PI;
 
 // MEMBER_LENGTHS  length of every member from its end coordinates.
 void MEMBER_LENGTHS(Array1<MemberData>& Member_data, const Array1<NodeData>& Node_data,
                     const ParameterC& Parameter_C);
+
+// The angles are formed and turned into sines and cosines in double
+// precision, in degrees (numeric::member_direction_degrees,
+// axes_from_degrees): a member along a global axis, or a node system whose
+// angles are multiples of 90, has exactly 0 and ±1 in its matrix, so that
+// no force of one direction leaks into another.
 
 // SET_MEMBER_AXES  MEMBER_AXES of every member from its end coordinates and
 // its rotation (degrees) about its own axis. Local x runs from i to j; with

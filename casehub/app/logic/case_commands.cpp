@@ -68,8 +68,18 @@ void release_held_case(CaseSession& s)
         registry_op(0, s.held_path);
         if (hold) registry_op(4, s.held_path);
     }
+    let_case_go(s.held_path);
     s.held = false;
     s.held_path.clear();
+}
+
+std::string stale_mark_question(const std::string& path, bool japanese)
+{
+    if (japanese)
+        return "「" + path + "」には\n使用中の印がありますが、今これを使っているプログラムはありません\n" +
+               "（これを開いていたVARDOが印を消さずに終了しました）。\n印を消してこのケースを開きますか？";
+    return "\"" + path + "\"\nis marked in use, but no program holds it now:\nthe Casehub that held it ended " +
+           "without giving it back.\nClear the mark and open the case?";
 }
 
 bool open_case(CaseSession& s, const std::string& path, const Sink& message, bool tell)
@@ -79,8 +89,22 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
         message(CaseFileTable.error, "");
         return false;
     }
-    if (loaded != 0) {
+    if (loaded == -1) {
+        // Held, by a running Casehub (this one too), or by a mark that
+        // nothing keeps any more.
+        if (case_keeper(path).kept) {
+            message(in_use_message(path, s.japanese), "");
+            return false;
+        }
+        if (!s.ask || !s.ask(stale_mark_question(path, s.japanese))) return false;
+    } else if (loaded != 0) {
         message(in_use_message(path, s.japanese), "");
+        return false;
+    }
+    // Kept from here on, so that a second Casehub that read the mark in
+    // the meantime is refused.
+    if (const recio::Result kept = keep_case(path); !kept) {
+        message(in_use_message(path, s.japanese) + "\n" + kept.message, "");
         return false;
     }
     take(s, path);
@@ -183,9 +207,9 @@ std::string copied_case_text(const std::string& from, const std::string& copy, b
     const std::size_t slash = copy.rfind('/');
     const std::string folder = slash == std::string::npos ? copy : copy.substr(0, slash);
     if (japanese)
-        return "ケース " + from + " はその場所に書き込めないため、\n" + folder +
+        return "ケース " + from + " はその場所では書き込まないため、\n" + folder +
                " にコピーしました。\n開いているのはこのコピーです。";
-    return "The case " + from + " cannot be written where it lies;\nit was copied to " + folder +
+    return "The case " + from + " is not written where it lies;\nit was copied to " + folder +
            ",\nand the copy is open.";
 }
 
@@ -253,6 +277,7 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
     }
     release_held_case(s);
     take(s, target);
+    if (const recio::Result kept = keep_case(target); !kept) message(kept.message, "");
     s.held = true;
     s.held_path = target;
     return true;
@@ -272,31 +297,44 @@ bool new_case(CaseSession& s, const std::string& path,
     std::vector<int> flags(100, 0);
     int mode = -1;
     CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
-    if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
+    // A load of mode -1 that succeeds leaves the mode as it came, which is
+    // also the code of a failed write: only the table's reason tells them
+    // apart.
+    const bool failed = mode == REGISTRY_UNREADABLE || (mode == REGISTRY_WRITE_FAILED && !CaseFileTable.error.empty());
+    if (failed) message(rewrite_failed_message(CaseFileTable.error), "");
     const CaseTable& t = CaseFileTable;
     const std::string current(text::rtrim(t.title.substr(0, std::size_t(std::clamp(t.title_length, 0, int(t.title.size()))))));
     const NewCaseAnswer answer = confirm(current);
-    // The title goes into the file before the editors, which load it.
+    // The title goes into the file before the editors, which load it; into
+    // the file as it stands now, not as it stood before the box: a run that
+    // ended meanwhile keeps its stamps.
     if (answer.ok && answer.title != current) {
         const CaseControlHold hold(path);
-        int set = 1, a = 0, b = 0, length = static_cast<int>(answer.title.size());
-        std::string typed = answer.title, unused;
-        CTL_KIND_ENTRY(set, 0, a, typed, length, b, unused);
-        int write = 1;
-        if (set != -1) CTL_REGISTRY_LOAD(write, path, static_cast<int>(path.size()), title, flags, 100);
-        if (!hold) message(rewrite_failed_message(hold.result().message), "");
-        else if (write == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+        if (reload_for_rewrite(hold, false, *s.view, message)) {
+            int set = 1, a = 0, b = 0, length = static_cast<int>(answer.title.size());
+            std::string typed = answer.title, unused;
+            CTL_KIND_ENTRY(set, 0, a, typed, length, b, unused);
+            int write = 1;
+            if (set != -1) CTL_REGISTRY_LOAD(write, path, static_cast<int>(path.size()), title, flags, 100);
+            if (write == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+        }
     }
     if (answer.ok && answer.generate) {
         s.view->ctl_state = 1;
         run_editors();
     }
-    mode = 2;
-    CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
-    if (mode == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+    {
+        const CaseControlHold hold(path);
+        if (reload_for_rewrite(hold, false, *s.view, message)) {
+            mode = 2;
+            CTL_REGISTRY_LOAD(mode, path, static_cast<int>(path.size()), title, flags, 100);
+            if (mode == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+        }
+    }
     registry_op(0, path);
     // One case is held at a time: the one held before is let go.
     if (s.held && s.held_path != path) release_held_case(s);
+    if (const recio::Result kept = keep_case(path); !kept) message(kept.message, "");
     s.view->ctl_state = 1;
     s.held = true;
     s.held_path = path;
@@ -315,7 +353,26 @@ bool new_lumped_case(CaseSession& s, const std::string& path, const std::functio
     std::vector<int> flags(100, 0);
     int mode = 0;
     CTL_REGISTRY_LOAD_C(mode, path, static_cast<int>(path.size()), title, flags, 100);
-    if (mode == REGISTRY_WRITE_FAILED || mode == REGISTRY_UNREADABLE) message(rewrite_failed_message(CaseFileTable.error), "");
+    const bool loaded = mode != REGISTRY_WRITE_FAILED && mode != REGISTRY_UNREADABLE;
+    if (!loaded) message(rewrite_failed_message(CaseFileTable.error), "");
+    // Held by this Casehub as every case it works on, so that its close
+    // clears the hold mark that a program's start sets with its own.
+    if (loaded) {
+        if (const recio::Result kept = keep_case(path); !kept) {
+            message(kept.message, "");
+        } else {
+            if (s.held && s.held_path != path) release_held_case(s);
+            const CaseControlHold hold(path);
+            if (reload_for_rewrite(hold, true, *s.view, message)) {
+                CaseFileTable.entry(KIND_S_CONT).flag_a = 0;
+                int write = 1;
+                CTL_REGISTRY_LOAD_C(write, path, static_cast<int>(path.size()), title, flags, 100);
+                if (write == REGISTRY_WRITE_FAILED) message(rewrite_failed_message(CaseFileTable.error), "");
+            }
+            s.held = true;
+            s.held_path = path;
+        }
+    }
     s.view->ctl_state = 1;
     run_sequence();
     return true;

@@ -22,6 +22,9 @@ struct CaseSession {
     bool held = false;          // m_bCtlHeld
     std::string title;          // the window title
     bool japanese = true;       // the language of the boxes that tell what a case holds
+    // A question with Yes and No: true for Yes. Unset, nothing is asked
+    // and the answer is No.
+    std::function<bool(const std::string& question)> ask;
 };
 
 using Sink = std::function<void(const std::string& text, const std::string& caption)>;
@@ -29,11 +32,18 @@ using Sink = std::function<void(const std::string& text, const std::string& capt
 inline constexpr const char* TITLE_PREFIX = "VARDO Ver.4.10 - ";
 
 // OnOpenControlFile after the file dialog: refuses a case held by a
-// Casehub (the in-use message); otherwise takes it, releases the case held
-// so far, marks this one held and shows what the case holds
-// (open_summary) unless `tell` is false (the start-up open of the hand-off
-// file's case, which shows only refusals). True when opened.
+// running Casehub (the in-use message); otherwise takes it, releases the
+// case held so far, marks this one held, keeps it (casehub/case_lock.h)
+// and shows what the case holds (open_summary) unless `tell` is false (the
+// start-up open of the hand-off file's case, which shows only refusals).
+// A hold mark that no running program keeps (its Casehub crashed, or was
+// closed where the mark could not be cleared) is said, and `ask`ed whether
+// to clear it and open the case. True when opened.
 bool open_case(CaseSession& s, const std::string& path, const Sink& message, bool tell = true);
+
+// The question of a hold mark that no running program keeps, in Japanese
+// or English.
+std::string stale_mark_question(const std::string& path, bool japanese);
 
 // The box the open command shows, from the case table as the open loaded
 // it: the path of the case control file on its first line, then the
@@ -56,8 +66,9 @@ struct HandoffCase {
 HandoffCase handoff_case(const std::string& file, bool japanese);
 
 // The box of a start on a copy the desktop's opener made of a case that
-// could not be written where it lies (an installed example): which case
-// was copied, and where the copy that is open now lies.
+// is not written where it lies (an installed example, or a case in a
+// folder that cannot be written): which case was copied, and where the
+// copy that is open now lies.
 std::string copied_case_text(const std::string& from, const std::string& copy, bool japanese);
 
 // Where the open and new dialogs start: the folder of the case open now,
@@ -110,12 +121,14 @@ bool new_case(CaseSession& s, const std::string& path,
               const std::function<void()>& run_editors, const Sink& message);
 
 // OnNewLumpedMassControlFile after the save dialog: takes `path`, loads
-// it or writes the lumped-mass defaults, and runs `run_sequence`. The case
-// is not marked held.
+// it or writes the lumped-mass defaults, marks the case held and keeps it
+// as the open command does (the case held before is released), and runs
+// `run_sequence`.
 bool new_lumped_case(CaseSession& s, const std::string& path, const std::function<void()>& run_sequence,
                      const Sink& message);
 
-// Releases the held case (at exit and before another case is taken).
+// Releases the held case (at exit and before another case is taken): its
+// marks cleared and its keep let go.
 void release_held_case(CaseSession& s);
 
 }  // namespace casehub::app

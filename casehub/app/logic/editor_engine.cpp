@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -146,11 +147,23 @@ void clear_first_basic_load(const EditorSpec& spec, EditorState& state)
 double registered_wave_seconds(int kind)
 {
     if (CaseFileTable.entry(kind).flag_a != 1) return 0.0;
-    const std::string path = CaseFileTable.file_path(kind);
+    std::string path = CaseFileTable.file_path(kind);
     if (path.empty()) return 0.0;
+    // The wave reader takes names of at most 100 characters: a longer path
+    // is read by its name from its own folder, the current one kept.
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    const std::size_t slash = path.rfind('/');
+    bool moved = false;
+    if (path.size() > std::size_t(qg::WAVE_NAME_WIDTH) && slash != std::string::npos && !ec) {
+        std::filesystem::current_path(text::os_path(slash == 0 ? std::string("/") : path.substr(0, slash)), ec);
+        moved = !ec;
+        if (moved) path = path.substr(slash + 1);
+    }
     int mode = 0, n = 0;
     float dt = 0.0f, peak = 0.0f;
     qg::READ_WAVE_FILE(mode, path, static_cast<int>(path.size()), n, dt, Vec1<float>(), peak);
+    if (moved) std::filesystem::current_path(here, ec);
     if (mode != 0) return 0.0;
     recio::close(qg::WAVE_FILE_UNIT);
     return static_cast<double>(n) * dt;
@@ -178,6 +191,50 @@ void follow_the_case(const EditorSpec& spec, EditorState& state)
     }
 }
 
+// A real in its shortest form that reads back to the same float.
+std::string shortest(float v)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
+
+// A wave named in the calculation control data's own dialog is registered
+// as the case's wave: the run follows it as it follows a wave registered
+// by Quakegen (follow_registered_wave), in what the user left as the
+// dialog showed it. The buffers hold the dialog's slots and the case its
+// new entries; the note says what changed, "" nothing.
+std::string follow_named_waves(const EditorSpec& spec, const EditorState& shown, const EditorState& state,
+                               SlotBuffers& buffers, bool japanese)
+{
+    const SlotBuffers typed = buffers;
+    const int plane =
+        CaseFileTable.entry(INFO_KIND).flag_a == 1 ? model_plane(CaseFileTable.file_path(INFO_KIND), INPUT_UNIT) : 0;
+    for (std::size_t i = 0; i < spec.entries.size() && i < state.entries.size() && i < shown.entries.size(); ++i) {
+        const EntryField& now = state.entries[i];
+        const EntryField& was = shown.entries[i];
+        if (now.read != 1 || now.name.empty() || (now.name == was.name && was.read == 1)) continue;
+        const int kind = spec.entries[i].kind;
+        follow_registered_wave(buffers.integers, buffers.reals, kind, registered_wave_seconds(kind), plane);
+    }
+    for (const SlotSpec& s : spec.slot_specs)
+        if (take_slot(s, state) != take_slot(s, shown)) store_slot(s, slot_value(s, typed), buffers);
+    std::string note;
+    const float stage = buffers.reals[WAVE_STAGE_SLOT];
+    if (stage != typed.reals[WAVE_STAGE_SLOT])
+        note += japanese ? "第２段階の解析時間を地震波の長さ " + shortest(stage) + " 秒としました。"
+                         : "The second stage now lasts " + shortest(stage) + " s, the length of the wave.";
+    const int type = buffers.integers[ANALYSIS_TYPE_SLOT];
+    if (type != typed.integers[ANALYSIS_TYPE_SLOT]) {
+        if (!note.empty()) note += "\n";
+        const char* ja_plane = type == 1 ? "２次元解析（X-Z平面）" : "２次元解析（Y-Z平面）";
+        const char* en_plane = type == 1 ? "2 dimentions x - z plan" : "2 dimentions y - z plan";
+        note += japanese ? std::string("平面フレームのモデルのため、解析種別を") + ja_plane + "としました。"
+                         : std::string("The model is a plane frame, so the analysis type is now \"") + en_plane + "\".";
+    }
+    return note;
+}
+
 // The driver of both forms; the menu form's result is ignored.
 int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& state, const EditorHost& host)
 {
@@ -201,6 +258,8 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         if (out.refused) return -3;
     }
     take_kind_file(spec, form, view, state, read);
+    const EditorState shown = state;
+    const std::vector<EntryField>& shown_entries = shown.entries;
 
     int result = 0;
     if (form == Form::menu) {
@@ -220,8 +279,16 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
     if (!reload_for_rewrite(hold, uses_load_c(spec, form), view, host.message)) return -3;
     state_to_slots(spec, state, view.buffers);
     for (std::size_t i = 0; i < spec.entries.size(); ++i) {
-        const EntryField& f = state.entries[i];
-        if (const CheckOutcome name = check_file_name(f.name); name.refused && !f.name.empty()) {
+        // A row left as it was shown is stored as the file holds it now.
+        const bool changed = i >= shown_entries.size() || state.entries[i].name != shown_entries[i].name ||
+                             state.entries[i].read != shown_entries[i].read;
+        EntryField f = state.entries[i];
+        if (!changed) {
+            const EntryGet now = get_entry(spec.entries[i].kind);
+            f.read = now.flag_a == 1 ? 1 : 0;
+            f.name = now.name.substr(0, static_cast<std::size_t>(std::max(0, now.length)));
+        }
+        if (const CheckOutcome name = check_file_name(f.name); changed && name.refused && !f.name.empty()) {
             message_of(host, name);
             return -3;
         }
@@ -233,6 +300,9 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         view.read_flags.at(static_cast<std::size_t>(kind)) = flag_a;
     }
 
+    const std::string followed = spec.kind == CALCULATION_CONTROL_KIND
+                                     ? follow_named_waves(spec, shown, state, view.buffers, host.japanese)
+                                     : std::string();
     int write = 1;
     CTL_DATA_FILE_IO_CH(write, spec.kind, view.buffers.integers, view.buffers.reals);
     if (write == -1) {
@@ -261,7 +331,7 @@ int run_editor(const EditorSpec& spec, Form form, CaseView& view, EditorState& s
         message_of(host, out);
         return -3;
     }
-    rewrite(spec, form, view, host);
+    if (rewrite(spec, form, view, host) && !followed.empty() && host.message && !view.silent) host.message(followed, "");
     return result;
 }
 

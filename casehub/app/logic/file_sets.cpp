@@ -369,15 +369,23 @@ int run_file_set(const FileSetForm& form, CaseView& view, FileSetState& state, c
         std::string n = name, unused;
         CTL_KIND_ENTRY(m, kind, a, n, length, b, unused);
     };
+    // Every row is stored, and a row the user left as it was shown (or
+    // could not change) as the file holds it now: another program may
+    // have written it (a wave registered) while the dialog was open.
+    FileSetState now;
+    fill_rows(form, now);
     if (form.title) {
         int fa = 0, fb = 0;
-        set(0, state.title, fa, fb);
+        set(0, state.title != loaded.title ? state.title : now.title, fa, fb);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        // A disabled row cannot be changed by the user: what was loaded
-        // goes back.
-        const RowField& r = row_disabled(form, rows[i]->kind) ? loaded.rows[i] : state.rows[i];
-        const int write = contains(form.fixed_write_kinds, rows[i]->kind) ? loaded.rows[i].write : r.write;
+        const RowField& typed = state.rows[i];
+        const RowField& was = loaded.rows[i];
+        const int typed_write = contains(form.fixed_write_kinds, rows[i]->kind) ? was.write : typed.write;
+        const bool changed = !row_disabled(form, rows[i]->kind) &&
+                             (typed.name != was.name || typed.read != was.read || typed_write != was.write);
+        const RowField& r = changed ? typed : now.rows[i];
+        const int write = changed ? typed_write : r.write;
         set(rows[i]->kind, r.name, r.read == 1 ? 1 : 0, write == 1 ? 1 : 0);
         view.read_flags.at(static_cast<std::size_t>(rows[i]->kind)) = r.read == 1 ? 1 : 0;
     }

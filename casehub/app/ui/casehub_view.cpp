@@ -43,6 +43,9 @@ CasehubView::CasehubView(ui::MainFrame& frame) : frame_(frame)
 {
     session_.view = &view_;
     session_.japanese = ui::language() == ui::Language::japanese;
+    session_.ask = [](const std::string& question) {
+        return ui::message_box(question, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    };
     editor_host_.japanese = session_.japanese;
     for (const EditorSpec& e : editor_specs())
         for (Form f : {Form::menu, Form::sequence})

@@ -59,8 +59,8 @@ protected:
         recio::close_all();
         fs::current_path(before_);
     }
-    // Names as the case control file holds them: relative to the current
-    // folder, within the 50-byte field.
+    // The case control file's path relative to the current folder; the
+    // names it holds are relative to its own folder.
     std::string path(const std::string& name) const { return folder_.filename().string() + "/" + name; }
 
     // Loads a case control file of these records.
@@ -146,10 +146,10 @@ TEST_F(CaseFilesTest, CaseFileShorterThanItsCountIsRefusedByName)
 
 TEST_F(CaseFilesTest, ControlDataReadersTakeTheirValues)
 {
-    ASSERT_EQ(load({case_record(' ', "dcalcl", path("dcalcl.dat"), '*'),
-                    case_record(' ', "damp", path("damp.dat"), '*'),
-                    case_record(' ', "deigen", path("deigen.dat"), '*'), case_record(' ', "yeathf", "y.wav", '*'),
-                    case_record('*', "doutcl", path("doutcl.dat"), '*')}),
+    ASSERT_EQ(load({case_record(' ', "dcalcl", "dcalcl.dat", '*'),
+                    case_record(' ', "damp", "damp.dat", '*'),
+                    case_record(' ', "deigen", "deigen.dat", '*'), case_record(' ', "yeathf", "y.wav", '*'),
+                    case_record('*', "doutcl", "doutcl.dat", '*')}),
               0);
     // dcalcl: time step 0 takes the single-precision 0.005; method 4 beta 0.3025.
     control_file(folder_ / "dcalcl.dat", {1, 1, 0, 4, 7, 1, 3},
@@ -219,9 +219,9 @@ TEST_F(CaseFilesTest, ControlDataReadersTakeTheirValues)
 
 TEST_F(CaseFilesTest, EigenRunOpensOnlyTheModeFilesAndStampsOmegD)
 {
-    ASSERT_EQ(load({case_record(' ', "mode_d", path("mode.out"), ' ', "modes"),
-                    case_record(' ', "omeg_d", path("omeg.out"), ' ', "freq"),
-                    case_record('*', "disp_d", path("disp.out"), ' ', "disp")}),
+    ASSERT_EQ(load({case_record(' ', "mode_d", "mode.out", ' ', "modes"),
+                    case_record(' ', "omeg_d", "omeg.out", ' ', "freq"),
+                    case_record('*', "disp_d", "disp.out", ' ', "disp")}),
               0);
     write_file(folder_ / "disp.out", "old\n");
     con::ControlRecord control;
@@ -255,7 +255,7 @@ TEST_F(CaseFilesTest, EigenRunOpensOnlyTheModeFilesAndStampsOmegD)
 
 TEST_F(CaseFilesTest, DiscardedResultFilesLeaveTheOldOnes)
 {
-    ASSERT_EQ(load({case_record(' ', "omeg_d", path("omeg.out"), ' ')}), 0);
+    ASSERT_EQ(load({case_record(' ', "omeg_d", "omeg.out", ' ')}), 0);
     write_file(folder_ / "omeg.out", "old\n");
     con::ControlRecord control;
     control.IANAL = 14;

@@ -37,8 +37,8 @@ struct Commit : testing::Test {
     // old stamps, both written anew by the run.
     void write_case() const
     {
-        const std::string records[] = {case_record(' ', "disp_d", path("disp.out"), ' ', OLD_STAMP),
-                                       case_record(' ', "vel_d", path("vel.out"), ' ', OLD_STAMP)};
+        const std::string records[] = {case_record(' ', "disp_d", "disp.out", ' ', OLD_STAMP),
+                                       case_record(' ', "vel_d", "vel.out", ' ', OLD_STAMP)};
         write_file(folder / "case.ctl", "       2\n" + records[0] + "\n" + records[1] + "\n");
         write_file(folder / "disp.out", "old disp\n");
         write_file(folder / "vel.out", "old vel\n");

@@ -123,7 +123,15 @@ TEST(LeftOutParts, CountFloorsThatTieNodesAndMemberEndsWithRigidLength)
         ASSERT_EQ(r.error, 0);
         EXPECT_EQ(con::count_left_out_parts(r.nodes, r.members, r.p), c.parts);
     }
-    EXPECT_EQ(con::left_out_notice({0, 0}), "");
+    EXPECT_EQ(con::left_out_notice({0, 0}, true), "");
+    EXPECT_EQ(con::left_out_notice({0, 0}, false), "");
+    // The notice in the environment's language, the counts in six columns.
+    EXPECT_EQ(con::left_out_notice({1, 2}, false),
+              " Note: this solver leaves out     1 rigid floors and     2 rigid zones of member ends (the floors' "
+              "nodes are not tied, the zones' lengths are 0); Dynsolve takes them.");
+    EXPECT_EQ(con::left_out_notice({1, 2}, true),
+              " 注意：このソルバーは剛床     1 組と部材端の剛域     2 箇所を考慮しない（剛床の節点は拘束せず、剛域長は 0 とする）。"
+              "Dynsolve はこれらを考慮する。");
 }
 
 TEST(ReadStructure, RefusesBadRecordsWithTheSectionCode)

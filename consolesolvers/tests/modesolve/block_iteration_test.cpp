@@ -215,9 +215,10 @@ TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
 // on the environment's team: one thread's modes to rounding, the same
 // status, and the factorisations' counts of negative pivots and the Sturm
 // check's lines in the log the same to the unit; lumped masses (the block
-// held on the massed rows) and consistent ones. The square frame's pairs
-// send the check after missing modes and the iteration on with fresh
-// vectors.
+// held on the massed rows) and consistent ones. The square frame, put a
+// hair (8.4e-6 of a storey and of a bay) out of plumb and out of square,
+// has pairs close enough to send the check after missing modes and the
+// iteration on with fresh vectors.
 TEST(BlockIteration, ATeamOfTwoGivesOneThreadsModesAndSturmCounts)
 {
     struct Case { int bays, nroot, load_memb_mass; bool square; };
@@ -230,7 +231,7 @@ TEST(BlockIteration, ATeamOfTwoGivesOneThreadsModesAndSturmCounts)
         if (c.square) {
             for (int k = 1; k <= m.parameter.n_point; ++k) {
                 con::NodeData& nd = m.nodes(k);
-                nd.x = std::round(nd.x / 600.0) * 600.0;
+                nd.x = std::round(nd.x / 600.0) * 600.0 + 8.394e-6 * (nd.y + nd.z);
                 nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
                 if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
             }

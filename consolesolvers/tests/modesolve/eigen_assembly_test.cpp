@@ -143,3 +143,52 @@ TEST(PortalFrame, SwayMatchesSlopeDeflection)
         EXPECT_NEAR(lambda, k / (2.0 * mass), 1e-3 * k / (2.0 * mass));
     }
 }
+
+// A square one-storey frame, one bay of 600 cm each way, its four columns
+// of one square section (equal moments of inertia), its four beams alike,
+// equal masses at the top: turned by 90 degrees about its centre the frame
+// is itself, so its sway along x and its sway along y are one frequency
+// twice. Exact member axes keep the pair one value to rounding; with axes
+// 8.4e-6 off their global axis the columns and the beams along y coupled
+// the two sways and split them.
+TEST(SquareFrame, SwaysAlongXAndYShareOneFrequency)
+{
+    contest::Model m;
+    auto& p = m.parameter;
+    p.n_point = 8;
+    p.n_element = 2;
+    p.n_member = 8;
+    m.nodes.assign(8);
+    m.elements.assign(2);
+    m.members.assign(8);
+    const double b = 600.0, h = 350.0, mass = 0.8;
+    for (int k = 0; k < 8; ++k) {
+        con::NodeData& nd = m.nodes(k + 1);
+        nd.x = (k % 4 == 1 || k % 4 == 2) ? b : 0.0;
+        nd.y = (k % 4 >= 2) ? b : 0.0;
+        nd.z = k < 4 ? 0.0 : h;
+        if (k < 4) nd.dof = {-1, -1, -1, -1, -1, -1};
+        else nd.node_mass = {mass, mass};
+    }
+    con::ElementData column;
+    column.M_TYPE = 1;
+    column.E = 20500.0; column.G = 7900.0; column.A = 150.0;
+    column.RIX = 40000.0; column.RIY = 30000.0; column.RIZ = 30000.0;
+    con::ElementData beam = column;
+    beam.RIY = 45000.0; beam.RIZ = 45000.0;
+    m.elements(1) = column;
+    m.elements(2) = beam;
+    const int ends[8][3] = {{1, 5, 1}, {2, 6, 1}, {3, 7, 1}, {4, 8, 1}, {5, 6, 2}, {6, 7, 2}, {7, 8, 2}, {8, 5, 2}};
+    for (int k = 0; k < 8; ++k) {
+        m.members(k + 1).node_i = ends[k][0];
+        m.members(k + 1).node_j = ends[k][1];
+        m.members(k + 1).element = ends[k][2];
+        m.members(k + 1).M_TYPE = 1;
+    }
+    contest::finish(m);
+    const std::vector<double> M = contest::mass_store(m, 1, 0);
+    const BlockResult r = block_iteration(m, M, 3, 0, 1e-12, 500);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NEAR(r.lambda[1], r.lambda[0], 1e-12 * r.lambda[0]);
+    EXPECT_GT(r.lambda[2], 1.01 * r.lambda[1]);   // the third mode, torsion, stands apart
+}

@@ -342,7 +342,13 @@ TEST(NodeAxes, GroundMotionResponseDoesNotDependOnTheNodesOwnAxes)
                 ASSERT_EQ(status, 0);
             }
             ASSERT_NEAR(max_disp[1], max_disp[0], 1e-9 * max_disp[0] + 1e-300) << "step " << i;
-            ASSERT_EQ(max_node[1], max_node[0]) << "step " << i;
+            // Nodes the frame's symmetry moves alike tie for the largest
+            // displacement, and rounding may name another of them.
+            if (max_node[1] != max_node[0]) {
+                double at_other = 0.0;
+                for (const double v : global_translation(plain, max_node[1])) at_other = std::max(at_other, std::abs(v));
+                ASSERT_NEAR(at_other, max_disp[0], 1e-9 * max_disp[0]) << "step " << i;
+            }
             for (int node = 1; node <= plain.base.parameter.n_point; ++node) {
                 const auto x = global_translation(plain, node), y = global_translation(turned, node);
                 for (int k = 0; k < 3; ++k) {
@@ -544,8 +550,8 @@ TEST(MemberStiffnessRows, OnePassGivesTheForcesRecordsAndEnvelopeOfTheRoutinesIn
         EXPECT_GT(largest, 0.0);
         EXPECT_EQ(one.state.member_envelope, turns.state.member_envelope);
         const std::string written = testkit::read_file(files[0]);
-        // Two points per member, records of a code and four reals framed by their lengths.
-        EXPECT_EQ(written.size(), static_cast<std::size_t>(steps / c.iwstp) * 2u * 28u * static_cast<std::size_t>(n_member));
+        // Two points per member, records of a code and seven reals framed by their lengths.
+        EXPECT_EQ(written.size(), static_cast<std::size_t>(steps / c.iwstp) * 2u * 40u * static_cast<std::size_t>(n_member));
         EXPECT_TRUE(written == testkit::read_file(files[1]));
     }
 }

@@ -562,7 +562,9 @@ void run_modelwork_second_stage(const fs::path& dir)
 // ---- Quakegen --------------------------------------------------------------
 
 // Quakegen as Casehub starts it (it needs no case): the parameters as they
-// come, the generation to its end, the wave written to `wave`.
+// come, the generation to its end, the wave written to `wave` and not
+// registered in the case (its box cleared: the case takes the wave through
+// Casehub's own calculation data).
 void run_quakegen(const fs::path& wave)
 {
     using namespace qg::app;
@@ -578,7 +580,11 @@ void run_quakegen(const fs::path& wave)
     view->commands().run(ID_GENERATION_START);
     view->wait_generation();
     ASSERT_TRUE(view->state().waveReady);
-    script.answer_dialog(as_it_comes(dialogs));   // the output data
+    script.answer_dialog([&dialogs](ui::Dialog& d) {   // the output data
+        EXPECT_EQ(d.checked(OutputDialog::REGISTER), 1) << "started from a case";
+        d.press(OutputDialog::REGISTER);
+        return as_it_comes(dialogs)(d);
+    });
     script.answer_file(wave.string());
     view->commands().run(ID_WAVE_OUTPUT);
     EXPECT_EQ(dialogs, (std::vector<int>{130, 132}));
@@ -589,8 +595,8 @@ void run_quakegen(const fs::path& wave)
 // Quakegen at its defaults: the generation started as it comes, the wave
 // saved under the name and in the folder the save dialog proposes and
 // registered in the case of the hand-off file through the output dialog's
-// check box 1401. `saved`: the file written; `said`: the box of the
-// registration.
+// check box 1401, ticked as the dialog opens on it. `saved`: the file
+// written; `said`: the box of the registration.
 void run_quakegen_registered(const fs::path& ctl, fs::path& saved, std::string& said)
 {
     using namespace qg::app;
@@ -606,7 +612,7 @@ void run_quakegen_registered(const fs::path& ctl, fs::path& saved, std::string& 
     script.answer_dialog([&ctl](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 132);
         EXPECT_EQ(d.text(OutputDialog::CASE_FILE), ctl.string());
-        d.press(OutputDialog::REGISTER);
+        EXPECT_EQ(d.checked(OutputDialog::REGISTER), 1);
         d.press(ui::IDOK);
         return int(ui::IDOK);
     });
@@ -811,7 +817,7 @@ void run_reportgen_print(std::string& pdf, std::string& folder)
     ReportgenView& view = program.view();
     view.skip_first_menu();
     open_eigen_table(view, script);
-    pdf = ui::proposed_pdf(ui::app_title());
+    pdf = ui::proposed_pdf(report_document_name(PAGE_EIGEN_TABLE));
     script.answer_file(pdf);
     EXPECT_EQ(view.print_page(), 1);
     ASSERT_FALSE(script.file_requests().empty());
@@ -1054,7 +1060,10 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
     start(32851, "Quakegen");
     ASSERT_TRUE(fs::exists(wave));
 
-    // The wave taken for the X direction in the calculation parameters.
+    // The wave taken for the X direction in the calculation parameters:
+    // the run covers it (16384 values at 0.005 s), as a registration by
+    // Quakegen does; the frame of two grid lines each way stays
+    // three-dimensional.
     {
         ui::ScriptedAsker script;
         script.answer_dialog([](ui::Dialog& d) {
@@ -1065,8 +1074,12 @@ TEST_P(Road, DynamicCaseFromTheWizardToTheReport)
             d.press(ui::IDOK);
             return int(ui::IDOK);
         });
+        script.answer(ui::IDOK);   // what the run follows
         view->commands().run(32791);
-        EXPECT_TRUE(script.messages().empty()) << script.messages().front();
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0], ui::language() == ui::Language::japanese
+                                            ? "第２段階の解析時間を地震波の長さ 81.92 秒としました。"
+                                            : "The second stage now lasts 81.92 s, the length of the wave.");
     }
     EXPECT_EQ(record(ctl, "xeathf").read, ' ');
     EXPECT_EQ(record(ctl, "xeathf").name, "wave.dat");
@@ -1254,7 +1267,9 @@ TEST_P(Road, NewcomersFrameAtTheDefaultsFromTheNewCaseToThePrint)
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(fs::path(folder), fs::path(dir.string() + "/"));
         EXPECT_EQ(fs::path(pdf).parent_path(), dir);
-        EXPECT_TRUE(fs::exists(pdf)) << pdf;
+        // The proposed name is the report's title in the suite's own bytes;
+        // the file system holds it in the user's.
+        EXPECT_TRUE(fs::exists(text::os_path(pdf))) << text::os_path(pdf);
     }
 }
 

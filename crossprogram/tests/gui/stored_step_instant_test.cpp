@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "crossprogram/tests/gui/both_solvers.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
 #include "dynview/tests/ui/example_results.h"
 #include "dynview/ui/commands.h"
@@ -36,23 +37,12 @@ double exact_top(double g, double w, double dt, double t)
     return -(g / (w * w)) * (1.0 - (std::sin(w * t) - std::sin(w * (t - dt))) / (w * dt));
 }
 
-enum class Solver { DynamicCore, Stepsolve };
+using both_solvers::Solver;
 
-// The column's case under `c` in `dir`, run to its end by `solver`: the
-// dynamic core as Dynsolve's window drives it, chunk by chunk, or Stepsolve.
+// The column's case under `c` in `dir`, run to its end by `solver`.
 void solve(Solver solver, const fs::path& dir, const drv::Controls& c, drv::CaseFolder& f)
 {
-    f = drv::write_case(dir, drv::column(E, I, L, W), c);
-    if (solver == Solver::DynamicCore) {
-        drv::Window win;
-        win.setup(f, 7);
-        ASSERT_EQ(win.error, 0);
-        win.run(10);
-        ASSERT_EQ(win.finished, 1);
-    } else {
-        ASSERT_EQ(testkit::run_in_folder(fs::path(VARDO_BIN_DIR) / "Stepsolve", dir), 0);
-    }
-    drv::reset_all();
+    both_solvers::solve(solver, dir, drv::column(E, I, L, W), c, f);
 }
 
 // A Structure Window over the case's displacements, through Dynview's own

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -124,11 +125,22 @@ Written recconv_default(const fs::path& dir)
     });
     rc::RecconvDialog dialog;
     dialog.do_modal();
-    EXPECT_EQ(asker.messages(), std::vector<std::string>{"正常に出力しました"});
     double mean = 0.0;
     for (double c : counts) mean += c * rc::KNET_SCALE;
     mean /= double(counts.size());
-    for (double c : counts) w.values.push_back(float(c * rc::KNET_SCALE - mean));
+    double peak = 0.0;
+    for (double c : counts) {
+        w.values.push_back(float(c * rc::KNET_SCALE - mean));
+        peak = std::max(peak, std::abs(double(w.values.back())));
+    }
+    // Written, with the count, the window and the peak of what was written.
+    EXPECT_EQ(asker.messages().size(), 1u);
+    const std::string said = asker.messages().empty() ? std::string() : asker.messages()[0];
+    const std::string head = "正常に出力しました\n出力した加速度 3000 個（0〜30 秒）、最大加速度 ";
+    EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+    if (said.size() > head.size()) {
+        EXPECT_NEAR(std::atof(said.c_str() + head.size()), peak, 1e-5 * peak) << said;
+    }
     return w;
 }
 
@@ -153,7 +165,10 @@ float peak_of(const std::vector<float>& v)
 
 TEST(DefaultWaves, EveryProgramThatTakesAWaveReadsWhatTheToolsWrite)
 {
-    const fs::path dir = testkit::scratch();
+    // A folder of a short name: the wave readers take whole paths of at
+    // most 100 characters, which the test's own name would nearly fill.
+    const testkit::TempDir folder(testkit::reachable_base(), "waves");
+    const fs::path dir = folder.path();
     const fs::path before = fs::current_path();
     fs::current_path(dir);
     const std::vector<Written> waves = {quakegen_default(dir), sinegen_default(dir), recconv_default(dir), longest(dir)};
@@ -168,7 +183,7 @@ TEST(DefaultWaves, EveryProgramThatTakesAWaveReadsWhatTheToolsWrite)
 
         // Quakegen's wave input: the count rounded up to its array size.
         qg::app::QuakegenState q;
-        EXPECT_EQ(qg::app::ReadBaseWave(q, path), "");
+        ASSERT_EQ(qg::app::ReadBaseWave(q, path), "");
         EXPECT_EQ(q.display.dt, w.dt);
         EXPECT_GE(q.params.NN, w.N);
         for (int i = 0; i < w.N; i += 211) EXPECT_NEAR(q.BaseWave[std::size_t(i)], w.values[std::size_t(i)], tolerance) << i;

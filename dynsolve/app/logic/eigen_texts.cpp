@@ -17,33 +17,44 @@ std::string eigen_periods_text(const std::string& omeg_path, bool english)
     if (omeg_path.empty()) return {};
     dyn::ResultCase c;
     c.set(dyn::RESULT_OMEG_D, omeg_path);
-    int count = 0;
+    int count = 0, tables = 0;
     dyn::READ_MODE_COUNT(c, count);
-    if (count < 1) return {};
-    // Participation 2: βx, βy, βz with their signs in blocks 1 to 3, the
-    // frequency and the period in blocks 4 and 5.
-    std::vector<float> table(std::size_t(5 * count), 0.0f);
-    std::vector<float> extremes(6, 0.0f);
-    int status = 0;
-    dyn::READ_MODE_TABLE(c, table, count, status, 2, extremes);
-    if (status != 0) return {};
-    const auto block = [&table, count](int b, int i) { return double(table[std::size_t((b - 1) * count + i)]); };
-    // The participation factors carry their names on every row: the box's
-    // proportional font aligns no column of blanks.
-    std::string out = english ? "Mode    Period (s)  Frequency (Hz)  Participation"
-                              : "モード  固有周期(秒)  固有振動数(Hz)  刺激係数";
-    for (int i = 0; i < count && i < MAX_LISTED_MODES; ++i) {
-        const double period = block(5, i);
-        char line[128];
-        std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f    βx %7.3f  βy %7.3f", i + 1, period,
-                      period > 0.0 ? 1.0 / period : 0.0, block(1, i), block(2, i));
-        out += line;
-    }
-    if (count > MAX_LISTED_MODES) {
-        char more[96];
-        std::snprintf(more, sizeof more, english ? "\n... and %d modes more (omeg_d)" : "\n…ほか %d モード（omeg_d）",
-                      count - MAX_LISTED_MODES);
-        out += more;
+    dyn::READ_MODE_TABLE_COUNT(c, tables);
+    if (count < 1 || tables < 1) return {};
+    std::string out;
+    for (int stage = 1; stage <= tables; ++stage) {
+        // Participation 2: βx, βy, βz with their signs in blocks 1 to 3,
+        // the frequency and the period in blocks 4 and 5.
+        std::vector<float> table(std::size_t(5 * count), 0.0f);
+        std::vector<float> extremes(6, 0.0f);
+        int status = 0;
+        dyn::READ_MODE_TABLE(c, table, count, status, 2, extremes, nullptr, stage);
+        if (status != 0) return {};
+        const auto block = [&table, count](int b, int i) { return double(table[std::size_t((b - 1) * count + i)]); };
+        // Each stage's table under its name when the file holds more than one.
+        if (!out.empty()) out += "\n";
+        if (tables > 1) {
+            char head[64];
+            std::snprintf(head, sizeof head, english ? "Stage %d\n" : "第%d段階\n", stage);
+            out += head;
+        }
+        // The participation factors carry their names on every row: the
+        // box's proportional font aligns no column of blanks.
+        out += english ? "Mode    Period (s)  Frequency (Hz)  Participation"
+                       : "モード  固有周期(秒)  固有振動数(Hz)  刺激係数";
+        for (int i = 0; i < count && i < MAX_LISTED_MODES; ++i) {
+            const double period = block(5, i);
+            char line[160];
+            std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f    βx %7.3f  βy %7.3f  βz %7.3f", i + 1, period,
+                          period > 0.0 ? 1.0 / period : 0.0, block(1, i), block(2, i), block(3, i));
+            out += line;
+        }
+        if (count > MAX_LISTED_MODES) {
+            char more[96];
+            std::snprintf(more, sizeof more, english ? "\n... and %d modes more (omeg_d)" : "\n…ほか %d モード（omeg_d）",
+                          count - MAX_LISTED_MODES);
+            out += more;
+        }
     }
     return out;
 }

@@ -8,13 +8,14 @@
 
 namespace dyn::app {
 
-// The periods of the last table of the omeg_d file at `omeg_path`, as the
-// run's log lists them: a heading, then per mode its number, the period in
-// seconds to four decimals, the frequency in hertz to three and the
-// participation factors βx and βy with their signs to three, so that the
-// modes that move the structure along X or along Y can be told apart; the
-// first MAX_LISTED_MODES modes and then how many more. "" when the file is
-// not there or holds no table.
+// The periods of every table of the omeg_d file at `omeg_path` (one per
+// stage, each under "Stage k" when there are more), as the run's log lists
+// them: a heading, then per mode its number, the period in seconds to four
+// decimals, the frequency in hertz to three and the participation factors
+// βx, βy and βz with their signs to three, so that the modes that move the
+// structure along X, along Y or vertically can be told apart; the first
+// MAX_LISTED_MODES modes and then how many more. "" when the file is not
+// there or holds no table.
 inline constexpr int MAX_LISTED_MODES = 20;
 std::string eigen_periods_text(const std::string& omeg_path, bool english);
 

@@ -21,7 +21,12 @@ DynsolveView::DynsolveView(Program& p) : p_(p), structure_(p, *this), wave_(p, *
     c.on(ID_RESUME_ANALYSIS, [this] { route(ID_RESUME_ANALYSIS); });
     c.on(ID_FINISH_PROCESSING, [this] { route(ID_FINISH_PROCESSING); });
     c.on(ID_MIDCOURSE_EIGEN, [this] { route(ID_MIDCOURSE_EIGEN); });
-    c.on_update(ID_START_ANALYSIS, [this](ui::CommandUI& u) { u.check = p_.control->start_checked(); });
+    c.on_update(ID_START_ANALYSIS, [this](ui::CommandUI& u) {
+        u.check = p_.control->start_checked();
+        // The start of an eigenvalue case runs the eigenvalue analysis, and
+        // its command says so.
+        if (p_.analysis_type == 6) u.text = ui::pick("固有値解析開始", "Start Eigenvalue Analysis");
+    });
     for (int id : {int(ID_RESUME_ANALYSIS), int(ID_FINISH_PROCESSING), int(ID_MIDCOURSE_EIGEN),
                    int(ID_ACT_LIMITS), int(ID_SEMIACT_UPDATE), int(ID_CLEAR_INFO)})
         c.on_update(id, [this, id](ui::CommandUI& u) { u.enabled = p_.control->enabled(id); });

@@ -84,7 +84,10 @@ void WaveWindow::show_earthquake_wave(int direction, int n, float dt, const std:
 {
     const StartupCase& s = p_.startup;
     if (!view_.take_slot(KIND_GRAPH)) return;
-    const int q = int(s.lead_in / dt);
+    // Sample k of the wave drives the structure at lead-in + k dt, the
+    // ground rising from 0 at the end of the lead-in: the zeros run up to
+    // that end, point q, and sample k is point q + k.
+    const int q = int(s.lead_in / dt) + 1;
     const int r = graph_.PrepareEarthquakeWave(s.files, q + n, direction, q,
                                                s.max_accelerations[std::size_t(direction - 1)]);
     if (r == 1) ui::message_box(graph_memory_text(), ui::MB_OK, "VARDO");

@@ -36,11 +36,19 @@ void dynamic_finish(int32_t& finished)
     // without a stamp: the stamp tells the presenters the file is complete.
     // T_Eign is open in every run, ready for a mid-course eigenvalue
     // analysis; a run that wrote none into it leaves no empty file that the
-    // case did not ask for (its output flag not set).
+    // case did not ask for (its output flag not set). Any other file the run
+    // wrote nothing to holds no result of its kind: it is removed and its
+    // kind not stamped, so that no empty file passes for results.
+    // A run that stored steps (its displacements hold one) and left a
+    // file without a record does not produce that kind; a run that
+    // stored none keeps its empty step files, which say so.
+    const bool computed = Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && RESULT_SLOT.opened(SLOT_DISP) == 1 &&
+                          recio::record_of(RESULT_SLOT.unit(SLOT_DISP)) > 0;
     for (int slot = 1; slot <= RUN_SLOTS; ++slot) {
         if (RESULT_SLOT.opened(slot) != 1) continue;
-        const bool unasked = slot == SLOT_T_EIGN && !Driver.T_EIGN_WRITTEN &&
-                             CaseFileTable.output_flag(RESULT_SLOT.kind(slot)) != 1;
+        const bool unasked = slot == SLOT_T_EIGN ? !Driver.T_EIGN_WRITTEN &&
+                                                       CaseFileTable.output_flag(RESULT_SLOT.kind(slot)) != 1
+                                                 : computed && recio::record_of(RESULT_SLOT.unit(slot)) == 0;
         if (unasked) {
             (void)recio::try_close(RESULT_SLOT.unit(slot), recio::Dispose::Delete);
             RESULT_SLOT.opened(slot) = 0;

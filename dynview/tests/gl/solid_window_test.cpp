@@ -719,7 +719,10 @@ TEST_F(SolidDisplayTest, FibreCommandsSayWhenTheStressFileCannotBeRead)
     EXPECT_TRUE(frame->run_command(ID_FIBRE_STRESSES));
     script.answer(ui::IDOK);
     EXPECT_TRUE(frame->run_command(ID_FIBRE_SETTING));
-    const std::string unreadable = "現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。";
+    // The example does not give its fibre stresses to read: said, naming the kind.
+    const std::string unreadable = std::string("現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。\n") +
+                                   ui::pick("このケースでは「ave_d」が読み込み対象になっていません。",
+                                            "The case does not give \"ave_d\" to read.");
     EXPECT_EQ(script.messages(), (std::vector<std::string>{unreadable, unreadable}));
     EXPECT_EQ(v->solid->fibre_in_solid, 0);
     EXPECT_EQ(v->section.fibre_setting_mode, 0);

@@ -6,7 +6,7 @@
 //
 // The references are the result files read here: disp_d's and stsp_d's
 // records (a node record of three reals; a member record of a state word and
-// four reals, N and My first, two ends a member).
+// seven reals, N and My first, two ends a member).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,7 +91,7 @@ TEST_F(AnimationEnd, InformationAndStepCommandsAtTheLastStepAfterAFullAnimation)
     // ends, at the last step's time.
     const std::string stsp = testkit::read_file(dir / "stsp_d.out");
     const int members = s.member_count;
-    ASSERT_EQ(stsp.size(), std::size_t(last) * std::size_t(members) * 2 * 28);
+    ASSERT_EQ(stsp.size(), std::size_t(last) * std::size_t(members) * 2 * 40);
     int member = 0;
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 151);
@@ -100,10 +100,10 @@ TEST_F(AnimationEnd, InformationAndStepCommandsAtTheLastStepAfterAFullAnimation)
         if (member < 1 || member > members) return ui::IDOK;
         const int i_end = ((last - 1) * members + member - 1) * 2;
         const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-4 * std::fabs(b) + 1e-3; };
-        EXPECT_TRUE(near(shown(d, 1134), real_of(stsp, 20, i_end, 0, 4))) << d.text(1134);       // N, left
-        EXPECT_TRUE(near(shown(d, 1142), real_of(stsp, 20, i_end + 1, 0, 4))) << d.text(1142);   // N, right
-        EXPECT_TRUE(near(shown(d, 1131), real_of(stsp, 20, i_end, 1, 4))) << d.text(1131);       // My, left
-        EXPECT_TRUE(near(shown(d, 1133), real_of(stsp, 20, i_end + 1, 1, 4))) << d.text(1133);   // My, right
+        EXPECT_TRUE(near(shown(d, 1134), real_of(stsp, 32, i_end, 0, 4))) << d.text(1134);       // N, left
+        EXPECT_TRUE(near(shown(d, 1142), real_of(stsp, 32, i_end + 1, 0, 4))) << d.text(1142);   // N, right
+        EXPECT_TRUE(near(shown(d, 1131), real_of(stsp, 32, i_end, 1, 4))) << d.text(1131);       // My, left
+        EXPECT_TRUE(near(shown(d, 1133), real_of(stsp, 32, i_end + 1, 1, 4))) << d.text(1133);   // My, right
         EXPECT_TRUE(shown(d, 1134) != 0.0 || shown(d, 1131) != 0.0);
         return ui::IDOK;
     });

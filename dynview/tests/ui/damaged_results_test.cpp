@@ -91,7 +91,7 @@ TEST_F(Damaged, ParticipationFactorsOf1e30AndMinusInfinityAreLeftOutAndNamedOnce
     ASSERT_TRUE(run->frame->run_command(ID_PARTICIPATION_FACTORS));
     const CDynviewmode& m = v->mode_state.mode;
     ASSERT_TRUE(m.has_table());
-    EXPECT_NEAR(m.max[3], 1.6114481f, 1e-6f);   // |beta y| of mode 1, the largest shown
+    EXPECT_NEAR(m.max[3], 1.6114422f, 1e-6f);   // |beta y| of mode 1, the largest shown
     EXPECT_EQ(m.data[0 * 6 + 2], 0.0f);
     EXPECT_EQ(m.data[1 * 6 + 4], 0.0f);
     const std::string said = status();

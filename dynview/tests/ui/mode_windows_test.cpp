@@ -127,8 +127,8 @@ TEST_F(ModeWindows, PeriodAndParticipationWindowsDrawTheTableAndPrint)
     ASSERT_TRUE(frame->run_command(ID_PARTICIPATION_FACTORS));
     EXPECT_EQ(v->caption_text(), GetWindowCaption(10));
     EXPECT_EQ(v->slot(), 1);
-    EXPECT_NEAR(m.max[3], 1.6114481f, 1e-6f);   // |beta y| of mode 1, the largest
-    EXPECT_NEAR(m.data[0 * 6 + 1], 0.030503294f, 1e-8f);   // |beta x| of mode 2
+    EXPECT_NEAR(m.max[3], 1.6114422f, 1e-6f);   // |beta y| of mode 1, the largest
+    EXPECT_NEAR(m.data[0 * 6 + 1], 0.030493680f, 1e-8f);   // |beta x| of mode 2
     script.answer_dialog([](ui::Dialog& d) {
         d.press(1171);   // over the frequency
         d.press(1002);   // Y direction
@@ -147,7 +147,7 @@ TEST_F(ModeWindows, PeriodAndParticipationWindowsDrawTheTableAndPrint)
         // Mode 1's Y stem: 1.19 Hz (7.4889 rad/s), 1.61 high on an axis of 2.
         const float f1 = 7.4889124f / 6.283185f;
         const int x = int(f1 * g.step_x + float(g.origin_x));
-        const int y = int(float(g.origin_y) - 1.6114481f * g.scale_y);
+        const int y = int(float(g.origin_y) - 1.6114422f * g.scale_y);
         EXPECT_TRUE(colour_near(b, x, (y + g.origin_y) / 2, ui::rgb(255, 255, 0)));
         // No X stem (red) of mode 4 (1.56 Hz, |beta x| 1.44): X is not shown.
         const int x4 = int(9.8324843f / 6.283185f * g.step_x + float(g.origin_x));
@@ -502,7 +502,9 @@ TEST_F(ModeWindows, PrintedPeriodPageCarriesItsOwnHeadAndGraph)
     const CDynviewmode& m = v->mode_state.mode;
     PrintPageLayout page;
     const RecordingCanvas c = printed_page(*v, page);
-    const Drawn* title = label_of(c, "Natural Period, Natural Frequency and Damping Factor of Structure");
+    // The example's eigenvalue run writes a table per stage: the page names
+    // the second's, the last, which it shows.
+    const Drawn* title = label_of(c, "Natural Period, Natural Frequency and Damping Factor of Structure  (stage 2)");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->x1, 835);
     EXPECT_EQ(title->y1, 207);
@@ -599,6 +601,54 @@ TEST_F(ModeWindows, PrintedPeriodPageCarriesItsOwnHeadAndGraph)
     EXPECT_LE(label_of(c, "Damping Factor(%)")->x1 + u, f.right);
     // The page's furniture is there: the outer frame's left side.
     EXPECT_TRUE(has_line(c, 360, 6630, 360, 170, 1) || has_line(c, 360, 170, 360, 6630, 1));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// Frequency of modes says the stage of its table and reads its frequency
+// curve on an axis of its own: ticks at the plot's left edge, each
+// labelled in Hz right of its tick, and every point of the curve where
+// the labels put its mode's frequency (f = 1 / T of the table).
+TEST_F(ModeWindows, FrequencyCurveStandsOnItsOwnAxisUnderTheStageOfItsTable)
+{
+    ui::ScriptedAsker script;
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_MODE_FREQUENCIES));
+    const CDynviewmode& m = v->mode_state.mode;
+    EXPECT_EQ(m.stage, 2);   // the example's eigenvalue run writes both stages' tables
+    EXPECT_NE(m.Caption().find("(stage 2)"), std::string::npos) << m.Caption();
+    RecordingCanvas c;
+    v->mode_state.mode.Draw(c, 640, 420);
+    const ModeGraphGeometry& g = m.geometry;
+    const int x0 = g.origin_x, y0 = g.origin_y;
+    ASSERT_NE(label_of(c, "Hz"), nullptr);
+    // The highest labelled tick of the frequency axis.
+    int tick_y = y0;
+    double tick_value = 0.0;
+    for (const Drawn& d : c.items) {
+        if (d.kind != Drawn::line || d.x1 != x0 || d.x2 != x0 + 6 || d.y1 != d.y2 || d.y1 >= tick_y) continue;
+        for (const Drawn& l : c.items)
+            if (l.kind == Drawn::label && l.x1 == x0 + 8 && l.y1 == d.y1) {
+                tick_y = d.y1;
+                tick_value = std::atof(l.text.c_str());
+            }
+    }
+    ASSERT_GT(tick_value, 0.0);
+    ASSERT_LT(tick_y, y0);
+    int found = 0;
+    for (int i = 1; i + 1 <= m.count; ++i) {
+        const auto y_of = [&](int k) {
+            const double f = 1.0 / double(m.data[std::size_t(m.count + k - 1)]);
+            return double(y0) - f / tick_value * double(y0 - tick_y);
+        };
+        const int xa = int(float(x0) + float(i) * g.step_x), xb = int(float(x0) + float(i + 1) * g.step_x);
+        for (const Drawn& d : c.items)
+            if (d.kind == Drawn::line && d.x1 == xa && d.x2 == xb && std::abs(d.y1 - y_of(i)) <= 1.5 &&
+                std::abs(d.y2 - y_of(i + 1)) <= 1.5) {
+                ++found;
+                break;
+            }
+    }
+    EXPECT_EQ(found, m.count - 1);
     EXPECT_TRUE(script.messages().empty());
 }
 
@@ -872,7 +922,7 @@ TEST_F(ModeWindows, PrintedParticipationPageOverTheFrequency)
     const CDynviewmode& m = v->mode_state.mode;
     PrintPageLayout page;
     const RecordingCanvas c = printed_page(*v, page);
-    ASSERT_NE(label_of(c, "Participation factor illustrated by frequency"), nullptr);
+    ASSERT_NE(label_of(c, "Participation factor illustrated by frequency  (stage 2)"), nullptr);
     // The plot inside the print frame, as the period page's.
     const appkit::PrintFrame f = frame_below(2);
     const int u = 74, x0 = f.left + 2 * u, y0 = f.bottom, W = f.right - f.left - 7 * u, H = f.bottom - f.top - 5 * u;

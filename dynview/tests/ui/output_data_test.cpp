@@ -130,7 +130,7 @@ TEST_F(DataOutput, WaveWindowWritesItsHistoryAtTheChosenPath)
     const std::vector<float> values{1.5f, -2.0f, 0.25f};
     int error = -1;
     const fs::path reference = dir / "reference.out";
-    WRITE_WAVE_OUT(2, reference.string(), int(reference.string().size()), 0.01f, 3, values, error, 2.0f, 0.0f,
+    WRITE_WAVE_OUT(2, reference.string(), int(reference.string().size()), 0.01f, 3, values, error, 2.0f, 0,
                    table_language());
     ASSERT_EQ(error, 0);
     EXPECT_EQ(text, read(reference));

@@ -267,12 +267,22 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
     const DynResultStore& s = program.store;
     // The velocities and accelerations load for the dialog.
     for (int k = 0; k < 3; ++k) script.answer_dialog(dynview_test::let_it_load);
+    // The rows of the table in its order with the dialog's boxes of each.
+    const int rows[9][3] = {{1150, 1151, 1152}, {1156, 1157, 1158}, {1153, 1154, 1155}, {1159, 1160, 1161},
+                            {1117, 1118, 1119}, {1123, 1124, 1125}, {1129, 1130, 1131}, {1135, 1136, 1137},
+                            {1141, 1142, 1143}};
+    std::vector<std::string> shown;
+    bool read_column_named = false;
     script.answer_dialog([&](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 152);
         EXPECT_EQ(d.text(1114), "2");
         // Step 3's displacement of node 2, as the results hold it.
         EXPECT_EQ(d.text(1150), ui::real_text(s.node_displacement[2 * s.node_step_size() + 3]));
         EXPECT_EQ(d.text(1164), "O");
+        for (const auto& row : rows)
+            for (int id : row) shown.push_back(d.text(id));
+        // The column of the O and X marks is headed.
+        for (const QLabel* q : d.findChildren<QLabel*>()) read_column_named |= ui::from_q(q->text()).value_or("") == "読込";
         d.press(IDC_EXCEL_OUTPUT);
         d.press(ui::IDOK);
         return ui::IDOK;
@@ -286,6 +296,19 @@ TEST_F(InfoRound, NodeDialogShowsThePickAndWritesItsTable)
     const std::vector<std::string> l = lines_of(csv);
     ASSERT_EQ(l.size(), 15u);
     EXPECT_EQ(l[1], " 節点番号,     2,時刻,      0.5000");
+    EXPECT_TRUE(read_column_named);
+    // Every value of the table as its box shows it, the small ones too
+    // (a box's 4.27567e-08 is no 0.000000 in the file).
+    ASSERT_EQ(shown.size(), 27u);
+    const int line_of_row[9] = {4, 5, 6, 7, 10, 11, 12, 13, 14};
+    for (int r = 0; r < 9; ++r) {
+        SCOPED_TRACE(l[std::size_t(line_of_row[r])]);
+        std::vector<std::string> fields;
+        std::istringstream items(l[std::size_t(line_of_row[r])]);
+        for (std::string f; std::getline(items, f, ',');) fields.push_back(f);
+        ASSERT_EQ(fields.size(), 4u);
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(fields[std::size_t(c + 1)], shown[std::size_t(3 * r + c)]);
+    }
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].rfind("Error! The system can not start the spreadsheet program.", 0), 0u);
 }
@@ -487,9 +510,10 @@ TEST_F(InfoRound, MemberDialogEqualsTheFilesAtThreeSteps)
     ASSERT_EQ(rows.size(), 9u);
     double most_z = 0.0;
     for (int s = 1; s <= steps; ++s) most_z = std::max(most_z, std::abs(value(s, 1, 0, 2)));
-    EXPECT_NEAR(rows[3][0], -value(steps, 1, 0, 2), 1e-6 * std::abs(value(steps, 1, 0, 2)) + 1e-6);
-    EXPECT_NEAR(rows[3][2], -value(steps, 1, 1, 2), 1e-6 * std::abs(value(steps, 1, 1, 2)) + 1e-6);
-    EXPECT_NEAR(rows[7][0], most_z, 1e-6 * most_z + 1e-6);
+    // The table writes the dialog's six significant digits.
+    EXPECT_NEAR(rows[3][0], -value(steps, 1, 0, 2), 5e-6 * std::abs(value(steps, 1, 0, 2)) + 1e-30);
+    EXPECT_NEAR(rows[3][2], -value(steps, 1, 1, 2), 5e-6 * std::abs(value(steps, 1, 1, 2)) + 1e-30);
+    EXPECT_NEAR(rows[7][0], most_z, 5e-6 * most_z + 1e-30);
 }
 
 // A pick in a structure window: with the displacements loaded the node

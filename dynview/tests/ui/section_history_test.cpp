@@ -7,6 +7,8 @@
 // own data.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +102,15 @@ struct SectionHistory : testing::Test {
     void choose(ui::ScriptedAsker& script, int row, int position, int display, int fibre)
     {
         script.answer_dialog([=](ui::Dialog& d) {
+            // The dialog speaks the user interface's language: no Japanese
+            // text is left in its English form.
+            EXPECT_EQ(d.caption(), ui::pick("断面応力表示の選択", "Expression of Member's Stress"));
+            if (ui::language() == ui::Language::english) {
+                for (const QLabel* l : d.findChildren<QLabel*>())
+                    for (const QChar ch : l->text()) {
+                        EXPECT_LT(ch.unicode(), 0x3000) << l->text().toStdString();
+                    }
+            }
             EXPECT_EQ(d.text(1227), "3");
             EXPECT_EQ(d.text(1228), "5");
             d.press(row == 0 ? 1239 : 1240);
@@ -155,14 +166,17 @@ TEST_F(SectionHistory, FibreHistoryReadsOneFibresStressAndStrainOfEveryStep)
     {
         appkit::test::RecordingCanvas page;
         section_of(*v)->print_page(page, {0, 0, 4800, 6800});
-        bool member = false, number = false;
+        bool member = false, number = false, clock = false;
         for (const auto& d : page.items) {
             if (d.kind != appkit::test::Drawn::label) continue;
             member = member || d.text == "The number of member";
             number = number || d.text == ":     3";
+            clock = clock || d.text == "Time";
         }
         EXPECT_TRUE(member);
         EXPECT_TRUE(number);
+        // A history over every stored step stands at no one time: no clock.
+        EXPECT_FALSE(clock);
     }
 
     // Written out: a row a stored step, its number, the time the solver

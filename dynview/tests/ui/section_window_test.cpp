@@ -333,7 +333,10 @@ TEST_F(SectionWindows, StressOfSectionsOffersTheLastMemorisedFibreAndMakesDispla
     script.answer_dialog([](ui::Dialog& d) { d.press(ui::IDOK); return ui::IDOK; });
     script.answer(ui::IDOK);
     EXPECT_TRUE(frame->run_command(ID_STRESS_OF_SECTIONS));
-    EXPECT_EQ(script.messages().back(), "Sorry! No section data.1");
+    // The example does not give its section stresses to read: said, naming the kind.
+    EXPECT_EQ(script.messages().back(), std::string("Sorry! No section data.1\n") +
+                                            ui::pick("このケースでは「stbm_d」が読み込み対象になっていません。",
+                                                     "The case does not give \"stbm_d\" to read."));
     EXPECT_EQ(v->kind(), -1);
     // "応力ー歪表示画面設定": a stress-strain display window of its own number.
     script.answer_dialog([](ui::Dialog& d) {

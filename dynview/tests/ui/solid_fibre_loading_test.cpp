@@ -172,7 +172,12 @@ TEST_F(FibreLoading, SettingModeGoesOnWithoutAStrainFile)
 TEST_F(FibreLoading, WrongFilesSayWhyAndLoadNothing)
 {
     const int steps = stored_steps();
-    const std::string no_record = "エラー：応力ファイルにデータが保存されていません。";
+    // An empty stress file is named, with why it holds nothing.
+    const std::string empty = "\n" + (dir / "strf_d.dat").string() +
+                              ui::pick("\nこのファイルは空です（0 バイト）。この結果を書いた解析は、この種類の結果を出力しません。",
+                                       "\nThe file is empty (0 bytes): the analysis that wrote the case's results does "
+                                       "not produce this kind.");
+    const std::string no_record = "エラー：応力ファイルにデータが保存されていません。" + empty;
     const std::string differs = "エラー：応力出力パラメータと出力ファイルの設定が異なっています";
     struct Case {
         const char* what;
@@ -182,7 +187,7 @@ TEST_F(FibreLoading, WrongFilesSayWhyAndLoadNothing)
     };
     const Case cases[] = {
         {"header missing, 32875", -1, ID_FIBRE_STRESSES, {no_record}},
-        {"header missing, 32876", -1, ID_FIBRE_SETTING, {"応力ファイルにデータが保存されていません。"}},
+        {"header missing, 32876", -1, ID_FIBRE_SETTING, {"応力ファイルにデータが保存されていません。" + empty}},
         {"switches differ", 10, ID_FIBRE_STRESSES, {differs}},
         {"switches differ, 32876", 11, ID_FIBRE_SETTING, {differs}},
     };
@@ -246,8 +251,14 @@ TEST_F(FibreLoading, CaseWithoutTheFileSaysItCannotBeRead)
     ui::ScriptedAsker script;
     script.answer(ui::IDOK);
     EXPECT_TRUE(c.frame->run_command(ID_FIBRE_STRESSES));
+    // Named, with why: beside the case's results (its displacements) the
+    // file is not there, a kind the analysis that wrote them does not produce.
     EXPECT_EQ(script.messages(),
-              (std::vector<std::string>{"現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。"}));
+              (std::vector<std::string>{"現在では応力ファイルが読めません。\n従って、断面応力表示機能は利用できません。\n" +
+                                        (dir / "strf_d.dat").string() +
+                                        ui::pick("\nこのファイルはありません。このケースの結果を書いた解析は、この種類の結果を出力しません。",
+                                                 "\nThe file is not there: the analysis that wrote the case's results "
+                                                 "does not produce this kind.")}));
 }
 
 }  // namespace

@@ -877,6 +877,25 @@ TEST_F(StructurePictures, ModeWindowDrawsTheModeShapeByItsTimeFactorAndHandsTheH
                       period, 1.0 / period);
         EXPECT_NE(texts.find(expected), std::string::npos) << texts;
         EXPECT_EQ(texts.find("Time :"), std::string::npos) << texts;
+        // And the stage whose table it is of: omeg_d's second and last, the
+        // dynamic stage's (mode 1 at 0.839 s there, 0.766 s in the first).
+        EXPECT_NE(texts.find(ui::pick("（第2段階のモード）", "(modes of stage 2)")), std::string::npos) << texts;
+        std::istringstream omeg(testkit::read_file(example_results() / "omeg_d.out"));
+        std::vector<double> first_rows;
+        for (std::string head; std::getline(omeg, head);) {
+            const int count = std::atoi(head.substr(0, 6).c_str());
+            std::string line;
+            std::getline(omeg, line);   // the column heading
+            for (int k = 0; k < count && std::getline(omeg, line); ++k) {
+                std::istringstream f(line);
+                double mode = 0.0, w = 0.0;
+                f >> mode >> w;
+                if (k == 0) first_rows.push_back(w);
+            }
+        }
+        ASSERT_EQ(first_rows.size(), 2u);
+        EXPECT_NEAR(st.omega, first_rows[1], 1e-6 * first_rows[1]);
+        EXPECT_GT(std::fabs(first_rows[1] - first_rows[0]), 1e-3 * first_rows[0]);
     }
     // The mode's page prints.
     ui::PrintableView doc(*v);

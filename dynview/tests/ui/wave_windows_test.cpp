@@ -101,6 +101,22 @@ WaveFile read_wave(const fs::path& path)
     return w;
 }
 
+// The ground acceleration of a wave at time t as the solvers drive the
+// structure with it (in the file's unit): 0 up to t1, sample k (from 1)
+// at t1 + k dt, rising from 0 at t1 to the first sample, linear between
+// samples, the last held.
+float ground_at(const WaveFile& w, float t1, float t)
+{
+    const double tau = double(t) - double(t1), d = w.dt;
+    if (tau <= 0.0 || w.values.empty()) return 0.0f;
+    const long k = long(tau / d);
+    const std::size_t n = w.values.size();
+    if (k < 1) return float(w.values[0] * tau / d);
+    if (std::size_t(k) >= n) return w.values[n - 1];
+    const double a = w.values[std::size_t(k - 1)], b = w.values[std::size_t(k)];
+    return float(a + (b - a) * (tau - double(k) * d) / d);
+}
+
 // A desktop opener on PATH for the spreadsheet commands: it notes the
 // file it was asked to open in `noted`, and PATH comes back afterwards.
 struct FakeOpener {
@@ -178,7 +194,8 @@ bool dark(ui::Colour c)
 // half-way up the record's peak, and of the peak itself with nothing of the
 // curve beyond it, laid out as the graph's frame says (x0 40, W = w - 50,
 // H = (h - 40) / 2 about y0 = H + 20, the first-step time as zeros before
-// the wave, the value axis AXIS_RANGE of the maximum acceleration).
+// the wave, sample k at t1 + k dt, the value axis AXIS_RANGE of the maximum
+// acceleration).
 TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
 {
     ui::ScriptedAsker script;
@@ -206,7 +223,8 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
     AXIS_RANGE(acceleration, M, S);
     const int W = 600, H = 200, x0 = 40, y0 = 220;
     const float p = float(W) / float(n);
-    auto x_of = [&](std::size_t i) { return x0 + int(float(lead + int(i)) * p); };
+    // File value i (from 0) is sample i + 1: at t1 + (i + 1) dt, point lead + i + 1.
+    auto x_of = [&](std::size_t i) { return x0 + int(float(lead + int(i) + 1) * p); };
     auto y_of = [&](float value) { return y0 - int(value / peak * (float(H) / M * acceleration)); };
 
     paint(v);
@@ -230,26 +248,23 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
         return changed;
     };
     auto value_at = [&](float t) {
-        const float q = t / wave.dt - float(lead);
-        if (q < 0.0f) return 0.0f;
-        const int i = int(q);
-        return wave.values[std::size_t(i)] + (wave.values[std::size_t(i) + 1] - wave.values[std::size_t(i)]) * (q - float(i));
+        return ground_at(wave, s.first_step_time, t) / peak * acceleration;
     };
     ASSERT_TRUE(frame->run_command(ID_STEP_FORWARD));
     const float t1 = program.clock.current_time;
-    const int mx = x0 + int(t1 * p / wave.dt), my = y_of(value_at(t1));
+    const int mx = x0 + int(t1 * p / wave.dt), my = y0 - int(value_at(t1) * (float(H) / M));
     EXPECT_GE(marked(mx, my), 8);
     ASSERT_TRUE(frame->run_command(ID_TEN_STEPS_FORWARD));
     const float t2 = program.clock.current_time;
     ASSERT_GT(t2, s.first_step_time);   // on the wave itself now
     EXPECT_EQ(marked(mx, my), 0);
-    const int nx = x0 + int(t2 * p / wave.dt), ny = y_of(value_at(t2));
+    const int nx = x0 + int(t2 * p / wave.dt), ny = y0 - int(value_at(t2) * (float(H) / M));
     EXPECT_GE(marked(nx, ny), 8);
     EXPECT_TRUE(script.messages().empty());
 
     // The window's data written out: a row a point, the zeros of the lead
     // and then the file's values scaled to the case's maximum acceleration,
-    // as the analysis takes them, one time step apart from 0.
+    // as the analysis takes them, row k at k dt: sample k at t1 + k dt.
     const fs::path out = testkit::scratch() / "input wave.out";
     script.answer_file(out.string());
     ASSERT_TRUE(frame->run_command(ID_OUTPUT_WAVE_DATA));
@@ -265,10 +280,78 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
         const auto& r = rows[std::size_t(lead) + i];
         ASSERT_EQ(r.size(), 3u);
         EXPECT_EQ(r[0], double(lead + int(i) + 1));
-        EXPECT_NEAR(r[1], double(lead + int(i)) * wave.dt, 1e-4);
+        EXPECT_NEAR(r[1], double(lead + int(i) + 1) * wave.dt, 1e-6);
         EXPECT_NEAR(r[2], wave.values[i] / peak * acceleration, 1e-5 * acceleration) << i;
     }
     EXPECT_EQ(rows.front()[2], 0.0);
+}
+
+// The ground motion shown is the one that drives the response: at every
+// stored step, node 19's absolute minus relative X acceleration (absa_d,
+// acc_d, read by the node-wave command) equals the input wave's value at
+// that step's time, on the window and in its export; the export's time
+// column is each row's k dt, 5.0 s at row 500.
+TEST_F(WaveWindows, GroundMotionShownIsTheOneThatDrivesTheResponse)
+{
+    ui::ScriptedAsker script;
+    window();
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    for (int response : {2, 3}) {   // relative, absolute acceleration
+        window();
+        script.answer_dialog([response](ui::Dialog& d) {
+            d.set_text(IDC_NODE_NUMBER, "19");
+            d.press(IDC_NODE_DIRECTION);
+            d.press(IDC_NODE_RESPONSE + response);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        script.answer_dialog(dynview_test::let_it_load);
+        ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+    }
+    ASSERT_TRUE(script.messages().empty()) << script.messages()[0];
+    const DynResultStore& s = program.store;
+    ASSERT_EQ(s.node_absolute_acceleration.size(), s.node_relative_acceleration.size());
+    CDynviewView* v = window();
+    ASSERT_TRUE(frame->run_command(ID_INPUT_WAVE_X));
+    auto* picture = dynamic_cast<WavePicture*>(&static_cast<GraphWindow*>(v->content())->graph());
+    ASSERT_NE(picture, nullptr);
+    const CDynviewwave& g = picture->graph;
+    const fs::path out = testkit::scratch() / "ground.csv";
+    const FakeOpener opener(testkit::scratch());
+    script.answer_file(out.string());
+    ASSERT_TRUE(frame->run_command(ID_OUTPUT_TO_SPREADSHEET));
+    ASSERT_TRUE(script.messages().empty()) << script.messages()[0];
+    const auto rows = table_rows(out, 2);
+    const WaveFile wave = read_wave(example_results() / "groundx.wav");
+    // The export's rows are the wave's own steps; a stored step of k
+    // analysis steps of 0.01 s falls on row k of a wave of 0.01 s.
+    ASSERT_FLOAT_EQ(wave.dt, s.time_step);
+    const int per = s.output_step_interval;
+    int checked = 0;
+    for (int k = 1; k <= s.stored_step_count; ++k) {
+        const float t = stored_step_time(s, k);
+        const std::size_t at = std::size_t(k - 1) * s.node_step_size() + 3 * 18;   // node 19, X
+        const double ground = double(s.node_absolute_acceleration[at]) - double(s.node_relative_acceleration[at]);
+        SCOPED_TRACE(testing::Message() << "t = " << t);
+        EXPECT_NEAR(g.ValueAtTime(t) * g.max_value, ground, 2e-3 + 2e-5 * std::fabs(ground));
+        const std::size_t row = std::size_t(k * per - 1);
+        ASSERT_LT(row, rows.size());
+        EXPECT_NEAR(rows[row][1], double(k) * 0.1, 1e-12);   // k stored steps of 0.1 s
+        EXPECT_NEAR(rows[row][2], ground, 2e-3 + 2e-5 * std::fabs(ground));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 50);   // 5 s of run, a step stored every 0.1 s
+    // The reading: node 19 at 1.50 s, absa_d - acc_d = -175.9688 gal,
+    // the 50th sample of the record scaled to 300 gal.
+    EXPECT_NEAR(g.ValueAtTime(1.5f) * g.max_value, -175.9688, 2e-3);
+    float peak = 0.0f;
+    for (float a : wave.values) peak = std::max(peak, std::fabs(a));
+    EXPECT_NEAR(wave.values[49] / peak * s.wave_max_acceleration[0], -175.9688, 2e-3);
+    const std::string text = testkit::read_file(out);
+    EXPECT_NE(text.find("   500,  0.50000000E+01,"), std::string::npos);
+    EXPECT_NE(text.find("   150,  0.15000000E+01,"), std::string::npos);
+    EXPECT_NE(text.find("    30,  0.30000000E+00,"), std::string::npos);
 }
 
 // The data output of a window starts on a name of its own in the file
@@ -498,6 +581,74 @@ TEST_F(WaveWindows, NodeWaveDrawsTheNodesDisplacementOfEveryStep)
     }
     EXPECT_GE(checked, 5);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// A node wave names what it shows: the title its response, the caption the
+// largest value of the node's history with its sign (node 19's X velocity
+// peaks at a negative value); before any choice the dialog offers the node
+// and direction of the largest displacement of the stored steps, not a
+// support.
+TEST_F(WaveWindows, NodeWaveNamesItsResponseAndItsSignedPeak)
+{
+    ui::ScriptedAsker script;
+    window();
+    script.answer_dialog(dynview_test::let_it_load);
+    ASSERT_TRUE(frame->run_command(ID_STRUCTURE_WINDOW));
+    const DynResultStore& s = program.store;
+    // The displacement of largest magnitude over the stored steps, from the store.
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < std::size_t(s.stored_step_count) * s.node_step_size(); ++i)
+        if (std::fabs(s.node_displacement[i]) > std::fabs(s.node_displacement[top])) top = i;
+    const int top_node = int(top % s.node_step_size()) / 3 + 1, top_direction = int(top % 3);
+    struct Case { int response; const char* title; const char* caption; const std::vector<float>* history; };
+    const Case cases[] = {
+        {0, "   Displacement Wave of Node", " Maximum Displacement:[%6.1f]cm ", &s.node_displacement},
+        {1, "   Velocity Wave of Node", " Maximum Velocity:[%6.1f]kine ", &s.node_velocity},
+        {2, "   Relative Acceleration Wave of Node", " Maximum Relative Acceleration:[%6.1f]gal ",
+         &s.node_relative_acceleration},
+        {3, "   Absolute Acceleration Wave of Node", " Maximum Absolute Acceleration:[%6.1f]gal ",
+         &s.node_absolute_acceleration},
+    };
+    bool first = true;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.title);
+        CDynviewView* v = window();
+        std::string node, direction;
+        script.answer_dialog([&](ui::Dialog& d) {
+            node = d.text(IDC_NODE_NUMBER);
+            const int radios[3] = {IDC_NODE_DIRECTION, 1001, 1007};   // X, Y, Z
+            for (int q = 0; q < 3; ++q)
+                if (d.checked(radios[q])) direction = std::to_string(q);
+            d.set_text(IDC_NODE_NUMBER, "19");
+            d.press(IDC_NODE_DIRECTION);
+            d.press(IDC_NODE_RESPONSE + k.response);
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        if (k.response > 0) script.answer_dialog(dynview_test::let_it_load);
+        ASSERT_TRUE(frame->run_command(ID_NODE_WAVE));
+        ASSERT_TRUE(script.messages().empty()) << script.messages()[0];
+        if (first) {
+            EXPECT_EQ(node, std::to_string(top_node));
+            EXPECT_EQ(direction, std::to_string(top_direction));
+            EXPECT_EQ(s.model.node_support_kind(std::size_t(top_node)), dyn::disp::SUPPORT_NONE);
+            first = false;
+        }
+        EXPECT_EQ(v->title(), k.title);
+        float peak = 0.0f;
+        for (int st = 0; st < s.stored_step_count; ++st) {
+            const float x = (*k.history)[std::size_t(st) * s.node_step_size() + 3 * 18];
+            if (std::fabs(x) > std::fabs(peak)) peak = x;
+        }
+        if (k.response == 1) {
+            EXPECT_LT(peak, 0.0f);   // the case the caption lost the sign of
+        }
+        char want[96];
+        std::snprintf(want, sizeof want, k.caption, double(peak));
+        auto* picture = dynamic_cast<WavePicture*>(&static_cast<GraphWindow*>(v->content())->graph());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->graph.WaveCaption(), want);
+    }
 }
 
 // A node wave of a response no picture has loaded yet: the command loads

@@ -139,7 +139,7 @@ CDIG_MEMPIK::CDIG_MEMPIK(const MemberInfo& info, CaseFileCheck case_file) : ui::
         *this, "member_info.csv", "Output of member data (*.csv)|*.csv|All files|*.*||",
         [this](const std::string& path) {
             int error = 1;
-            WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_), table_language());
+            WRITE_MEMBER_CSV(path, int(path.size()), error, MemberCsv(info_), table_language(), number);
             return error;
         },
         std::move(case_file));
@@ -168,11 +168,13 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file) : ui::Di
          &info_.current_marks[1]},
         {pick("速度 (cm/s)", "Velocity (cm/s)"), {1159, 1160, 1161}, &info_.velocity, 1164, &info_.current_marks[2]},
     };
+    // The last column says whether the response was read: O read, X not.
     const auto axes_row = [this] {
         label({});
         label(pick("ｘ方向", "x"));
         label(pick("ｙ方向", "y"));
         label(pick("ｚ方向", "z"));
+        label(pick("読込", "Read"));
         next_row();
     };
     const auto rows = [&](std::span<const Row> list) {
@@ -209,7 +211,7 @@ CDIG_nodpik::CDIG_nodpik(const NodeInfo& info, CaseFileCheck case_file) : ui::Di
         *this, "node_info.csv", "Output of node data (*.csv)|*.csv|All files|*.*||",
         [this](const std::string& path) {
             int error = 1;
-            WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_), table_language());
+            WRITE_NODE_CSV(path, int(path.size()), error, NodeCsv(info_), table_language(), number);
             return error;
         },
         std::move(case_file));

@@ -5,6 +5,7 @@
 
 #include "casehub/session.h"
 #include "modelwork/drawing/plane.h"
+#include "modelwork/editing/names.h"
 #include "modelwork/store/model_fingerprint.h"
 #include "modelwork/store/model_tables.h"
 #include "modelwork/store/zone_table.h"
@@ -99,6 +100,11 @@ void load_model(ProgramState& p)
     READ_PERSPECTIVE_CONTROL(p.model_case, p.perspective, status, why);
 
     load_case_model(p.model_case, s, p.load);
+    // A structure file without a title yet (a new case has none) heads its
+    // title with the case's own, typed in the case manager, rather than
+    // with nothing.
+    if (s.counts.title_count == 0 && !p.model_case.title.empty())
+        (void)store_structure_title(s, {p.model_case.title}, 1);
     p.display.LoadCaseScale = p.load.load_scale;
     p.display.CaseTitle = p.model_case.title.substr(0, 56);
     judge_load(p.load, p.status, p.message);

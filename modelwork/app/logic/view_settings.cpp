@@ -66,7 +66,12 @@ MenuHint one_frame_hint(int window_type)
     case WINDOW_X_ELEVATION:
         return {"\n（表示 → 骨組立面表示（X面） → 最右面に移動 などでフレームを選んで下さい）",
                 "\n(View > Elevation of the Frame (X) > Rightmost Frame, or another frame)"};
-    default: return {};
+    default:
+        // The perspective (and a window showing nothing yet) never takes a
+        // member mode: the refusal names the windows that do.
+        return {"\n（作成は骨組平面図・立面軸組図（Ｙ面）・立面軸組図（Ｘ面）のウィンドウで、階またはフレームを表示して行って下さい）",
+                "\n(Members are made in the windows 骨組平面図 (plan), 立面軸組図（Ｙ面） and 立面軸組図（Ｘ面） (elevations), "
+                "each showing one storey or frame)"};
     }
 }
 

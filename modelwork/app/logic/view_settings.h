@@ -45,7 +45,8 @@ std::vector<int> one_frame_moves(int window_type, const ModelCounts& c);
 
 // What the member modes' refusal in a window showing every member adds:
 // the menu entry that shows one level or frame there, in Japanese and in
-// English; empty texts for another window.
+// English; for the perspective or a window without a kind, the windows
+// that take the modes.
 struct MenuHint {
     const char* japanese = "";
     const char* english = "";

@@ -175,7 +175,12 @@ void ModelworkView::on_draw(ui::DC& dc)
     }
     const int type = window_type();
     if (type < WINDOW_PERSPECTIVE || type > WINDOW_X_ELEVATION) return;
+    const std::string before = title();
     paint(dc, type);
+    // The frame reads the active window's title, also when a paint gave it
+    // one after its activation (the first start-up window is activated
+    // before its first paint gives it a kind), not " New Window".
+    if (title() != before && p_.frame && p_.frame->active_view() == this) on_activate(true);
 }
 
 void ModelworkView::on_print(ui::DC& dc, ui::PrintInfo& info)

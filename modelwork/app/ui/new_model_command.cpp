@@ -42,11 +42,14 @@ void show_one_frame(Program& p)
     // levels and frames its members stand in; any other model is shown
     // whole, as its members may belong to no grid line.
     if (c.info_option != 2 || c.n_level < 1 || c.n_x_line < 1 || c.n_y_line < 1) return;
+    ModelworkView* elevation = nullptr;
     for (ui::View* w : p.frame->views()) {
         auto* v = static_cast<ModelworkView*>(w);
+        if (v->window_type() == WINDOW_Y_ELEVATION && !elevation) elevation = v;
         if (v->settings().PlaneMode != 0) continue;
         for (int id : one_frame_moves(v->window_type(), c)) v->commands().run(id);
     }
+    if (elevation) p.frame->activate(elevation);
 }
 
 void select_first_element(Program& p)

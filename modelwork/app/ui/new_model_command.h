@@ -21,7 +21,10 @@ void select_first_element(Program& p);
 // Every plan and elevation window that shows every member shows one level
 // or frame of it instead (one_frame_moves), so that the member modes,
 // which refuse a whole-model window, work at once after the wizard and
-// after a reopen; a model not laid out on grid lines is shown whole.
+// after a reopen; a model not laid out on grid lines is shown whole. The
+// first elevation (Y) becomes the active window then, so that the first
+// Create > Columns or Beams goes to a window that takes it, not to the
+// perspective.
 void show_one_frame(Program& p);
 
 }  // namespace mw::app

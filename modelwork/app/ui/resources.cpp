@@ -157,7 +157,7 @@ const ui::MenuLine MAIN_TAIL[] = {
     {I, ID_REDUCED_MODEL, "低次元モデル作成と出力", "Reduced Model..."},
     {I, ID_CONTROLLER_INTEGRATION, "解析用制御器の統合", "Controller Integration..."},
     {E},
-    {I, ID_NODAL_LOAD, "節点荷重の作成", "Nodal Loads"},
+    {I, ID_NODAL_LOAD, "節点荷重の作成", "Nodal Loads (Dynamic)"},
     {I, ID_MASS, "質量データの作成", "Masses"},
     {I, ID_BOUNDARY, "境界条件の作成", "Boundary Conditions"},
     {I, ID_RIGID_FLOOR, "剛床の作成", "Rigid Floors"},
@@ -246,6 +246,10 @@ const ui::CommandText PROMPTS[] = {
     {ID_GRID_NODE_MODE, "通り芯節点と実節点を切り替える\n通り芯節点と実節点の切り替え",
      "Pick grid nodes or model nodes\nGrid nodes or nodes"},
     {ID_STATIC_LOAD, "静的荷重を設定する\n静的荷重の設定", "Set static loads\nStatic loads"},
+    // The menu's nodal loads are the dynamic ones; its prompt says where the
+    // static ones are set.
+    {ID_NODAL_LOAD, "動的荷重を設定する（静的荷重はツールバーの「静的荷重の設定」か設定パネルの「静荷」で）\n節点荷重の作成",
+     "Set dynamic loads (static loads: the toolbar's Static loads, or Static on the setting panel)\nDynamic nodal loads"},
     {ID_SOLID_OR_OBLIQUE,
      "ソリッドモデルで透視図を表示するか、もしくは アイソメ表示する\nソリッドモデルで透視図を表示もしくは アイソメ表示",
      "Solid perspective or oblique plane\nSolid or oblique display"},

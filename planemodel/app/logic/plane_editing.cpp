@@ -189,6 +189,13 @@ bool add_member(PlaneModel& pm, MemberValues v)
     return true;
 }
 
+std::string new_element_number_text(int typed, int element_count)
+{
+    if (typed == element_count + 1) return {};
+    return "要素 " + std::to_string(typed) + " はまだありません。新しい要素を要素 " + std::to_string(element_count + 1) +
+           " として作ります。";
+}
+
 bool change_member(PlaneModel& pm, const MemberValues& v)
 {
     if (member_node_refusal(pm, v)) return false;

@@ -80,6 +80,11 @@ inline constexpr const char* MSG_NO_NODE = "節点番号は 1 から節点数ま
 // dialog that makes one first); else stored at the end, the count one more.
 bool add_member(PlaneModel& pm, MemberValues v);
 inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数までの番号を入力して下さい。";
+// An added member naming an element the model does not have makes a new
+// one, numbered after the last: when the number typed is another, what it
+// becomes is said before the element's dialog opens ("" when the typed
+// number is that one).
+std::string new_element_number_text(int typed, int element_count);
 void store_member(PlaneModel& pm, const MemberValues& v);
 // OK of a changed member: refused (false, nothing stored) when a node is
 // refused or its element is not one of the model's — the member would name an element Save does

@@ -408,6 +408,8 @@ int MemberDialog::element_dialog()
     // A number past the elements makes a new one, in the dialog of the
     // type the member shows (the elastic beam for a new member).
     const int index = known ? v_.element - 1 : count;
+    if (!known)
+        if (const std::string note = new_element_number_text(v_.element, count); !note.empty()) ui::message_box(note);
     const int type = known ? pm_.m.elemModelType[static_cast<std::size_t>(index)] : 1;
     ElementDialog dialog(pm_, element_form(type), index, !known, type);
     const int code = dialog.do_modal();

@@ -80,7 +80,7 @@ TEST(GraphExport, WaveOfOneSeriesIsHeadedByItsQuantity)
         Out o;
         const std::vector<float> wave{0.5f, -1.0f};
         int error = -1;
-        dynview::WRITE_WAVE_CSV(c.code, o.field(), o.length, 0.5f, 2, wave, error, 3.0f, 0.0f, c.language, c.quantity);
+        dynview::WRITE_WAVE_CSV(c.code, o.field(), o.length, 0.5f, 2, wave, error, 3.0f, 0, c.language, c.quantity);
         ASSERT_EQ(error, 0);
         const auto lines = testkit::lines_of(o.text());
         ASSERT_EQ(lines.size(), 4u);

@@ -37,9 +37,10 @@ TEST(WaveGraph, InputWaveIsLinearBetweenPointsNodeWaveTakesTheEarlier)
     ASSERT_EQ(g.PrepareInputWave(w.c, 4, 1, 0, 300.0f), dynview::PREPARED);
     EXPECT_EQ(g.point_count, 4);
     EXPECT_FLOAT_EQ(g.duration, 2.0f);
+    // Sample k at k 0.5 s, as the solvers take it, rising from 0 at time 0.
     struct Case { float t, v; };
-    const Case cases[] = {{-1.0f, 0.25f}, {0.0f, 0.25f}, {0.25f, -0.125f}, {0.5f, -0.5f}, {1.25f, 0.75f},
-                          {1.5f, 0.5f}, {9.0f, 0.5f}};
+    const Case cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f},    {0.25f, 0.125f}, {0.5f, 0.25f}, {0.75f, -0.125f},
+                          {1.0f, -0.5f}, {1.75f, 0.75f}, {2.0f, 0.5f},     {9.0f, 0.5f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(g.ValueAtTime(c.t), c.v) << "t " << c.t;
 
     // The same samples as a node's stored steps, step k stored at k 0.5 s:

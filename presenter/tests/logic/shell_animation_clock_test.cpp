@@ -71,11 +71,24 @@ TEST(AnimationClock, StepCommandsRespectTheEnd)
         EXPECT_NEAR(c.current_time, k.time_after, 1e-5);
         EXPECT_LE(double(c.current_time), 1.0 + 0.01 * 0.01);
     }
-    AnimationClock c = at(0.91f, 91);
-    EXPECT_FALSE(ClockTenStepsForward(c, 0.01f, 1.0f));   // 1.01 passes
-    c = at(0.9f, 90);
-    EXPECT_TRUE(ClockTenStepsForward(c, 0.01f, 1.0f));
-    EXPECT_EQ(c.current_step, 100);
+    // Ten steps forward: ten where they fit, else the last step (100 of
+    // the 100 at dt 0.01 up to 1.0), nothing at the last one.
+    struct Ten { float time; int step; bool moved; int step_after; };
+    const Ten tens[] = {
+        {0.9f, 90, true, 100},
+        {0.91f, 91, true, 100},   // 1.01 passes: the nine steps left
+        {0.99f, 99, true, 100},
+        {1.0f, 100, false, 100},
+        {0.5f, 50, true, 60},
+    };
+    for (const Ten& k : tens) {
+        SCOPED_TRACE(testing::Message() << "ten from step " << k.step);
+        AnimationClock t = at(k.time, k.step);
+        EXPECT_EQ(ClockTenStepsForward(t, 0.01f, 1.0f), k.moved);
+        EXPECT_EQ(t.current_step, k.step_after);
+        EXPECT_NEAR(t.current_time, 0.01f * float(k.step_after), 1e-5);
+    }
+    AnimationClock c = at(0.9f, 90);
     // Nothing moves by hand while a timer runs.
     c = at(0.0f, 0);
     c.running = 1;

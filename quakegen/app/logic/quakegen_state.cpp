@@ -101,6 +101,8 @@ const char* ReadTargetSpectrum(ArbitrarySpectrum& out, const std::string& path)
 }
 
 const char* const MSG_FIELD_COUNT = "エラー：解析データ個数は１以上を入力して下さい";
+const char* const MSG_FIELD_COUNT_LONGEST =
+    "エラー：解析データ個数は１以上131072以下を入力して下さい（地震波を読むプログラムが扱えるのは131072個までです）";
 const char* const MSG_FIELD_STEP = "エラー：増分時間は０．０００１秒以上０．１秒以下を入力して下さい";
 const char* const MSG_FIELD_MAGNITUDE = "エラー：マグニチュードは４以上９以下を入力して下さい";
 const char* const MSG_FIELD_DISTANCE = "エラー：震央から現地点までの距離は０以上を入力して下さい";
@@ -123,6 +125,9 @@ const char* parameter_refusal(const ParameterInput& in)
     const auto not_negative = [](float v) { return std::isfinite(v) && v >= 0.0f; };
     const auto within = [](float v, float lo, float hi) { return v >= lo && v <= hi; };
     if (in.sizePriority != SIZE_STEP_FIRST && in.count < 1) return MSG_FIELD_COUNT;
+    // The count first keeps the duration: a count past the cap would be cut
+    // to it unsaid (both as entered says it of the duration it cuts).
+    if (in.sizePriority == SIZE_COUNT_FIRST && in.count > WAVE_LONGEST) return MSG_FIELD_COUNT_LONGEST;
     if (in.sizePriority != SIZE_COUNT_FIRST && !within(in.dt, PARAMETER_STEP_MIN, PARAMETER_STEP_MAX))
         return MSG_FIELD_STEP;
     if (in.iterationLimit < 1) return MSG_ITERATION_LIMIT;
@@ -137,6 +142,57 @@ const char* parameter_refusal(const ParameterInput& in)
     if (in.alpha2On && !positive(in.alpha2Max)) return MSG_FIELD_ALPHA2;
     if (in.alpha3On && !positive(in.alpha3Max)) return MSG_FIELD_ALPHA3;
     return nullptr;
+}
+
+namespace {
+
+// The wave's length and envelope as the kind's set-up fixes them for the
+// parameters, on copies; the refusal of a length no wave may have.
+struct LengthSetup {
+    std::array<float, ENVELOPE_CAPACITY> envelope{};
+    float tb = 0.0f, tc = 0.0f, td = 0.0f, nominal = 0.0f, dt = 0.0f;
+    int NN = 0;
+    const char* refusal = nullptr;
+};
+
+LengthSetup set_up_length(GeneratorParams& p, const ParameterInput& in, const ArbitrarySpectrum& target, int n)
+{
+    LengthSetup l;
+    if (p.spectrumKind == SPECTRUM_ARBITRARY) {
+        p.quantity = target.quantity == 2 ? 2 : 1;
+        p.arbitraryCount = int(target.periods.size());
+        l.tb = target.times[0];
+        l.tc = target.times[1];
+        l.td = target.times[2];
+    }
+    l.dt = in.dt;
+    l.NN = p.NN;
+    TARGET_SPECTRUM_SETUP(p.spectrumKind, p.level, p.limitState, p.magnitude, l.tb, l.tc, l.td, n,
+                          Vec1<float>(l.envelope.data(), l.envelope.size()), l.dt, l.NN, p.sizePriority, l.nominal,
+                          p.periodMin, p.periodMax);
+    if (!power_of_two(l.NN) || l.NN > WAVE_LONGEST || !(l.dt > 0.0f) || !std::isfinite(l.dt))
+        l.refusal = MSG_SETUP_FAILED;
+    else
+        l.refusal = duration_cut_refusal(p.sizePriority, l.nominal, in.dt, in.count);
+    return l;
+}
+
+}  // namespace
+
+const char* parameter_dialog_refusal(const QuakegenState& s, const ParameterInput& in)
+{
+    if (const char* m = parameter_refusal(in)) return m;
+    // The kind's set-up on copies, with the target spectrum read before
+    // (kind 5 without one waits for its file after the dialog).
+    if (in.spectrumKind == SPECTRUM_ARBITRARY && !s.arbitrary.held()) return nullptr;
+    GeneratorParams p = s.params;
+    p.spectrumKind = in.spectrumKind;
+    p.sizePriority = in.sizePriority;
+    p.NN = in.count;
+    p.magnitude = in.magnitude;
+    p.level = in.level + 1;
+    p.limitState = in.limitState + 1;
+    return set_up_length(p, in, s.arbitrary, 33).refusal;
 }
 
 const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const std::string& record,
@@ -176,23 +232,12 @@ const char* ApplyParameters(QuakegenState& s, const ParameterInput& in, const st
 
     // The set-up on copies: a refusal leaves the envelope and the step of
     // the earlier parameters in place.
-    std::array<float, ENVELOPE_CAPACITY> envelope{};
-    float tb = 0.0f, tc = 0.0f, td = 0.0f, nominal = 0.0f;
-    if (arbitrary) {
-        p.quantity = target.quantity == 2 ? 2 : 1;
-        p.arbitraryCount = int(target.periods.size());
-        tb = target.times[0];
-        tc = target.times[1];
-        td = target.times[2];
-    }
-    float dt = in.dt;
-    int NN = p.NN;
     const int n = 33;
-    TARGET_SPECTRUM_SETUP(p.spectrumKind, p.level, p.limitState, p.magnitude, tb, tc, td, n,
-                          Vec1<float>(envelope.data(), envelope.size()), dt, NN, p.sizePriority, nominal,
-                          p.periodMin, p.periodMax);
-    if (!power_of_two(NN) || NN > WAVE_LONGEST || !(dt > 0.0f) || !std::isfinite(dt)) return MSG_SETUP_FAILED;
-    if (const char* m = duration_cut_refusal(p.sizePriority, nominal, in.dt, in.count)) return m;
+    const LengthSetup l = set_up_length(p, in, target, n);
+    if (l.refusal) return l.refusal;
+    const std::array<float, ENVELOPE_CAPACITY>& envelope = l.envelope;
+    const float tb = l.tb, tc = l.tc, td = l.td, nominal = l.nominal, dt = l.dt;
+    const int NN = l.NN;
     p.NN = NN;
     const int NF = NN / 2 + 1;
 

@@ -197,6 +197,7 @@ extern const char* const MSG_FIELD_ALPHA1;
 extern const char* const MSG_FIELD_ALPHA2;
 extern const char* const MSG_FIELD_ALPHA3;
 extern const char* const MSG_FIELD_SEED;
+extern const char* const MSG_FIELD_COUNT_LONGEST;
 // The step a generation may be asked for [s]: the file holds four decimals,
 // and above 0.1 s the wave holds no period below 0.2 s of the spectra it
 // is fitted to. The magnitudes the earthquake spectra are meant for: their
@@ -207,13 +208,22 @@ inline constexpr float PARAMETER_MAGNITUDE_MIN = 4.0f, PARAMETER_MAGNITUDE_MAX =
 
 // parameter_refusal  The parameter dialog's check of the values its kind
 // uses, in the dialog's order: a count below 1 or a step outside 0.0001 to
-// 0.1 s where the size priority takes them, an iteration limit below 1, a
+// 0.1 s where the size priority takes them, a count above WAVE_LONGEST
+// where the count comes first (it would be cut to the cap unsaid), an iteration limit below 1, a
 // magnitude outside 4 to 9, a negative distance or depth, a damping outside
 // 0 to 100 % where the correction is on, an activity or a zone factor not
 // positive, a criterion switched on with a limit that cannot hold (α1 not
 // in 0 to 1, α2 or α3 not positive). The message names the field as the
 // dialog labels it and its range; nullptr when every value may be used.
 const char* parameter_refusal(const ParameterInput& in);
+
+// parameter_dialog_refusal  The parameter dialog's check on OK, so that a
+// refusal keeps the dialog open with its edits: parameter_refusal, then the
+// kind's set-up on copies of the state's parameters (with the target
+// spectrum read before, for kind 5), refusing a length no wave may have and
+// a step or count the value cap would cut the duration of
+// (duration_cut_refusal), as ApplyParameters would refuse them after it.
+const char* parameter_dialog_refusal(const QuakegenState& s, const ParameterInput& in);
 
 // ApplyParameters  Takes the dialog's values into the state: the
 // parameters, the envelope and wave length of the kind's set-up, new work

@@ -165,6 +165,12 @@ void ParameterDialog::enable_all(std::initializer_list<int> ids, bool on)
     for (int id : ids) enable(id, on);
 }
 
+ParameterDialog::ParameterDialog(ParameterInput& values, const QuakegenState& state, QWidget* parent)
+    : ParameterDialog(values, parent)
+{
+    state_ = &state;
+}
+
 bool ParameterDialog::on_init()
 {
     // The values in force as they are: only what each of them enables.
@@ -181,7 +187,7 @@ bool ParameterDialog::on_init()
 void ParameterDialog::on_ok()
 {
     if (!update_data(true)) return;
-    if (const char* m = parameter_refusal(v_)) {
+    if (const char* m = state_ ? parameter_dialog_refusal(*state_, v_) : parameter_refusal(v_)) {
         ui::message_box(m);
         return;
     }

@@ -15,6 +15,9 @@ namespace qg::app {
 class ParameterDialog : public ui::Dialog {
 public:
     explicit ParameterDialog(ParameterInput& values, QWidget* parent = nullptr);
+    // The same dialog checking its values against the state's parameters
+    // on OK, the kind's set-up included (parameter_dialog_refusal).
+    ParameterDialog(ParameterInput& values, const QuakegenState& state, QWidget* parent = nullptr);
     // Opens on the values in force (the last accepted, or the first
     // opening's), enabling what they read.
     bool on_init() override;
@@ -30,6 +33,7 @@ private:
     void kind_enables(int id);
     void enable_all(std::initializer_list<int> ids, bool on);
     ParameterInput& v_;
+    const QuakegenState* state_ = nullptr;
 };
 
 // The output dialog's values beside the fields the view fills.

@@ -267,7 +267,7 @@ void QuakegenView::OnParameterSetting()
     // The dialog works on a copy: a cancel, or a refusal after it, leaves
     // the values in force to open on next time.
     ParameterInput typed = params_;
-    ParameterDialog d(typed, this);
+    ParameterDialog d(typed, s_, this);
     if (d.do_modal() != ui::IDOK) return;
     // An arbitrary spectrum from its file; without a file chosen the one
     // read before stays.
@@ -421,7 +421,8 @@ void QuakegenView::OnWaveOutput()
     output_.layerPeak = s_.surfacePeak;
     output_.state = &s_;
     output_.in.adjust = 0;
-    output_.registerWave = 0;
+    // Started from a case, the wave is meant for it: the box starts ticked.
+    output_.registerWave = wave_for.ctl_path.empty() ? 0 : 1;
     if (output_.caseFile.empty()) output_.caseFile = wave_for.ctl_path;
     OutputDialog d(output_, this);
     if (d.do_modal() != ui::IDOK) return;
@@ -571,8 +572,11 @@ void QuakegenView::print_report_text(ui::DC& dc, const std::vector<ReportLine>& 
         dc.text_out(x, y1 + l.line * pitch, l.text);
     }
     if (comment_line >= 0) {
-        const int top = y1 + comment_line * pitch;
-        const ui::Rect box{int(7 * u + x0), top, int(5 * u + x0) + 50 * U, top + int(0.86 * 3 * pitch)};
+        // The box stands at x = 5u + x0 with the text one u further in, right
+        // after the caption's own "：" (the caption's sixth character), which
+        // is therefore not drawn a second time over it.
+        const int top = y1 + comment_line * pitch, x = int(5 * u + x0);
+        const ui::Rect box{int(x + u), top, x + 50 * U, top + int(0.86 * 3 * pitch)};
         dc.select_clip(ui::Region::rect(box));
         dc.draw_text(box, comment, ui::DT_LEFT | ui::DT_WORDBREAK);
         dc.clip_none();

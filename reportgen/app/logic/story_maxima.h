@@ -33,9 +33,9 @@ struct StoryMaxima {
     std::vector<float> q_story_max, q_story_coef, q_story_step;
     float w_total_above_1f = 0.0f;
     int n_mem_sel = 0;
-    // false when stsp_d carries no member shears (the console solver's
-    // records): the shears, their coefficients and the overturning moments
-    // are then zeros that are no results.
+    // false when stsp_d carries no member shears (records of a code and
+    // four reals): the shears, their coefficients and the overturning
+    // moments are then zeros that are no results.
     bool shears_written = true;
 };
 

@@ -108,9 +108,14 @@ void ReportPainter::wrapped(int left, int top, int right, int bottom, std::strin
 
 void DrawPageTitle(ReportPainter& p, const ReportCase& c, std::string_view title)
 {
+    DrawPageTitle(p, c.case_ctl_path, title);
+}
+
+void DrawPageTitle(ReportPainter& p, std::string_view heading, std::string_view title)
+{
     p.select_report_font(6);
     p.set_align(ui::TA_LEFT | ui::TA_TOP);
-    p.text(880, -200, c.case_ctl_path);
+    p.text(880, -200, heading);
     p.select_report_font(1);
     p.set_align(ui::TA_LEFT | ui::TA_TOP);
     p.text(1880, -900, title);

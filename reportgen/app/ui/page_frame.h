@@ -91,6 +91,8 @@ struct HeaderNames {
 // DrawPageTitle  The case path line at (880, −200) in size 6, the title at
 // (1880, −900) in size 1 (which stays selected).
 void DrawPageTitle(ReportPainter& p, const ReportCase& c, std::string_view title);
+// The same with `heading` in place of the case path line.
+void DrawPageTitle(ReportPainter& p, std::string_view heading, std::string_view title);
 
 // DrawPageHeader  The header block of `kind`; `index` is the evaluation
 // function (100), the response direction (101) or the wave's direction

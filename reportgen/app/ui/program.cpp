@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "appkit/ui/program_end.h"
@@ -51,6 +54,35 @@ public:
     }
 };
 
+// The start-up's boxes, before the frame exists, carry the program's
+// title: the window manager's close request on one of them (its close box)
+// ends the program, as it would the program's window. The boxes after it
+// are not shown, and the frame does not come up.
+class StartAsker : public QObject, public ui::WindowAsker {
+public:
+    int message(std::string_view text, std::string_view caption, unsigned flags) override
+    {
+        if (closed_) return ui::first_button(flags);
+        qApp->installEventFilter(this);
+        const int answer = ui::WindowAsker::message(text, caption, flags);
+        qApp->removeEventFilter(this);
+        return answer;
+    }
+    bool closed() const { return closed_; }
+
+protected:
+    // A close the window system sends is spontaneous; a box's own buttons
+    // close it without one.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && e->spontaneous() && qobject_cast<QMessageBox*>(o)) closed_ = true;
+        return false;
+    }
+
+private:
+    bool closed_ = false;
+};
+
 }  // namespace
 
 ReportgenProgram::ReportgenProgram()
@@ -60,6 +92,12 @@ ReportgenProgram::ReportgenProgram()
         ui::Asker* before = ui::set_asker(&quiet);
         load_report_case(case_);
         ui::set_asker(before);
+    } else if (dynamic_cast<ui::WindowAsker*>(&ui::asker())) {
+        StartAsker start;
+        ui::Asker* before = ui::set_asker(&start);
+        load_report_case(case_);
+        ui::set_asker(before);
+        closed_at_start_ = start.closed();
     } else {
         load_report_case(case_);
     }

@@ -32,9 +32,13 @@ public:
     // its way out; a case whose control file was never read has no mark to
     // clear and nothing is said of it. False with a message when it failed.
     bool release_start();
+    // True when the user closed a box of the start-up with its close box:
+    // the program ends without showing its frame.
+    bool closed_at_start() const { return closed_at_start_; }
 
 private:
     ReportCase case_;
+    bool closed_at_start_ = false;
     std::unique_ptr<ui::MainFrame> frame_;
     ReportgenView* view_ = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
+#include "presenter/shell/result_fit.h"
+#include "presenter/shell/result_fit_text.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
 #include "structure/casefiles/case_files.h"
@@ -32,7 +34,8 @@ int kind_of(std::string_view kind)
 void say_when_no_step_stored(const ReportCase& c)
 {
     const int disp = kind_of("disp_d");
-    if (c.session.flag_a(disp) != 1) return;
+    // A file left out as not fitting the model has been said.
+    if (c.results.flag(disp) != 1) return;
     const std::string path(text::rtrim(c.session.path(disp)));
     std::error_code e;
     if (path.empty() || !std::filesystem::is_regular_file(path, e) || std::filesystem::file_size(path, e) != 0 || e)
@@ -41,6 +44,34 @@ void say_when_no_step_stored(const ReportCase& c)
                                     "ステップによる報告には表示するものがありません。",
                                     ": the results hold no stored step (the analysis ended before its first stored "
                                     "step); the reports over the steps have nothing to show."));
+}
+
+// The step files the reports read, checked against the model before any
+// report reads one: a file that does not fit it (stamped before the
+// structure file, or of records that are not whole stored steps of the
+// model) is said, with both files, and left out of the files in use, so
+// that no report draws from it.
+void leave_out_misfits(ReportCase& c)
+{
+    const dyn::disp::DisplayModel& m = c.model.display;
+    const dynview::StepLayout nodes = dynview::node_step_layout(m);
+    const struct {
+        const char* kind;
+        dynview::StepLayout layout;
+    } steps[] = {{"disp_d", nodes}, {"vel_d", nodes},  {"acc_d", nodes},  {"absa_d", nodes},
+                 {"stsp_d", dynview::stsp_d_step_layout(m)}, {"disp_s", nodes}, {"nofc_s", nodes}};
+    std::string said;
+    for (const auto& f : steps) {
+        const int k = kind_of(f.kind);
+        if (c.results.flag(k) != 1) continue;
+        const dynview::ResultMisfit fit = dynview::RESULT_FILE_FIT(c.session, k, f.layout);
+        if (fit.fits()) continue;
+        said += (said.empty() ? "" : "\n\n") + dynview::result_misfit_text(fit, ui::language() == ui::Language::japanese);
+        c.results.flag_a[std::size_t(k - 1)] = 0;
+        c.results.paths[std::size_t(k - 1)].clear();
+        c.case_kind_flag[std::size_t(k - 1)] = 0;
+    }
+    if (!said.empty()) ui::message_box(said);
 }
 
 void read_modes(ReportCase& c)
@@ -116,6 +147,23 @@ void read_clock(ReportCase& c, int static_steps)
     }
 }
 
+// What keeps the information file from the reports, naming it: not
+// listed in the case control file, listed with "*", not there or not
+// readable, or what its reader said of its head.
+std::string info_refusal(const ReportCase& c, int status, const std::string& why)
+{
+    const int info = kind_of("info");
+    const std::string path = c.session.path(info);
+    if (status == 3 && !why.empty()) return why;
+    if (c.session.flag_a(info) == -1 || path.empty())
+        return "ケース制御ファイル " + c.session.control_path + " に info（情報ファイル）の行がありません";
+    if (c.session.flag_a(info) == 0)
+        return path + " はケース制御ファイルで「*」（読み込まない）とされています";
+    std::error_code ec;
+    if (!std::filesystem::exists(text::os_path(path), ec)) return path + " がありません";
+    return why.empty() ? path + " を読み込めません" : why;
+}
+
 }  // namespace
 
 bool load_report_case(ReportCase& c)
@@ -128,6 +176,7 @@ bool load_report_case(ReportCase& c)
     }
     c.loaded = true;
     c.case_ctl_path = c.session.control_path.substr(0, 100);
+    c.case_title = std::string(text::trim(c.session.title));
     for (int k = 1; k <= casehub::KIND_COUNT; ++k) {
         c.case_kind_flag[std::size_t(k - 1)] = c.session.flag_a(k);
         if (c.session.flag_a(k) == 1) c.results.set(k, c.session.path(k));
@@ -146,8 +195,7 @@ bool load_report_case(ReportCase& c)
     // with a message; the program goes on with what was read before it.
     try {
         rg::READ_INFO_FILE(c.results, c.info, status, why);
-        if (status != 0) ui::message_box(why.empty() ? std::string("infoファイルが読み込める状態か確認してください")
-                                                     : "infoファイルが読み込める状態か確認してください\n" + why);
+        if (status != 0) ui::message_box("infoファイルが読み込める状態か確認してください\n" + info_refusal(c, status, why));
         c.model_kind = c.info.model_kind;
         c.n_story = c.info.n_story;
         read_clock(c, read_static_control(c));
@@ -157,6 +205,7 @@ bool load_report_case(ReportCase& c)
         if (status != 0) ui::message_box("structファイルが読み込める状態か確認してください");
         c.info.floor_level = levels;
         if (c.session.flag_a(kind_of("omeg_d")) == 1) read_modes(c);
+        leave_out_misfits(c);
         say_when_no_step_stored(c);
     } catch (const std::bad_alloc&) {
         c.info = rg::ReportInfo{};

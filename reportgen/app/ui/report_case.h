@@ -25,6 +25,7 @@ struct ReportCase {
     bool loaded = false;                 // the case control file was read
     std::array<int, 100> case_kind_flag{};   // kind k at [k − 1]: 1, 0 ("*"), −1 not listed
     std::string case_ctl_path;           // the first 100 characters of the control file's path
+    std::string case_title;              // the control file's title, its blanks trimmed
     dyn::ResultCase results;             // the kinds in use with their paths
     dyn::disp::DisplayCase files;        // the same as the display readers reach them
     int model_kind = 0;                  // 1 shear-type, 2 frame (0 without the information file)

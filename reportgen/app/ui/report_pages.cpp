@@ -43,6 +43,31 @@ std::string format_int(const char* f, int v) { return text::c_format(f, v); }
 
 }  // namespace
 
+std::string report_document_name(int page)
+{
+    switch (page) {
+    case PAGE_EIGEN_TABLE: return "固有値解析結果";
+    case PAGE_DRIFT_TABLE: return "応答最大層間変形角及び層間変位";
+    case PAGE_SHEAR_TABLE: return "応答最大層せん断力及び層せん断力係数";
+    case PAGE_RESPONSE_TABLE: return "応答最大加速度・速度・変位";
+    case PAGE_SHEAR_MODE: return "モード図（せん断型モデル）";
+    case PAGE_GRAPHS: return "応答最大値のグラフ";
+    case PAGE_QDELTA: return "Ｑ－δ図";
+    case PAGE_DAMPER_TABLE: return "制振装置応答最大相対速度・変位";
+    case PAGE_WAVE_SPECTRA: return "解析波形とスペクトル";
+    case 10: return "動的応答最大加速度・速度・変位（図）";
+    case 11: return "モード図（骨組モデル）";
+    case PAGE_PLAN_ELEVATION: return "伏図・軸組図";
+    case PAGE_PLASTICITY_STORIES:
+    case PAGE_PLASTICITY_MEMBERS:
+    case PAGE_PLASTICITY_HISTORY: return "最大塑性率・累積塑性率";
+    case PAGE_SHEAR_PLASTICITY_STORIES:
+    case PAGE_SHEAR_PLASTICITY_MEMBERS:
+    case PAGE_SHEAR_PLASTICITY_HISTORY: return "せん断型部材の最大塑性率・累積塑性率";
+    default: return {};
+    }
+}
+
 std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown)
 {
     // More modes asked for than the case has would print empty sheets.
@@ -50,7 +75,11 @@ std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown)
     std::vector<SheetDrawer> sheets;
     for (const SheetWindow& w : upward_sheets(count)) {
         sheets.push_back([&c, w](ReportPainter& p) {
-            DrawPageTitle(p, c, "固有値解析結果");
+            // The table belongs to the case the engineer named, not to the
+            // folder it happens to lie in: its title heads the page (the
+            // path where the case has no title).
+            DrawPageTitle(p, c.case_title.empty() ? std::string_view(c.case_ctl_path) : c.case_title,
+                          "固有値解析結果");
             p.select_report_font(2);
             p.set_align(ui::TA_CENTER | ui::TA_TOP);
             p.text(3300, -2040, "次数");

@@ -50,6 +50,13 @@ enum ReportPageKind : int {
     PAGE_PLAN_ELEVATION = 12, PAGE_SHEAR_PLASTICITY_STORIES = 16, PAGE_SHEAR_PLASTICITY_MEMBERS = 17, PAGE_SHEAR_PLASTICITY_HISTORY = 18,
 };
 
+// report_document_name  The name a report's print goes by: the title of
+// its preview and of the PDF file a print without a printer proposes, so
+// that each report is offered a file of its own. Pages by ReportPageKind,
+// the frame figures by their print pages (10 the response figure, 11 the
+// mode figure); "" for no report.
+std::string report_document_name(int page);
+
 // DrawEigenTable  Page 1: the natural periods and participation factors
 // of the first `shown` modes (at most the case's modes), 30 modes a sheet.
 std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown);

@@ -62,7 +62,7 @@ bool ReportgenView::open_menu()
     if (menu_->report_page < PAGE_RESPONSE_FIGURE) {
         job_ = make_job(menu_->report_page);
         job_.record(texts_);
-        if (job_.sheets() > 0) ui::print_preview(job_, ui::app_title());
+        if (job_.sheets() > 0) ui::print_preview(job_, report_document_name(menu_->report_page));
     }
     invalidate();
     return true;
@@ -88,7 +88,7 @@ int ReportgenView::print_page()
     if (page <= PAGE_NONE || page >= PAGE_RESPONSE_FIGURE) return 0;
     job_ = make_job(page);
     job_.record(texts_);
-    return job_.sheets() > 0 ? ui::print(job_, ui::app_title()) : 0;
+    return job_.sheets() > 0 ? ui::print(job_, report_document_name(page)) : 0;
 }
 
 int ReportgenView::print_shown_figure()
@@ -99,7 +99,7 @@ int ReportgenView::print_shown_figure()
     page = screen == PAGE_RESPONSE_FIGURE ? PAGE_RESPONSE_FIGURE_PRINT : PAGE_FRAME_MODE_PRINT;
     job_ = figure_job(page);
     job_.record(texts_);
-    const int printed = ui::print(job_, ui::app_title());
+    const int printed = ui::print(job_, report_document_name(page));
     // The screen form comes back, in the projection it was printed in.
     page = screen;
     invalidate();

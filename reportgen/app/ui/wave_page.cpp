@@ -91,9 +91,11 @@ std::vector<SheetDrawer> DrawWaveSpectra(const ReportCase& c, const WaveSpectrum
             history_labels(p, x0, s, R_y, double(r.N) * double(r.dt));
             mark_labels(p, x0, s, W_HISTORY, 0.0, R_x * double(r.dt));
             p.dc().select(curve);
-            std::vector<std::pair<int, int>> points;
+            // Sample j + 1 of the wave at (j + 1) dt, the ground rising from
+            // 0 at the record's start, as the solvers take it.
+            std::vector<std::pair<int, int>> points{{x0, -(s + H / 2)}};
             for (int j = 0; j < r.N; ++j)
-                points.emplace_back(x0 + int(j * W_HISTORY / R_x),
+                points.emplace_back(x0 + int((j + 1) * W_HISTORY / R_x),
                                     int(r.wave[std::size_t(j)] * H / (2.0 * R_y)) - (s + H / 2));
             polyline(p, points);
 
@@ -148,10 +150,11 @@ std::vector<SheetDrawer> DrawWaveSpectra(const ReportCase& c, const WaveSpectrum
                 p.dc().select(curve);
                 std::vector<std::pair<int, int>> points;
                 const std::size_t node_at = std::size_t(r.nodes[std::size_t(i)] - 1);
+                // Stored step j + 1 at its time, (j + 1) intervals.
                 for (int j = 0; j < r.N_s; ++j) {
                     const std::size_t at = (std::size_t(j) * std::size_t(r.P) + node_at) * 3;
                     const float v = r.F_acc[at + std::size_t(r.component)];
-                    points.emplace_back(x0 + int(j * W_HISTORY / R_x), int(v * H / (2.0 * R_y)) - (s + H / 2));
+                    points.emplace_back(x0 + int((j + 1) * W_HISTORY / R_x), int(v * H / (2.0 * R_y)) - (s + H / 2));
                 }
                 polyline(p, points);
 

@@ -1,6 +1,8 @@
 // specan/app/logic/specan_doc.cpp, namespace sa::app
 #include "specan/app/logic/specan_doc.h"
 
+#include <array>
+#include <cstdint>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "platform/text/text.h"
 
+#include "casehub/dcalcl.h"
 #include "specan/core/fourier.h"
 #include "specan/core/wave_input.h"
 #include "waves/wave_file.h"
@@ -269,8 +272,33 @@ std::string fourier_refusal(const FourierInput& in)
     const double length = double(in.totalSteps) * double(in.timeStep);
     if (!(in.startTime >= 0.0f) || !(double(in.startTime) < length))
         return std::string(MSG_FIELD_START_TIME) + "（０〜" + seconds(length) + " 秒）";
+    const int skipped = fourier_window_start(in.startTime, in.timeStep);
+    if (std::int64_t(skipped) + in.points > in.totalSteps)
+        return "エラー：STEP from " + seconds(in.startTime) + " 秒からの解析範囲 " + std::to_string(in.points) +
+               " 個が記録の終わりを越えます。全ステップ数 " + std::to_string(in.totalSteps) + " のうち、" +
+               std::to_string(skipped) + " 個より後は " + std::to_string(in.totalSteps - skipped) +
+               " 個です。解析範囲のデータ数かSTEP fromを小さくして下さい";
     if (!(in.bandWidth >= 0.0f) || !std::isfinite(in.bandWidth)) return MSG_FIELD_BAND_WIDTH;
     return {};
+}
+
+int fourier_window_start(float startTime, float timeStep)
+{
+    if (!(startTime > 0.0f) || !(timeStep > 0.0f)) return 0;
+    return casehub::run_step_count(0.0, double(startTime), double(timeStep));
+}
+
+FourierInput fourier_dialog_input(const SpecanDoc& d, const FourierInput& kept)
+{
+    FourierInput in = kept;
+    in.timeStep = d.timeStep;
+    in.totalSteps = d.pointCount;
+    in.points = d.pointCount;
+    if (d.fourierReady) {
+        in.points = d.fourierPointCount;
+        in.startTime = d.fourierStartTime;
+    }
+    return in;
 }
 
 std::string apply_fourier(SpecanDoc& d, const FourierInput& in)
@@ -278,6 +306,10 @@ std::string apply_fourier(SpecanDoc& d, const FourierInput& in)
     // More samples than the record holds, or than the longest transform.
     if (in.points < 1 || in.points > d.pointCount || in.points > FFT_LONGEST_SA)
         return "エラー：　解析範囲のデータ数は１以上、全ステップ数以下として下さい";
+    FourierInput against = in;
+    against.totalSteps = d.pointCount;
+    against.timeStep = d.timeStep;
+    if (const std::string m = fourier_refusal(against); !m.empty()) return m;
     d.fourierStartTime = in.startTime;
     d.fourierPointCount = in.points;
     d.parzenWindow = in.window;
@@ -436,10 +468,18 @@ std::string run_analysis(SpecanDoc& d)
         if (status != 0) return "エラー：　応答スペクトルを計算できません";
     }
     d.panelReady[2] = d.panelReady[3] = d.panelReady[4] = 1;
+    // The window of the Fourier settings: from its start time on, within
+    // the record (the settings refused any other).
+    const int start = fourier_window_start(d.fourierStartTime, d.timeStep);
+    if (std::size_t(start) + std::size_t(std::max(d.fourierPointCount, 0)) > d.wave.acc.size())
+        return "エラー：　フーリエスペクトルを計算できません（解析範囲が記録の終わりを越えます）";
+    std::array<float, 3> window_peaks{};
+    float* peaks = start == 0 ? d.WaveMax.data() : window_peaks.data();
     FOURIER_SPECTRUM(d.timeStep, d.fourierPointCount, Vec1<float>(d.FourierMax.data(), 3), d.fftLength,
-                     Vec1<const float>(d.wave.acc), Vec1<float>(d.fourier.raw), Vec1<float>(d.fourier.smooth),
-                     d.parzenWindow, d.bandWidth, Vec1<float>(d.fourier.dispFd), Vec1<float>(d.fourier.velFd),
-                     d.kurataFilter, Vec1<float>(d.WaveMax.data(), 3), status);
+                     Vec1<const float>(d.wave.acc.data() + start, d.wave.acc.size() - std::size_t(start)),
+                     Vec1<float>(d.fourier.raw), Vec1<float>(d.fourier.smooth), d.parzenWindow, d.bandWidth,
+                     Vec1<float>(d.fourier.dispFd), Vec1<float>(d.fourier.velFd), d.kurataFilter,
+                     Vec1<float>(peaks, 3), status);
     if (status == FOURIER_BAD_WIDTH) return fourier_width_refusal(d);
     if (status != 0) return "エラー：　フーリエスペクトルを計算できません";
     // A record whose spectra leave the reals (values of 1e30 gal) gives no

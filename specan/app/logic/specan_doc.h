@@ -195,11 +195,26 @@ extern const char* const MSG_FIELD_START_TIME;
 // fourier_refusal  Dialog 130's check on OK, in its order: no positive
 // step (a record without one), a number of samples analysed outside 1 to
 // N and 131072, a start time ("STEP from") outside 0 to the record's
-// length, a negative band width (0 applies no window). The message names
-// the field and its range; empty when the values may be used.
+// length, a window from the start time that runs past the record's end, a
+// negative band width (0 applies no window). The message names the field
+// and its range; empty when the values may be used.
 std::string fourier_refusal(const FourierInput& in);
 
-// The Fourier settings as dialog 130 returned them.
+// fourier_window_start  The samples before the Fourier window: the whole
+// steps of `timeStep` in `startTime`, counted as the solvers count a run's
+// steps, so that 40 s at 0.01 s skips 4000 samples although the
+// single-precision quotient is 3999.9999. 0 for a start of 0 or less.
+int fourier_window_start(float startTime, float timeStep);
+
+// fourier_dialog_input  What dialog 130 opens on: the record's step and
+// sample count; while the record's Fourier settings stand, the window in
+// force (its start time and samples), so that an OK keeps it; else the
+// whole record as the samples analysed, the start time as the dialog kept
+// it. `kept` is the dialog's values from its last use.
+FourierInput fourier_dialog_input(const SpecanDoc& d, const FourierInput& kept);
+
+// The Fourier settings as dialog 130 returned them (a window past the
+// record's end is refused here too, nothing changed).
 std::string apply_fourier(SpecanDoc& d, const FourierInput& in);
 // A damping ratio the oscillators cannot have, 0 to 100 % excluded at its
 // top: the refusal naming the field ("減衰係数" of dialog 131, the form's
@@ -225,7 +240,9 @@ std::string response_table_refusal(const ResponseInput& in);
 // damping_refusal refuses is refused here too, nothing changed).
 std::string apply_response(SpecanDoc& d, const ResponseInput& in);
 // The analysis start: response spectra per damping, then the Fourier
-// spectrum; every panel ready. A spectrum that is not finite (a record of
+// spectrum of the window from fourierStartTime; every panel ready. The
+// response spectra are normalised by the peaks of the record they are
+// computed from: a window that starts later keeps its own peaks apart. A spectrum that is not finite (a record of
 // values too large to square) stops it with a message, no result kept.
 std::string run_analysis(SpecanDoc& d);
 // The graph change as dialog 133 returned it (the period axis rebuilt when

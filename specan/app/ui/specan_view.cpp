@@ -284,9 +284,7 @@ void SpecanView::OnFileInput()
 void SpecanView::OnFourierSettings()
 {
     if (!allowed(CMD_FOURIER_SETTINGS)) return;
-    fourier_.timeStep = d_.timeStep;
-    fourier_.totalSteps = d_.pointCount;
-    fourier_.points = d_.pointCount;
+    fourier_ = fourier_dialog_input(d_, fourier_);
     FourierDialog dlg(fourier_, this);
     if (dlg.do_modal() != ui::IDOK) return;
     show(apply_fourier(d_, fourier_));

@@ -75,32 +75,61 @@ TEST(ResultsCsv, Golden)
     EXPECT_EQ(read_all(path), want);
 }
 
+namespace {
+
+// A results file of no spectra, only its wave section: n samples of 1.0
+// at 0.01 s of the kind (0 acceleration, 1 velocity, 2 displacement; the
+// frequency-domain ones NFFT = 1024 long); the writer's status.
+int write_wave_section(const std::string& path, int n, int kind)
+{
+    const int NFFT = 1024;
+    const std::vector<float> acc(std::size_t(n), 1.0f), none;
+    std::vector<float> raw(3 * NFFT), smooth(3 * NFFT), vel(NFFT), disp(NFFT);
+    int status = -1;
+    sa::WRITE_RESULTS_CSV(path, int(path.size()), n, 0.01f, Vec1<const float>(acc), "", status,
+                          Vec1<const float>(none), Vec1<const float>(none), Vec1<const float>(none),
+                          Vec1<const float>(raw), Vec1<const float>(smooth), Vec1<const float>(none),
+                          Vec1<const float>(none), 0.01f, 0, 0, 0, NFFT, 0, 0, kind, Vec1<const float>(disp),
+                          Vec1<const float>(vel));
+    return status;
+}
+
+}  // namespace
+
+// Sample i of the acceleration wave is listed at i dt, the one product:
+// 500 samples of 0.01 s end at 5.0 s, which a single-precision running sum
+// misses in the seventh digit.
+TEST(ResultsCsv, WaveRowsStandAtTheirSamplesTimes)
+{
+    const std::string path = (testkit::scratch() / "times.csv").string();
+    ASSERT_EQ(write_wave_section(path, 600, 0), 0);
+    const std::string s = read_all(path);
+    struct Row { const char* head; const char* time; };
+    const Row rows[] = {{"\n         1,", "0.1000000E-01"},    // the first sample one step in
+                        {"\n        30,", "0.3000000E+00"},
+                        {"\n       500,", "0.5000000E+01"},    // 500 x 0.01 s
+                        {"\n       600,", "0.6000000E+01"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.head + 1);
+        const std::size_t at = s.rfind(r.head);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = s.substr(at + 1, s.find('\r', at + 1) - at - 1);
+        EXPECT_NE(line.find(r.time), std::string::npos) << line;
+    }
+}
+
 TEST(ResultsCsv, WaveSectionWritesWhatExistsAndAFailedOpenWritesNothing)
 {
     const std::filesystem::path dir = testkit::scratch();
     const std::string path = (dir / "r.csv").string();
-    const int NFFT = 1024;
-    const std::vector<float> acc(2000, 1.0f), none;
-    std::vector<float> raw(3 * NFFT), smooth(3 * NFFT), vel(NFFT), disp(NFFT);
-    int status = -1;
-    sa::WRITE_RESULTS_CSV(path, int(path.size()), 2000, 0.01f, Vec1<const float>(acc), "", status,
-                          Vec1<const float>(none), Vec1<const float>(none), Vec1<const float>(none),
-                          Vec1<const float>(raw), Vec1<const float>(smooth), Vec1<const float>(none),
-                          Vec1<const float>(none), 0.01f, 0, 0, 0, NFFT, 0, 0, 2, Vec1<const float>(disp),
-                          Vec1<const float>(vel));
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(write_wave_section(path, 2000, 2), 0);
     const std::string s = read_all(path);
     EXPECT_NE(s.find("\r\n    1024    0.0100\r\n"), std::string::npos);
     EXPECT_NE(s.find("      1024,"), std::string::npos);
     EXPECT_EQ(s.find("      1025,"), std::string::npos);
     EXPECT_NE(s.find("時刻,エネルギー\r\n"), std::string::npos);
     const std::string bad = (dir / "no" / "r.csv").string();
-    sa::WRITE_RESULTS_CSV(bad, int(bad.size()), 2000, 0.01f, Vec1<const float>(acc), "", status,
-                          Vec1<const float>(none), Vec1<const float>(none), Vec1<const float>(none),
-                          Vec1<const float>(raw), Vec1<const float>(smooth), Vec1<const float>(none),
-                          Vec1<const float>(none), 0.01f, 0, 0, 0, NFFT, 0, 0, 2, Vec1<const float>(disp),
-                          Vec1<const float>(vel));
-    EXPECT_EQ(status, -1);
+    EXPECT_EQ(write_wave_section(bad, 2000, 2), -1);
 }
 
 // A value that is not finite anywhere in the results writes nothing: the

@@ -146,11 +146,12 @@ void StaticAnalysisControl::on_done()
             host_.message(host_.in_language("固有値解析は正常終了しました。", "The eigenvalue analysis ended normally."), false);
         } else {
             const std::string reason = eigen_error_text(r.error);
+            const std::string detail = eigen_error_detail(r.error);
             host_.status_text(reason);
             host_.message(r.error == statsolve::SEIGEN_SYSTEM_FAULT
                               ? host_.in_language("固有値解析の制限条件を超えていました。処理を中止します。",
                                                  "The eigenvalue analysis went past its limits: it ends.")
-                              : error_stop(host_, reason),
+                              : error_stop(host_, detail.empty() ? reason : reason + "\n" + detail),
                           false);
         }
         end_run();

@@ -5,6 +5,7 @@
 
 #include "appkit/logic/analysis_control.h"
 #include "statsolve/core/driver/static_driver.h"
+#include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/eigen/eigen_run.h"
 #include "structure/control/control_data.h"
 
@@ -59,7 +60,14 @@ std::string analysis_error_detail(std::int32_t code)
 {
     if (code == SDRV_SCONTL) return dyn::control_failure_text("scontl");
     if (code == SDRV_SOUTCL) return dyn::control_failure_text("soutcl");
-    return "";
+    // What the driver found, in Statrun's words: the file, its record and
+    // what it should hold.
+    return code != SDRV_OK ? Static_run.failure : std::string();
+}
+
+std::string eigen_error_detail(std::int32_t code)
+{
+    return code != SEIGEN_OK ? Static_run.failure : std::string();
 }
 
 std::string eigen_error_text(std::int32_t code)

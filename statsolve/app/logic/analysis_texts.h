@@ -17,13 +17,20 @@ std::string analysis_error_text(std::int32_t code);
 
 // What the message box of a code adds below its text: for the static and
 // output control data (codes 3 and 4) the file and what is wrong with it,
-// as their readers left it; "" for every other code or a reason not known.
+// as their readers left it; for any other code the reason the driver kept
+// for the console (a structure file's path, record and fault among them,
+// in the words Statrun prints); "" for code 0 or a reason not known.
 std::string analysis_error_detail(std::int32_t code);
 
 // The status-bar text of a code of the eigenvalue-only run
 // (StaticEigenResult), in the same form; its codes overlap the static
 // driver's with other meanings.
 std::string eigen_error_text(std::int32_t code);
+
+// What the message box of an eigenvalue-only code adds below its text: the
+// reason the run kept for the console (a structure file's path, record and
+// fault among them); "" for code 0 or a reason not known.
+std::string eigen_error_detail(std::int32_t code);
 
 // The general text of a code without one of its own.
 extern const char* const GENERAL_ERROR_TEXT;

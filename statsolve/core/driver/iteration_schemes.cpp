@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "structure/casefiles/message_log.h"
+#include "statsolve/core/driver/law_forces.h"
 #include "statsolve/core/eigen/point_loads.h"
 #include "statsolve/core/solver/arc_length.h"
 #include "statsolve/core/solver/element_loops.h"
@@ -32,8 +34,53 @@ bool unbalanced_after(const StepSystem& s, const StepVectors& v, Vec1<double> ve
     ELEMENT_FORCES_ALL_STATIC(*s.control, *s.nodes, *s.member_matrix, *s.members, s.parameter->memb, *s.elements,
                               Vec1<const double>(v.total_disp), Vec1<const double>(v.disp_increment),
                               s.member_end_axes, vector, status);
-    return status == 0;
+    if (status != 0) return false;
+    if (s.law)
+        SUBTRACT_LAW_DEFECTS_STATIC(*s.law, Vec1<const double>(v.total_disp), Vec1<const double>(v.disp_increment),
+                                    vector);
+    return true;
 }
+
+double abs_sum(Vec1<const double> x, int n)
+{
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += std::abs(x(std::size_t(i)));
+    return sum;
+}
+
+// The iterate a step ends at when it does not converge: of the iterates
+// whose following correction is known, the one whose correction was the
+// smallest (the correction measures the iterate's unbalance through the
+// step's factor, in the units the convergence test reads). The first
+// iterate is taken until a correction says otherwise.
+struct Fallback {
+    double norm = std::numeric_limits<double>::infinity();
+    double step_alph = 0.0;
+    int iteration = 0;
+
+    // Iterate `iteration`, with its load factor increment step_alph and the
+    // norm of the correction that followed it (infinity: not known yet).
+    void offer(const StepSystem& s, const StepVectors& v, int at, double alph, double correction)
+    {
+        if (iteration == 0) std::copy_n(v.disp_increment.data(), s.n, v.first_disp.data());
+        if (iteration != 0 && iteration != at && !(correction < norm)) return;
+        if (iteration != at) std::copy_n(v.disp_increment.data(), s.n, v.fallback_disp.data());
+        norm = correction;
+        step_alph = alph;
+        iteration = at;
+    }
+    // The step ends at the kept iterate: its increment, its load factors.
+    int end(const StepSystem& s, const StepVectors& v, double ref1, double ref2, SchemeCarry& carry) const
+    {
+        std::copy_n(v.fallback_disp.data(), s.n, v.disp_increment.data());
+        carry.S1 += step_alph * ref1;
+        carry.S2 += step_alph * ref2;
+        carry.fallback_iteration = iteration;
+        carry.fallback_norm = norm;
+        dyn::log_list("  収束エラー");
+        return SCHEME_CARRIED;
+    }
+};
 
 // vector, cleared by the step's start region, := -(committed end forces);
 // kept in v.committed_forces for the step's later residuals, which would
@@ -77,18 +124,22 @@ int not_converged()
 
 // The end of iteration i of the displacement and arc-length schemes: on
 // convergence the load factors advance by step_alph times the reference
-// factors (SCHEME_CONVERGED); after the last iteration, or when the member
-// forces cannot be formed, SCHEME_NOT_CONVERGED (logged); otherwise -1 and
-// unbalanced_force_2 holds the next right-hand side.
+// factors (SCHEME_CONVERGED); after the last iteration the step ends at the
+// iterate fallback keeps (SCHEME_CARRIED); when the member forces cannot be
+// formed, SCHEME_NOT_CONVERGED (logged); otherwise -1 and
+// unbalanced_force_2 holds the next right-hand side. The correction of
+// iteration i is in resid_disp and already in disp_increment.
 int controlled_iteration_end(const StepSystem& s, const StepVectors& v, int i, int limit, double step_alph,
-                             double ref1, double ref2, SchemeCarry& carry)
+                             double ref1, double ref2, SchemeCarry& carry, Fallback& fallback)
 {
     if (converged(s, i, v, Vec1<const double>(v.resid_disp))) {
         carry.S1 += step_alph * ref1;
         carry.S2 += step_alph * ref2;
         return SCHEME_CONVERGED;
     }
-    if (i == limit || !unbalanced_after(s, v, v.unbalanced_force_2)) return not_converged();
+    fallback.offer(s, v, i, step_alph, std::numeric_limits<double>::infinity());
+    if (i == limit) return fallback.end(s, v, ref1, ref2, carry);
+    if (!unbalanced_after(s, v, v.unbalanced_force_2)) return not_converged();
     return -1;
 }
 
@@ -106,18 +157,21 @@ int LOAD_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
     const int limit = iteration_limit(s);
     if (limit < 1) return not_converged();
     const double amp1 = STAGE_VALUE(stage, 1), amp2 = STAGE_VALUE(stage, 2);
+    Fallback fallback;
     for (int i = 1; i <= limit; ++i) {
         const double f1 = s.analysis_type == LINEAR ? amp1 : carry.S1 + amp1;
         const double f2 = s.analysis_type == LINEAR ? amp2 : carry.S2 + amp2;
         ADD_POINT_LD_PA(f1, f2, 0.0, v.unbalanced_force, s.n, *s.control, s.case_loads, s.threads);
         solve(s, v.unbalanced_force, v.iter_disp);
+        if (i > 1) fallback.offer(s, v, i - 1, 1.0, abs_sum(Vec1<const double>(v.iter_disp), s.n));
         DISP_TOTL_PA(v.disp_increment, Vec1<const double>(v.iter_disp), s.n, s.threads);
         if (converged(s, i, v, Vec1<const double>(v.iter_disp))) {
             carry.S1 += amp1;
             carry.S2 += amp2;
             return SCHEME_CONVERGED;
         }
-        if (i == limit) break;
+        fallback.offer(s, v, i, 1.0, std::numeric_limits<double>::infinity());
+        if (i == limit) return fallback.end(s, v, amp1, amp2, carry);
         if (!unbalanced_after(s, v, v.unbalanced_force)) break;
     }
     return not_converged();
@@ -138,6 +192,7 @@ int DISP_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
     solve(s, v.unbalanced_force, v.iter_disp);
     subtract_committed(s, v, v.unbalanced_force_2);
     const int limit = iteration_limit(s);
+    Fallback fallback;
     for (int i = 1; i <= limit; ++i) {
         const double f1 = step_alph * ref1 + carry.S1, f2 = step_alph * ref2 + carry.S2;
         Add_point_ld(f1, f2, 0.0, v.unbalanced_force_2, s.n, *s.control, s.case_loads);
@@ -160,10 +215,12 @@ int DISP_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
         }
         dyn::log_format("(A,5E20.10)", " 係数：amp_disp,dd1,dd2,alph", target, dd1, dd2, alph, carry.increment_ratio);
         target = 0.0;
-        step_alph += alph;
         ADD_SCALED_VEC(Vec1<const double>(v.iter_disp), v.resid_disp, alph, s.n);
+        if (i > 1) fallback.offer(s, v, i - 1, step_alph, abs_sum(Vec1<const double>(v.resid_disp), s.n));
+        step_alph += alph;
         DISP_TOTL_PA(v.disp_increment, Vec1<const double>(v.resid_disp), s.n, s.threads);
-        if (const int end = controlled_iteration_end(s, v, i, limit, step_alph, ref1, ref2, carry); end >= 0)
+        if (const int end = controlled_iteration_end(s, v, i, limit, step_alph, ref1, ref2, carry, fallback);
+            end >= 0)
             return end;
     }
     return not_converged();
@@ -201,6 +258,7 @@ int ARC_LENGTH_SCHEME(const StepSystem& s, const StepVectors& v, const StaticLoa
     const LoadStepRecord record = load_step_record(stage);
     const int limit = iteration_limit(s);
     const Vec1<const double> t(v.iter_disp), r(v.resid_disp), d(v.disp_increment);
+    Fallback fallback;
     for (int i = 1; i <= limit; ++i) {
         const double f1 = step_alph * ref1 + carry.S1, f2 = step_alph * ref2 + carry.S2;
         Add_point_ld(f1, f2, 0.0, v.unbalanced_force_2, s.n, *s.control, s.case_loads);
@@ -226,9 +284,15 @@ int ARC_LENGTH_SCHEME(const StepSystem& s, const StepVectors& v, const StaticLoa
             }
             arc_length *= 0.5;
         }
+        if (i > 1) {
+            double correction = 0.0;
+            for (int j = 1; j <= s.n; ++j) correction += std::abs(r(std::size_t(j)) + alph * t(std::size_t(j)));
+            fallback.offer(s, v, i - 1, step_alph, correction);
+        }
         step_alph += alph;
         ARC_LENGTH_UPDATE(v.disp_increment, t, v.resid_disp, alph, s.n);
-        if (const int end = controlled_iteration_end(s, v, i, limit, step_alph, ref1, ref2, carry); end >= 0)
+        if (const int end = controlled_iteration_end(s, v, i, limit, step_alph, ref1, ref2, carry, fallback);
+            end >= 0)
             return end;
     }
     return not_converged();

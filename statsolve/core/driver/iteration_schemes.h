@@ -7,8 +7,14 @@
 // and load increment is prescribed). All three iterate on the one factor of
 // the step (modified Newton-Raphson): each iteration is one solution (two in
 // the first iteration of the displacement and arc-length schemes) and one
-// pass over the members for their end forces. AnalysisType 1 (linear) takes
-// the first solution as the answer.
+// pass over the members for their end forces, which the members whose law
+// bends within a step take from their laws at the trial displacement
+// (law_forces.h), so that a converged step is in equilibrium with the laws.
+// A step that does not converge within n_roop iterations ends at its
+// iterate of the smallest correction; its members' states are put on their
+// laws there by the commit, and what stays unbalanced is carried into the
+// next step's right-hand side with the committed forces. AnalysisType 1
+// (linear) takes the first solution as the answer.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +28,8 @@
 
 namespace statsolve {
 
+struct IncrementModel;
+
 // The model and the factor a step iterates on; read only.
 struct StepSystem {
     const ControlRecord* control = nullptr;
@@ -33,6 +41,10 @@ struct StepSystem {
     Vec1<const double> member_end_axes;     // 18 per member
     Mat1<const double> end_force_committed; // 12 x members, global axes
     Vec1<const double> case_loads;          // 3 per equation, the case fastest
+    // The run's members for the law pass of every iteration
+    // (SUBTRACT_LAW_DEFECTS_STATIC: their states are put back as they
+    // were); null: every member's force is its tangent's.
+    const IncrementModel* law = nullptr;
     int analysis_type = 0;                  // 1 linear: no iteration
     int n = 0;                              // unknowns
     int threads = 1;
@@ -48,9 +60,12 @@ struct StepSystem {
 // answer. committed_forces: minus the members' committed end forces at
 // their equations, formed once at the step's start (the committed forces
 // do not change within a step); every later residual starts from a copy.
+// fallback_disp: the iterate a step that does not converge ends at;
+// first_disp: the step's first iterate (the solution of its tangent).
 struct StepVectors {
     Vec1<double> disp_increment, iter_disp, resid_disp, total_disp, unbalanced_force, unbalanced_force_2;
     Vec1<double> committed_forces;
+    Vec1<double> fallback_disp, first_disp;
 };
 
 // What the schemes carry from step to step.
@@ -59,16 +74,23 @@ struct SchemeCarry {
     double prev_first_alph = 1.0;     // first load-factor increment of the last
                                       // displacement-controlled step
     double increment_ratio = 0.0;     // this step's first increment / that one (logged)
+    int fallback_iteration = 0;       // SCHEME_CARRIED: the iterate the step ended at,
+    double fallback_norm = 0.0;       // and the norm of the correction that followed it
 };
 
 enum SchemeOutcome : int {
     SCHEME_CONVERGED = 0,
-    SCHEME_NOT_CONVERGED = 1,   // n_roop iterations without convergence, or a
-                                // control freedom the reference load does not move;
-                                // logged ("  収束エラー" or "  Error of displacement method :")
+    SCHEME_NOT_CONVERGED = 1,   // no iteration could run (n_roop below 1, no unknown), a
+                                // control freedom the reference load does not move, or a
+                                // member the force pass cannot form; logged ("  収束エラー"
+                                // or "  Error of displacement method :")
     SCHEME_NO_ROOT = 2,         // arc length: no real root after n_roop halvings,
                                 // or a reference load that moves nothing (a1 = a2 = 0);
                                 // logged ("  収束エラー(解が見つからない！）")
+    SCHEME_CARRIED = 3,         // n_roop iterations without convergence: disp_increment
+                                // and the load factors are those of the iterate whose
+                                // following correction was the smallest
+                                // (carry.fallback_iteration); logged ("  収束エラー")
 };
 
 // LOAD_INCREMENT_SCHEME  S1, S2 grow by amp_load_static(1), (2).

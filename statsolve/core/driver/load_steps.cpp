@@ -13,6 +13,7 @@
 #include "structure/output/node_forces.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
+#include "statsolve/core/driver/law_forces.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/static_member_families.h"
@@ -87,7 +88,7 @@ StepVectors step_vectors(StaticRunState& r)
 {
     return {Vec1<double>(r.disp_increment), Vec1<double>(r.iter_disp), Vec1<double>(r.resid_disp),
             Vec1<double>(r.total_disp), Vec1<double>(r.unbalanced_force), Vec1<double>(r.unbalanced_force_2),
-            Vec1<double>(r.committed_forces)};
+            Vec1<double>(r.committed_forces), Vec1<double>(r.fallback_disp), Vec1<double>(r.first_disp)};
 }
 
 // Pivots d(j) < 0 of the decomposed tangent (the log has their count).
@@ -294,6 +295,31 @@ double step_max_displacement(const StaticRunState& r)
     return largest;
 }
 
+// The scheme of the stage: arc length or displacement increments for a
+// displacement stage, load increments otherwise.
+int run_scheme(const StepSystem& system, const StepVectors& vectors, const StaticLoadRecord& stage, SchemeCarry& carry)
+{
+    if (stage.type_analysis == 1 && Control.method == 1) return ARC_LENGTH_SCHEME(system, vectors, stage, carry);
+    if (stage.type_analysis == 1) return DISP_INCREMENT_SCHEME(system, vectors, stage, carry);
+    return LOAD_INCREMENT_SCHEME(system, vectors, stage, carry);
+}
+
+// The scheme a stage's steps run, on the log at its first step: the
+// linear analysis solves each step once; the others iterate, taking the
+// yielding members' forces from their laws at every trial.
+void log_scheme(const StaticRunState& r, const StaticLoadRecord& stage)
+{
+    if (r.analysis_type == 1) {
+        dyn::log_list(" 解法：線形解析（各ステップを接線剛性の一回の解で求める）");
+        return;
+    }
+    const char* scheme = stage.type_analysis != 1 ? " 解法：荷重増分法"
+                         : Control.method == 1     ? " 解法：弧長法"
+                                                   : " 解法：変位増分法";
+    dyn::log_format("(A,A,I5,A,1PE10.2)", scheme, "、修正ニュートン法（部材の力は各反復で履歴則から）　反復上限：",
+                    Control.n_roop, "　収束判定値：", Control.r_eps);
+}
+
 // The end of a run that ended by itself: timings, the last fibre block and
 // the finish. A log that cannot take its lines leaves the results whole;
 // a fibre block that cannot be written does not.
@@ -304,6 +330,8 @@ void end_of_analysis(StaticRunState& r, std::int32_t& finished, std::int32_t& er
         if (bound_reached >= 0.0)
             dyn::log_format("(A,F12.4,A,F12.4)", " 最大変位が制限値を超えたため解析を終了します。最大変位：",
                             bound_reached, "　制限値：", Control.collapse_maxdisp);
+        if (r.carried > 0)
+            dyn::log_format("(A,I8)", " 収束せず不釣り合い力を繰り越したステップ数：", r.carried);
         r.main_time = sys::cpu_seconds() - r.main_start;
         const std::string dashes(34, '-');
         dyn::log_format("(/,/,A,/,/)", dashes);
@@ -374,8 +402,6 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
     }
     if (r.current_stage == 1 && first == 1) r.main_start = sys::cpu_seconds();
 
-    const StepSystem system = step_system(r);
-    const StepVectors vectors = step_vectors(r);
     IncrementModel commit;
     commit.control = &Control;
     commit.parameter = &Parameter;
@@ -388,6 +414,9 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
     commit.member_end_axes = Vec1<const double>(r.end_axes);
     commit.end_force_committed = Mat1<double>(r.end_force, 12, count(Parameter.memb));
     commit.count = Parameter.memb;
+    StepSystem system = step_system(r);
+    system.law = &commit;
+    const StepVectors vectors = step_vectors(r);
 
     std::int32_t failure = SDRV_OK;
     try {
@@ -410,6 +439,7 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 dyn::log_list(" decomp_sky err", status);
                 break;
             }
+            if (stage_step == 1) log_scheme(r, stage);
             int outcome = SCHEME_CONVERGED;
             if (stage.type_analysis != 1 && r.analysis_type != 1 && negative_pivots(r) > 0) {
                 // A tangent that is no longer positive definite under a
@@ -418,12 +448,42 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 dyn::log_list(" 荷重増分法：接線剛性が正定値でないため、この荷重では釣り合いが得られません。");
                 CLEAR_VEC_PA(Parameter.n_unknown, Vec1<double>(r.disp_increment), r.threads);
                 outcome = SCHEME_NOT_CONVERGED;
-            } else if (stage.type_analysis == 1 && Control.method == 1)
-                outcome = ARC_LENGTH_SCHEME(system, vectors, stage, r.carry);
-            else if (stage.type_analysis == 1)
-                outcome = DISP_INCREMENT_SCHEME(system, vectors, stage, r.carry);
-            else
-                outcome = LOAD_INCREMENT_SCHEME(system, vectors, stage, r.carry);
+            } else {
+                const SchemeCarry before = r.carry;
+                outcome = run_scheme(system, vectors, stage, r.carry);
+                if (outcome == SCHEME_CARRIED) {
+                    // The step-start tangent does not lead the iterations to
+                    // the laws (a spring that unloads from a yielded branch
+                    // meets its stiff branch on a soft tangent): the step is
+                    // solved again on the tangents of the states its first
+                    // iterate reached.
+                    dyn::log_format("(A,I6)", " 収束しないため初回の解の状態の接線剛性で解き直すステップ：",
+                                    step_counter);
+                    int status = 0;
+                    TRIAL_TANGENTS_STATIC(commit, Vec1<const double>(r.total_disp), Vec1<const double>(r.first_disp),
+                                          status);
+                    const std::vector<double> first_pass(r.disp_increment);
+                    const SchemeCarry first_carry = r.carry;
+                    if (const int error = assemble_and_decompose(r); error != 0) {
+                        dyn::log_list(" decomp_sky err", error);
+                    } else if (stage.type_analysis != 1 && negative_pivots(r) > 0) {
+                        // As at a step's start: under a growing load such a
+                        // tangent leads nowhere.
+                        dyn::log_list(" 荷重増分法：接線剛性が正定値でないため、この荷重では釣り合いが得られません。");
+                    } else {
+                        r.carry = before;
+                        outcome = run_scheme(system, vectors, stage, r.carry);
+                    }
+                    // The second pass stands when it converged or ended
+                    // nearer to equilibrium than the first.
+                    if (outcome != SCHEME_CONVERGED
+                        && !(outcome == SCHEME_CARRIED && r.carry.fallback_norm < first_carry.fallback_norm)) {
+                        r.disp_increment = first_pass;
+                        r.carry = first_carry;
+                        outcome = SCHEME_CARRIED;
+                    }
+                }
+            }
             if (outcome == SCHEME_NO_ROOT) {
                 failure = SDRV_ARC_NO_ROOT;
                 break;
@@ -440,6 +500,11 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             const bool bound = std::max(step_max, max_disp) > Control.collapse_maxdisp;
             if (bound) skip = 0;
             bool stop = false;
+            if (outcome == SCHEME_CARRIED) {
+                r.carried += 1;
+                dyn::log_format("(A,I6,A,I4,A)", " 収束しないステップ：", step_counter, "　反復", r.carry.fallback_iteration,
+                                "の解で終え、残る不釣り合い力を次のステップへ繰り越します。");
+            }
             if (outcome == SCHEME_NOT_CONVERGED) {
                 r.non_converged += 1;
                 dyn::log_format("(A,I6)", " 未収束ステップ：", step_counter);

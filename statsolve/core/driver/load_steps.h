@@ -3,8 +3,16 @@
 // mode 99. One run call performs at most steps_per_call steps of the
 // current stage (never past its end) and writes results on its last step
 // only. Per step: the tangent assembled and decomposed once, the stage's
-// equilibrium iteration, the members' stresses, states and next tangents
-// with the step's output beside them, and one summary line on the log.
+// equilibrium iteration on the members' laws (the scheme on the log at the
+// stage's first step), the members' stresses, states and next tangents
+// with the step's output beside them, and one summary line on the log. A
+// step whose iterations do not converge within n_roop is solved again on
+// the tangents of the states its first iterate reached (the log names the
+// step); when that does not converge either, the step ends at the better
+// pass's iterate of the smallest correction, its members on their laws, and
+// what stays unbalanced is carried into the next step's right-hand side
+// (the log names the step, and the count at the end of the run). Such a
+// step does not stop the run.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +24,10 @@ namespace statsolve {
 
 // RUN_STATIC_STEPS  Mode 1; arguments as SUBMAIN_STATIC_PA's. error_code
 // out: SDRV_DECOMPOSITION, SDRV_ARC_NO_ROOT (both in the middle of the step,
-// which is not committed), SDRV_NOT_CONVERGED (after the step that ended
-// without convergence has been committed and written), SDRV_ELEMENT_SETUP,
+// which is not committed), SDRV_NOT_CONVERGED (after a step that could not
+// iterate has been committed and written: a load step on a tangent that is
+// no longer positive definite, a control freedom the reference load does
+// not move, n_roop below 1), SDRV_ELEMENT_SETUP,
 // SDRV_MEMBER_FAMILY_STEP (a member family could not form a member in the
 // step's force, state, changed-members or tangent pass; the step has been
 // written, and the log names the member), SDRV_RECORD_IO; the run is then

@@ -81,6 +81,21 @@ const char* buckling_code_summary(std::int32_t code)
     }
 }
 
+namespace {
+
+// A run that failed because its case folder was removed while it went on:
+// the reason says so, and no log is named, since the log went with the
+// folder (as did every result the run wrote).
+void say_if_folder_gone(ConsoleRunResult& out, const std::string& folder)
+{
+    if (out.code == 0 || folder.empty() || sys::folder_writable(folder) != sys::FolderWritable::Missing) return;
+    out.reason = "the case folder " + folder +
+                 " is gone: it was removed while the run went on, and the run's results and its log went with it";
+    out.log_path.clear();
+}
+
+}  // namespace
+
 ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
 {
     ConsoleRunResult out;
@@ -116,6 +131,7 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
         out.code = result;
         out.reason = Static_run.failure;
         out.log_path = log_of(LOG_CODE_BUCKLING);
+        say_if_folder_gone(out, folder);
         return out;
     }
     out.log_path = log_of(LOG_CODE_STATIC);
@@ -133,6 +149,7 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
         SUBMAIN_STATIC_PA(type, finished, mode, error, counter, chunk, start, max_disp, node, displays, threads);
         out.code = setup_code;
         out.reason = Static_run.failure;
+        say_if_folder_gone(out, folder);
         return out;
     }
     // The window layer's chunk: the output interval, on whose multiples every
@@ -162,6 +179,7 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
     out.steps = counter;
     out.max_disp = max_disp;
     out.max_node = node;
+    say_if_folder_gone(out, folder);
     return out;
 }
 

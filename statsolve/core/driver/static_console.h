@@ -39,7 +39,9 @@ const char* buckling_code_summary(std::int32_t code);
 // SDRV_RESULT_OPEN (SEIGEN_INPUT for a linear-buckling case) before
 // anything is read or computed, the reason saying which. A finish that
 // fails (a result file or the case control file not written) gives its
-// code even after a run that ended by itself.
+// code even after a run that ended by itself. A run that fails because its
+// case folder was removed while it went on says so in the reason, and
+// names no log (the log went with the folder).
 // A case of BUCKLING_ANALYSIS runs SUBMAIN_EIGEN_STATIC instead (its load
 // factors go to "mode_s" and the log "SEOUTPUT"); only analysis_type, code,
 // case_path, reason and log_path are set then.

@@ -15,6 +15,7 @@
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/static_case_files.h"
 #include "structure/model/imperfections.h"
+#include "structure/model/model_io.h"
 #include "structure/model/ro_models.h"
 #include "structure/model/static_loads.h"
 #include "structure/output/member_records.h"
@@ -71,7 +72,8 @@ void StaticRunState::reset()
     family_control = {};
     for (auto* v : {&member_axes, &end_axes, &node_axes, &end_force, &node_envelope, &node_force, &damper_display,
                     &disp_increment, &iter_disp, &resid_disp, &total_disp, &unbalanced_force, &unbalanced_force_2,
-                    &case_loads, &committed_forces, &skyline_matrix, &pivot_inv, &sky_work, &block_sum})
+                    &case_loads, &committed_forces, &fallback_disp, &first_disp, &skyline_matrix, &pivot_inv, &sky_work,
+                    &block_sum})
         std::vector<double>().swap(*v);
     for (auto* v : {&section_state, &model_sections, &skyline_address, &first_row})
         std::vector<std::int32_t>().swap(*v);
@@ -93,6 +95,7 @@ void StaticRunState::reset()
     log_switch = 0;
     steel_option = tension_off = 0;
     non_converged = 0;
+    carried = 0;
     steps_done = 0;
     stopped = 0;
     completed = false;
@@ -213,7 +216,10 @@ std::int32_t read_structure(StaticRunState& r)
     int code = 0;
     if (with_kind_file(KIND_STRUCT, [&] { READ_PARAMETER_C_STATIC(Parameter, code); }) != 0)
         return refuse(SDRV_STRUCT_OPEN);
-    if (code != 0) return refuse(SDRV_PARAMETER);
+    if (code != 0) {
+        r.failure = dyn::model_io::last_refusal();
+        return refuse(SDRV_PARAMETER);
+    }
     int status = 0;
     CHECK_DISP_INCREMENT_NODES(Parameter, status, Control.method, Control.nm_disp, Control.nm_load, Static_load);
     if (status != 0) return refuse(SDRV_STAGE_NODES);
@@ -412,7 +418,7 @@ std::int32_t build_model(StaticRunState& r)
     }
     if (Parameter.n_unknown < SERIAL_MODEL_BELOW) r.threads = 1;
     for (auto* v : {&r.disp_increment, &r.iter_disp, &r.resid_disp, &r.total_disp, &r.unbalanced_force,
-                    &r.unbalanced_force_2, &r.committed_forces, &r.pivot_inv})
+                    &r.unbalanced_force_2, &r.committed_forces, &r.fallback_disp, &r.first_disp, &r.pivot_inv})
         v->assign(n, 0.0);
     r.case_loads.assign(3 * n, 0.0);
     r.skyline_address.assign(n + 2, 0);
@@ -668,6 +674,15 @@ std::int32_t FINISH_STATIC_RUN(std::int32_t& finished)
     // stop) keeps the steps it did, viewable, without stamps.
     bool keep = written && r.set_up && r.steps_done > 0 && !r.case_path.empty();
     const bool whole = keep && r.completed;
+    // A file the run opened and wrote nothing to holds no result of its kind
+    // (the strains of a linear run): it is discarded, the old file left as
+    // it was, and its kind is neither replaced nor stamped.
+    if (keep)
+        for (int i = 1; i <= RESULT_ENTRIES; ++i) {
+            if (r.flags(std::size_t(i)) != 1 || recio::record_of(r.units(std::size_t(i))) != 0) continue;
+            (void)recio::try_close(r.units(std::size_t(i)), recio::Dispose::Delete);
+            r.flags(std::size_t(i)) = 0;
+        }
     Descriptions before;
     if (keep && !restamp_or_note(r, false, {}, &before)) {
         note_failure(r, std::string(text::rtrim(r.case_path)) + ": the case control file cannot be rewritten; "

@@ -77,8 +77,10 @@ enum StaticDriverCode : std::int32_t {
 // member at every meeting.
 inline constexpr int SERIAL_MODEL_BELOW = 2000;
 
-// Steps a run tolerates without convergence; the first step beyond stops
-// the run with SDRV_NOT_CONVERGED after the step has been written.
+// Steps a run tolerates that could not iterate (SCHEME_NOT_CONVERGED); the
+// first step beyond stops the run with SDRV_NOT_CONVERGED after the step
+// has been written. A step whose iterations ran out (SCHEME_CARRIED) is no
+// such step: it carries its unbalanced force on.
 inline constexpr int NON_CONVERGED_STEPS_ALLOWED = 0;
 
 // The window layer's display arrays, owned by it; empty views are allowed

@@ -54,6 +54,8 @@ struct StaticRunState {
     std::vector<double> disp_increment, iter_disp, resid_disp, total_disp, unbalanced_force, unbalanced_force_2,
         case_loads;
     std::vector<double> committed_forces;   // n_unknown: the step's -Σ committed end forces (StepVectors)
+    std::vector<double> fallback_disp;      // n_unknown: the iterate a step that does not converge ends at
+    std::vector<double> first_disp;         // n_unknown: a step's first iterate
     // The tangent in skyline storage and the decomposition's work.
     std::vector<std::int32_t> skyline_address;  // n_unknown + 2, [0] = 0, in the kernel's order
     dyn::SkylineOrder skyline_order;            // the kernel's order of the unknowns
@@ -85,6 +87,7 @@ struct StaticRunState {
     std::int32_t log_switch = 0;       // soutcl integer 16: tables on the log
     std::int32_t steel_option = 0, tension_off = 0;   // soutcl integers 21, 22: the section reader's switches
     std::int32_t non_converged = 0;    // steps that ended without convergence
+    std::int32_t carried = 0;          // steps that ended at a fallback iterate (SCHEME_CARRIED)
     std::int32_t steps_done = 0;       // steps completed by the run calls
     std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45, 46);
                                        // every later run call returns it at once

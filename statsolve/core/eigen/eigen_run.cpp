@@ -11,6 +11,7 @@
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/output_codes.h"
 #include "structure/model/imperfections.h"
+#include "structure/model/model_io.h"
 #include "structure/model/model_records.h"
 #include "structure/model/static_loads.h"
 #include "structure/setup/element_families.h"
@@ -63,6 +64,9 @@ struct BucklingModel {
     dyn::SkylineOrder order;   // the kernel's order of the unknowns, set with maxa
     std::array<std::int32_t, RESULT_ENTRIES> opened{}, kinds{}, units{};
     std::string control_path;
+    // Why the structure file was refused (its path, record and what should
+    // stand there), for the run's reason; "" while nothing was refused.
+    std::string failure;
     // The soutcl switches the section reader takes outside Control.
     int steel_option = 0, tension_off = 0;
 };
@@ -138,6 +142,7 @@ std::int32_t read_case(std::int32_t analysis_type, BucklingModel& m)
 
     int code = 0;
     if (with_kind_file(KIND_STRUCT, [&] { READ_PARAMETER_C_STATIC(m.pc, code); }) != 0 || code != 0) {
+        if (code != 0) m.failure = dyn::model_io::last_refusal();
         dyn::log_list(" 構造データファイルの入力に失敗しました ");
         return SEIGEN_STRUCT;
     }
@@ -331,7 +336,9 @@ std::int32_t end_of_run(BucklingModel& m, bool written)
     for (int i = 1; i <= RESULT_ENTRIES; ++i)
         if (r.flags(std::size_t(i)) == 1) (void)recio::try_close(r.units(std::size_t(i)), recio::Dispose::Delete);
     r.reset();
-    r.failure.clear();
+    // The run's own reason comes first; the finish adds one only when
+    // there is none.
+    r.failure = m.failure;
     for (std::size_t e = 0; e < m.opened.size(); ++e) {
         r.flags(e + 1) = m.opened[e];
         r.kinds(e + 1) = m.kinds[e];

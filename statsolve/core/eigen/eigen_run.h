@@ -62,7 +62,9 @@ void PRINT_EIGEN_D_STATIC(dyn::EigenRecord& e, const int& NMODE, const int& n_it
 //                     no stamp gives SEIGEN_CASE_CONTROL, the modes in place
 //                     unstamped); any other run leaves the old files and the
 //                     case control file as they were. Static_run.failure
-//                     holds the reason of a failed finish.
+//                     holds the reason of a refused structure file (its
+//                     path, the record and what should stand there, as
+//                     the static run gives it) or of a failed finish.
 void SUBMAIN_EIGEN_STATIC(std::int32_t& analysis_type, std::int32_t& finished, std::int32_t& driver_mode,
                           std::int32_t& result);
 

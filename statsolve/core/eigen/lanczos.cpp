@@ -11,6 +11,7 @@
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/eigen/krylov_basis.h"
+#include "numeric/skyline_order.h"
 #include "numeric/supernodal_block.h"
 #include "platform/num/quad.h"
 #include "statsolve/core/eigen/hessenberg_eigenpairs.h"
@@ -150,7 +151,25 @@ void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& 
                 Vec1<double>(k_copy), Vec1<const double>(k_copy), M, maxa, N, n_skyline, mass_form,
                 Vec1<const double>(converged), static_cast<int>(converged.size()), nroot, epsj,
                 Vec1<double>(sturm_piv), Vec1<std::int32_t>(sturm_top), Vec1<double>(sturm_work), false);
-            if (missed != 0) ierr = 1;
+            if (missed == 0) return;
+            if (pass >= n_iteration) {
+                ierr = 1;
+                return;
+            }
+            // A restart from the modes found reaches what the count found
+            // missing through rounding at best: a mode the start of ones
+            // holds through rounding only (a symmetric plan's), which grows
+            // within a pass or not as the BLAS splits its sums, or the
+            // second member of an exactly repeated frequency, which no
+            // single start holds. The passes left go to the Krylov run that
+            // holds the modes found aside and keeps its bases M-orthogonal
+            // to them, on K formed again from the factor in the place of
+            // the count's matrix.
+            dyn::log_format("(A,I5)", " 取りこぼしたモードを求めるため、求まったモードを除いて再計算", pass + 1);
+            numeric::skyline_from_factor_ordered(N, maxa, Kf, Vec1<const double>(rpiv), Vec1<const std::int32_t>(top),
+                                                 Vec1<double>(k_copy));
+            dyn::LANCZOS_REAL(N, n_skyline, N, nc, Vec1<double>(k_copy), M, maxa, lambda, X, nroot, epsj,
+                              n_iteration - pass, mass_form, 0, ierr);
             return;
         }
         if (pass >= n_iteration) {

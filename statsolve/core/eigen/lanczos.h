@@ -4,8 +4,13 @@
 // vectors of K⁻¹M with full orthogonalisation (two classical Gram-Schmidt
 // sweeps in double, num::ArnoldiBasis), the Hessenberg
 // eigenpairs of the projection, Ritz vectors checked by their residuals, and
-// restarts from the sum of the nroot lowest Ritz vectors. Every line goes to
-// the message log.
+// restarts from the sum of the nroot lowest Ritz vectors. The converged
+// modes are counted against the negative pivots of K − σ M (σ just above
+// lambda(nroot)); when some are missing, the passes left go to the dynamic
+// solver's Krylov run (dyn::LANCZOS_REAL), which holds the modes it finds
+// aside and so reaches the modes a start of ones holds through rounding
+// only and the second member of an exactly repeated frequency. Every line
+// goes to the message log.
 #pragma once
 
 #include <cstdint>
@@ -37,9 +42,14 @@ namespace statsolve {
 //                           convergence within n_iteration passes (with the
 //                           report " エラー：収束しませんでした", the modes
 //                           that failed and the advice), or converged modes
-//                           that the Sturm count of K − σ M (σ just above
-//                           lambda(nroot)) shows to have skipped some (with
-//                           dyn::STURM_CHECK's lines).
+//                           that the Sturm count shows to have skipped some
+//                           on the last pass (with dyn::STURM_CHECK's
+//                           lines). A count that finds modes missing on an
+//                           earlier pass logs its lines and " 取りこぼした
+//                           モードを求めるため、求まったモードを除いて再計算"
+//                           with the next pass's number; lambda, X and ierr
+//                           are then dyn::LANCZOS_REAL's, given the passes
+//                           left, its lines in the log.
 void LANCZOS_REAL_STATIC(const int& n_unknown, const int& n_skyline, const int& nc, Vec1<double> K,
                          Vec1<const double> M, const dyn::SkylineLayout& maxa, Vec1<double> lambda,
                          Mat1<double> X, const int& nroot, const double& epsj, const int& n_iteration,

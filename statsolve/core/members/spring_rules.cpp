@@ -6,6 +6,7 @@
 #include "structure/hysteresis/shear_sslip.h"
 #include "structure/hysteresis/shear_trilinear.h"
 #include "structure/hysteresis/spring_records.h"
+#include "statsolve/core/members/law_steps.h"
 #include "statsolve/core/members/static_springs.h"
 
 namespace statsolve {
@@ -82,6 +83,68 @@ void sslip(int form, dyn::ShearSpringState& h, const dyn::ElementData& values, V
     }
 }
 
+// The branch the spring's components are on: their state words, tangents
+// and rule words. An increment that leaves them as they were has moved the
+// forces along one branch of the law.
+bool same_branch(const dyn::LinkSpringState& a, const dyn::LinkSpringState& b)
+{
+    return a.word25 == b.word25 && a.word26 == b.word26 && a.k_first == b.k_first && a.k_second == b.k_second
+           && a.rule_code(1) == b.rule_code(1) && a.rule_code(2) == b.rule_code(2);
+}
+
+// One increment of a spring by its rule `once`, its forces ending on the
+// law at u + du (STEP_ON_THE_LAW) when the rule is multilinear (the
+// trilinear and bilinear, peak-oriented and Takeda rules).
+// multilinear  false: the rule forms its own trial (the slip rules) or
+//              follows a curved skeleton; it is called once, as it stands.
+template <class Once> void on_the_law(bool multilinear, dyn::LinkSpringState& spring, Vec1<const double> du,
+                                      Vec1<const double> u, Once&& once)
+{
+    if (!multilinear) {
+        once(spring, du, u);
+        return;
+    }
+    STEP_ON_THE_LAW(spring, same_branch, [&](dyn::LinkSpringState& s, double from, double share) {
+        std::array<double, 12> part{}, at{};
+        for (std::size_t k = 1; k <= 12; ++k) {
+            part[k - 1] = share * du(k);
+            at[k - 1] = u(k) + from * du(k);
+        }
+        once(s, Vec1<const double>(part.data(), 12), Vec1<const double>(at.data(), 12));
+    });
+}
+
+void dispatch_once(dyn::LinkSpringState& spring, Vec1<const double> du, Vec1<const double> u);
+
+// The type-2 codes whose rule is multilinear: the trilinear (bilinear),
+// peak-oriented and Takeda rules of decades 0, 2 and 3, the negative codes
+// of the first decade (Takeda) and 37 (the trilinear z rule).
+bool multilinear_t02(std::int32_t code)
+{
+    if (code == 37 || (code >= -9 && code <= -1)) return true;
+    const dyn::SpringRule rule = dyn::spring_rule_of_code(code).rule;
+    return rule == dyn::SpringRule::trilinear || rule == dyn::SpringRule::peak_oriented
+           || rule == dyn::SpringRule::takeda;
+}
+
+void commit_once(dyn::LinkSpringState& spring, const std::int32_t& type_analysis, const double& member_length,
+                 const dyn::RoModel& model, Vec1<const double> du, Vec1<const double> u)
+{
+    dyn::SpringElementState state = shear_spring_of(spring);
+    std::array<double, 12> previous{}, increment{};
+    const bool elasto_plastic = type_analysis > 8;
+    dyn::ELEMENT_FORCES_T02(state, spring.values, du, elasto_plastic, Vec1<double>(previous.data(), 12),
+                            Vec1<double>(increment.data(), 12));
+    if (elasto_plastic) {
+        // The end-force routine leaves the z force of code 37 to a slip
+        // rule; here the trilinear rule runs it, which moves only the forces
+        // of the branches it changes.
+        if (spring.values.NM_TYPE == 37) state.spring.force(2) += state.spring.tangent(2) * dyn::relative_component(du, 3);
+        UPDATE_STATE_T02_STATIC(state.spring, spring.values, model, member_length, du, u);
+    }
+    store_shear_spring(state, spring);
+}
+
 }  // namespace
 
 bool static_spring_rule_built(std::int32_t) { return true; }
@@ -132,22 +195,21 @@ void SHEAR_SPRING_COMMIT_STATIC(dyn::LinkSpringState& spring, const std::int32_t
                                 const double& member_length, const dyn::RoModel& model, Vec1<const double> du,
                                 Vec1<const double> u)
 {
-    dyn::SpringElementState state = shear_spring_of(spring);
-    std::array<double, 12> previous{}, increment{};
-    const bool elasto_plastic = type_analysis > 8;
-    dyn::ELEMENT_FORCES_T02(state, spring.values, du, elasto_plastic, Vec1<double>(previous.data(), 12),
-                            Vec1<double>(increment.data(), 12));
-    if (elasto_plastic) {
-        // The end-force routine leaves the z force of code 37 to a slip
-        // rule; here the trilinear rule runs it, which moves only the forces
-        // of the branches it changes.
-        if (spring.values.NM_TYPE == 37) state.spring.force(2) += state.spring.tangent(2) * dyn::relative_component(du, 3);
-        UPDATE_STATE_T02_STATIC(state.spring, spring.values, model, member_length, du, u);
-    }
-    store_shear_spring(state, spring);
+    on_the_law(multilinear_t02(spring.values.NM_TYPE), spring, du, u,
+               [&](dyn::LinkSpringState& s, Vec1<const double> d, Vec1<const double> at) {
+                   commit_once(s, type_analysis, member_length, model, d, at);
+               });
 }
 
 void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double> du, Vec1<const double> u)
+{
+    const std::int32_t decade = spring.values.NM_TYPE / 10;
+    on_the_law(decade < 2 || decade > 6, spring, du, u, dispatch_once);
+}
+
+namespace {
+
+void dispatch_once(dyn::LinkSpringState& spring, Vec1<const double> du, Vec1<const double> u)
 {
     const dyn::Fixed1<double, 3> start = spring.force;
     std::array<double, 12> end_force{}, increment{};
@@ -187,5 +249,7 @@ void SPRING_RULE_DISPATCH_STATIC(dyn::LinkSpringState& spring, Vec1<const double
     }
     take_back(h, spring);
 }
+
+}  // namespace
 
 }  // namespace statsolve

@@ -41,7 +41,10 @@ bool static_spring_rule_built(std::int32_t code);
 // then the rule of the code corrects its component(s) and moves their
 // stiffness and state. The slip rules (decades 2 to 6) start from the force
 // before the increment, as they form their own trial; the axial spring of
-// units 1 to 3 stays linear.
+// units 1 to 3 stays linear. The trilinear forms end on their law at
+// u + du whatever the increment: one that reverses from a yielded branch
+// unloads elastically from the reversal point, and one that passes a break
+// point ends on the next branch.
 // spring  in/out  the member's spring state (word25/word26 the state words
 //                 of slots 1 and 2, k_first/k_second the stiffnesses, force
 //                 x y z, rule_real the rule memory, values its parameters).
@@ -75,7 +78,10 @@ void store_shear_spring(const dyn::SpringElementState& state, dyn::LinkSpringSta
 // SHEAR_SPRING_COMMIT_STATIC  Commits one converged increment of a type-2
 // spring: its forces grow by the current stiffnesses (ELEMENT_FORCES_T02),
 // then from type_analysis 9 on the rule of its code moves forces,
-// stiffnesses and states (UPDATE_STATE_T02_STATIC).
+// stiffnesses and states (UPDATE_STATE_T02_STATIC). The codes of the
+// trilinear, bilinear, peak-oriented and Takeda rules end on their law at
+// u + du, a reversal from a yielded branch included, as the trilinear forms
+// of SPRING_RULE_DISPATCH_STATIC do.
 // model   in      the spring-model record of a decade-1 code (else unread).
 // du, u   in      12 end-displacement increments of the increment and 12
 //                 end displacements at its start, member axes.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "structure/elements/rubber_laws.h"
+#include "statsolve/core/members/law_steps.h"
 
 namespace statsolve {
 
@@ -106,6 +107,16 @@ void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Q
     ISO_BILINEAR_UPDATE(k1, k2, Qy, du, force, x, upper_force, upper_def, lower_force, lower_def, tangent, state);
 }
 
+namespace {
+
+// One bilinear spring of a bearing: its loop and its state word.
+struct LoopSpring {
+    dyn::SpringLoopRecord r;
+    int32_t state = 0;
+};
+
+}  // namespace
+
 void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& s, const double& dy, const double& dz,
                              const double& y, const double& z, const dyn::MultiSpringDirections& d,
                              const dyn::IsolationRecord& devices, const double& Hr, const double& D, const int& device,
@@ -124,13 +135,25 @@ void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& s, con
                                      d.sum_abs_cos, d.sum_cos2);
             r.force = k.force;
             r.tangent = k.tangent;
-        } else if (law == 2) {
-            ISO_HYSTERESIS_STEP(p.k1, p.k2, p.Qy, r.k1, r.k2, r.Qy, r.amplitude, r.amplitude_force, step, r.force, x,
-                                r.upper_force, r.upper_def, r.lower_force, r.lower_def, r.tangent, s.state(i),
-                                devices, Hr, D, device, Kd, Qd, ratio, d.sum_abs_cos, d.sum_cos2);
         } else {
-            ISO_BILINEAR_UPDATE(p.k1, p.k2, p.Qy, step, r.force, x, r.upper_force, r.upper_def, r.lower_force,
-                                r.lower_def, r.tangent, s.state(i));
+            // The bilinear loops end on their law at x + step, a reversal
+            // from a yielding branch included.
+            LoopSpring one{r, s.state(i)};
+            STEP_ON_THE_LAW(
+                one, [](const LoopSpring& a, const LoopSpring& b) { return a.state == b.state && a.r.tangent == b.r.tangent; },
+                [&](LoopSpring& q, double from, double share) {
+                    double part = share * step, at = x + from * step;
+                    if (law == 2)
+                        ISO_HYSTERESIS_STEP(p.k1, p.k2, p.Qy, q.r.k1, q.r.k2, q.r.Qy, q.r.amplitude, q.r.amplitude_force,
+                                            part, q.r.force, at, q.r.upper_force, q.r.upper_def, q.r.lower_force,
+                                            q.r.lower_def, q.r.tangent, q.state, devices, Hr, D, device, Kd, Qd, ratio,
+                                            d.sum_abs_cos, d.sum_cos2);
+                    else
+                        ISO_BILINEAR_UPDATE(p.k1, p.k2, p.Qy, part, q.r.force, at, q.r.upper_force, q.r.upper_def,
+                                            q.r.lower_force, q.r.lower_def, q.r.tangent, q.state);
+                });
+            r = one.r;
+            s.state(i) = one.state;
         }
         Fy += r.force * d.c(i);
         Fz += r.force * d.s(i);

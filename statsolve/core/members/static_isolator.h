@@ -10,7 +10,10 @@
 // points (force, deformation), 2 Qy wide, on the first stiffness k1; past a
 // band edge the spring runs on the second stiffness k2 (state 1 upward, 2
 // downward); a reversal from a yielding branch makes the step's start the
-// new band edge and runs the step on with the tangent it started with.
+// new band edge and, in ISO_BILINEAR_UPDATE itself, runs the step on with
+// the tangent it started with. The bearing's pass (ISOLATOR_SPRINGS_STATIC)
+// takes such a step as a reversal and the rest on the band
+// (STEP_ON_THE_LAW), so that its springs end on their loops.
 #pragma once
 
 #include <cstdint>
@@ -77,7 +80,9 @@ void ISO_HYSTERESIS_STEP(const double& k1_0, const double& k2_0, const double& Q
 // through a converged step: du = dy c_i + dz s_i from the start x = y c_i +
 // z s_i by `law` (2 ISO_HYSTERESIS_STEP, 3 the Kikuchi model, any other
 // ISO_BILINEAR_UPDATE) with the bearing's device values; Fy, Fz out: the
-// springs' resultant Σ F_i (c_i, s_i).
+// springs' resultant Σ F_i (c_i, s_i). The bilinear laws (all but 3) end on
+// their loops at x + du, a step that reverses from a yielding branch
+// included (STEP_ON_THE_LAW).
 void ISOLATOR_SPRINGS_STATIC(const std::int32_t& law, dyn::IsolatorState& state, const double& dy, const double& dz,
                              const double& y, const double& z, const dyn::MultiSpringDirections& directions,
                              const dyn::IsolationRecord& devices, const double& Hr, const double& D, const int& device,

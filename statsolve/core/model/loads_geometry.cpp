@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "numeric/transforms.h"
 #include "structure/beams/member_transforms.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/mass_damping.h"
@@ -11,13 +12,6 @@
 #include "structure/setup/numbering.h"
 
 namespace statsolve {
-
-namespace {
-
-constexpr double PI_STATIC = 3.14159265;
-constexpr double HALF_PI_STATIC = 1.570796325;
-
-}  // namespace
 
 void GET_MASS_STATIC(int& code, Vec1<dyn::NodeData> Node_data, const ParameterRecord& counts)
 {
@@ -27,16 +21,9 @@ void GET_MASS_STATIC(int& code, Vec1<dyn::NodeData> Node_data, const ParameterRe
 void MEMBER_DIRECTION_ANGLES_STATIC(const double& dx, const double& dy, const double& dz, double& elevation,
                                     double& azimuth)
 {
-    if (dy > 0.0)
-        azimuth = (HALF_PI_STATIC - std::atan(dx / dy)) * 180.0 / PI_STATIC;
-    else if (dy < 0.0)
-        azimuth = (-HALF_PI_STATIC - std::atan(dx / dy)) * 180.0 / PI_STATIC;
-    else
-        azimuth = dx < 0.0 ? 180.0 : 0.0;
-    if (dx != 0.0 || dy != 0.0)
-        elevation = std::atan(dz / std::sqrt(dx * dx + dy * dy)) * 180.0 / (-PI_STATIC);
-    else
-        elevation = dz > 0.0 ? -90.0 : 90.0;
+    const numeric::MemberDirection<double> d = numeric::member_direction_degrees(dx, dy, dz);
+    elevation = d.tilt;
+    azimuth = d.azimuth;
 }
 
 void SET_MEMBER_AXES_STATIC(Vec1<double> member_axes, const ParameterRecord& counts,

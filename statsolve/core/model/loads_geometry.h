@@ -24,8 +24,9 @@ namespace statsolve {
 void GET_MASS_STATIC(int& code, Vec1<dyn::NodeData> Node_data, const ParameterRecord& counts);
 
 // MEMBER_DIRECTION_ANGLES_STATIC  Elevation and azimuth (degrees) of the
-// vector j-node - i-node, with π = 3.14159265 and π/2 = 1.570796325 as the
-// static solver holds them. A member rising towards j has a negative
+// vector j-node - i-node, formed in degrees in double precision
+// (numeric::member_direction_degrees): exact multiples of 90 for a member
+// along a global axis. A member rising towards j has a negative
 // elevation; a vertical one -90 (dz > 0) or 90 with azimuth 0.
 void MEMBER_DIRECTION_ANGLES_STATIC(const double& dx, const double& dy, const double& dz,
                                     double& elevation, double& azimuth);

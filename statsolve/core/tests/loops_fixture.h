@@ -98,6 +98,21 @@ inline statsolve::IncrementModel increment_model(Model& md)
     return im;
 }
 
+// One converged increment disp_step of member m as the commit region runs
+// it (its stress pass, then its state update at type_analysis), the totals
+// advanced by it.
+inline void commit_member(Model& md, int m, int type_analysis)
+{
+    double energy = 0.0;
+    statsolve::CAL_STRESS_ONE_STATIC(m, md.members, md.nodes, md.elements, Vec1<const double>(md.disp_total),
+                                     Vec1<const double>(md.disp_step), md.axes_view(), md.K, md.links, md.two_node,
+                                     energy);
+    statsolve::UPDATE_ELEMENT_STATES_STATIC(m, md.control, type_analysis, md.nodes, md.members, md.elements,
+                                            Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
+                                            md.axes_view(), md.committed(), md.links, md.two_node);
+    for (std::size_t k = 0; k < md.disp_total.size(); ++k) md.disp_total[k] += md.disp_step[k];
+}
+
 inline std::vector<double> some_increments(int n, double scale)
 {
     std::vector<double> d(n);

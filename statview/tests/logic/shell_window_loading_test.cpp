@@ -75,6 +75,10 @@ TEST(StatviewLoading, AfterALoadTheFlagTheMessageAndWhatSurvives)
         {R::member_results, LoadEnd::failed, not_opened, true, false, false, false, true},
         {R::member_results, LoadEnd::no_memory, no_memory, true, false, false, true, true},
         {R::node_forces, LoadEnd::no_memory, no_memory, true, false, false, true, true},
+        // A file refused as not fitting the model: the loader said why, so
+        // no second box; the rest as for a file that did not load.
+        {R::node_forces, LoadEnd::refused, nullptr, false, true, false, true, false},
+        {R::member_results, LoadEnd::refused, nullptr, true, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.result) << " " << int(c.end));
@@ -208,8 +212,20 @@ TEST(StatviewLoading, PositionsAMemberHoldsAreNamedAndOpenedOn)
         EXPECT_EQ(statview::HeldStressPosition(c.layout, c.position), c.opened);
     }
     // The refusal of such a position says which fault it is.
-    EXPECT_TRUE(statview::CheckStressHistory({.member = 1, .position = 1, .graph = 4}, false, 10, 1, 8).position_missing);
+    EXPECT_TRUE(statview::CheckStressHistory({.member = 1, .position = 1, .graph = 0}, false, 10, 1, 8).position_missing);
     EXPECT_FALSE(statview::CheckStressHistory({.member = 1, .position = 0, .graph = 2}, false, 10, 1, 1).position_missing);
+    // A spring's shear relation is one force over the member: at the
+    // centre, which a storey spring of two ends does not hold, it is shown
+    // at the left end; at a position it holds, there.
+    struct Spring { int graph, m_type, position, shown; };
+    const Spring springs[] = {{4, 8, 1, 0}, {3, 2, 1, 0}, {4, 2, 2, 2}, {3, 5, 1, 0}};
+    for (const Spring& k : springs) {
+        SCOPED_TRACE(testing::Message() << "graph " << k.graph << " type " << k.m_type << " position " << k.position);
+        const statview::StressHistoryCheck r =
+            statview::CheckStressHistory({.member = 1, .position = k.position, .graph = k.graph}, false, 10, 1, k.m_type);
+        EXPECT_EQ(r.message, nullptr);
+        EXPECT_EQ(r.position, k.shown);
+    }
 }
 
 TEST(StatviewLoading, StressHistoryCaptionAndStatusCodes)

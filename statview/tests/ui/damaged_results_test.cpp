@@ -25,24 +25,7 @@ namespace {
 using namespace statview;
 namespace fs = std::filesystem;
 
-// A copy of the pushover's results whose case control and hand-off files
-// point at it.
-fs::path results_copy(const std::string& name, const fs::path& from = statview_test::pushover_results(),
-                      const char* control = "pushover.ctl")
-{
-    const fs::path d = testkit::scratch() / name;
-    fs::create_directories(d);
-    for (const auto& e : fs::directory_iterator(from))
-        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-    std::string text = testkit::read_file(d / control);
-    const std::string a = from.string(), b = d.string();
-    for (std::size_t at = text.find(a); at != std::string::npos; at = text.find(a, at + b.size())) text.replace(at, a.size(), b);
-    testkit::write_file(d / control, text);
-    char handoff[600];
-    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / control).string().c_str());
-    testkit::write_file(d / "vardosys.xxx", handoff);
-    return d;
-}
+using statview_test::results_copy;
 
 using Damaged = statview_test::ExampleProgram;
 

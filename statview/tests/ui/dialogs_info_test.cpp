@@ -255,6 +255,39 @@ TEST(InfoDialogs, MemberDialogShowsMaximaCapacitiesAndTheCurrentStep)
     EXPECT_NE(std::find(groups.begin(), groups.end(), maxima), groups.end());
 }
 
+// A storey spring whose structure file gives no capacities shows the 1.0
+// that stands for them, and says so in the group's caption; given ones
+// stand under the plain caption.
+TEST(InfoDialogs, CapacitiesTheStructureFileDoesNotGiveAreSaid)
+{
+    const LanguageGuard guard;
+    const std::vector<float> none(5, 0.0f);
+    const dynview::MemberResultArrays values{none, none, none, none};
+    struct Case {
+        int given;
+        const char *japanese, *english;
+    } cases[] = {{1, "塑性耐力", "Plastic capacities"},
+                 {0, "塑性耐力（構造データに無く 1.0）", "Plastic capacities (not in the structure file: 1.0)"}};
+    for (const Case& c : cases)
+        for (const ui::Language language : {ui::Language::japanese, ui::Language::english}) {
+            SCOPED_TRACE(testing::Message() << "given " << c.given << " english " << (language == ui::Language::english));
+            ui::set_language(language);
+            dyn::disp::DisplayModel m = one_member(1, 8);
+            m.element_capacities_given = Array1<std::int32_t>(1, c.given);
+            if (!c.given)
+                for (std::size_t k = 1; k <= 5; ++k) m.element_np(k, 1) = m.element_mpy(k, 1) = m.element_mpz(k, 1) = 1.0f;
+            const dynview::MemberInfo info = dynview::SetMemberInfo(m, values, 1, 1, 1, 1.0f);
+            CDIGmempik d(info, [](const std::string&) { return 0; });
+            std::vector<QString> groups;
+            for (const QGroupBox* g : d.findChildren<QGroupBox*>()) groups.push_back(g->title());
+            const QString caption = ui::to_q(ui::pick(c.japanese, c.english));
+            EXPECT_NE(std::find(groups.begin(), groups.end(), caption), groups.end()) << caption.toStdString();
+            if (!c.given) {
+                EXPECT_EQ(d.text(1125), "1");   // Np at the left end
+            }
+        }
+}
+
 // The file's z moments (item 4, sign reversed) shown as they act: negated
 // where the member carries moments, the centre of codes 13 and 33 (a
 // state value there) and the shears of codes 2 to 10 as stored; the

@@ -58,14 +58,19 @@ TEST_F(MemberStress, LoadedStressesShowTheClampedEndMoment)
     EXPECT_TRUE(script.messages().empty());
 }
 
-TEST_F(MemberStress, UnloadedResultsShowTheMemberNumberOnly)
+// Before the member results are loaded a pick answers the member's number
+// and how the results are loaded.
+TEST_F(MemberStress, UnloadedResultsShowTheMemberNumberAndWhatLoadsThem)
 {
     open({"stsp_s"}, KIND_STRUCTURE);
     if (HasFatalFailure()) return;
     ui::ScriptedAsker script;
     script.answer(ui::IDOK);
     EXPECT_FALSE(show_member_info(program, *v, 1));
-    EXPECT_EQ(script.messages(), std::vector<std::string>{" Number of Member x: 1 "});
+    EXPECT_EQ(script.messages(),
+              std::vector<std::string>{" Number of Member x: 1 \nThe member results are not loaded: in a structure "
+                                       "window, choose Properties of Window and show plastic hinges, member colours "
+                                       "or a member graph, which loads them; then try again."});
 }
 
 }  // namespace

@@ -249,7 +249,14 @@ TEST_F(Picking, PickedNodeOrMemberShowsItsNumberUntilItsResultsAreLoaded)
     script.answer(ui::IDOK);
     EXPECT_FALSE(show_node_info(program, *v, 12));
     EXPECT_FALSE(show_member_info(program, *v, 7));
-    EXPECT_EQ(script.messages(), (std::vector<std::string>{" Number of Node x：12  ", " Number of Member x: 7 "}));
+    // The number, and the window that loads what the information needs.
+    EXPECT_EQ(script.messages(),
+              (std::vector<std::string>{
+                  " Number of Node x：12  \nThe displacements of the load steps are not loaded: open a Structure "
+                  "Window first.",
+                  " Number of Member x: 7 \nThe member results are not loaded: in a structure window, choose "
+                  "Properties of Window and show plastic hinges, member colours or a member graph, which loads them; "
+                  "then try again."}));
 
     // One node, two loaded steps, the window's picture at step 2.
     dyn::disp::StaticDisplayModel& m = program.model.model;

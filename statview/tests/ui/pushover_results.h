@@ -117,6 +117,26 @@ inline const fs::path& frame3_static_results()
     return dir;
 }
 
+// A copy of an example's results (the pushover's unless `from` says) in the
+// running test's scratch folder, whose case control and hand-off files
+// point at it, for a test that changes the case.
+inline fs::path results_copy(const std::string& name, const fs::path& from = pushover_results(),
+                             const char* control = "pushover.ctl")
+{
+    const fs::path d = testkit::scratch() / name;
+    fs::create_directories(d);
+    for (const auto& e : fs::directory_iterator(from))
+        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+    std::string text = testkit::read_file(d / control);
+    const std::string a = from.string(), b = d.string();
+    for (std::size_t at = text.find(a); at != std::string::npos; at = text.find(a, at + b.size())) text.replace(at, a.size(), b);
+    testkit::write_file(d / control, text);
+    char handoff[600];
+    std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (d / control).string().c_str());
+    testkit::write_file(d / "vardosys.xxx", handoff);
+    return d;
+}
+
 // Statview's program over an example's results, with its main frame.
 struct ExampleProgram : testing::Test {
     void start(const fs::path& dir)

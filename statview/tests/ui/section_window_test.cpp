@@ -659,6 +659,25 @@ TEST_F(SectionWindows, APrintedSectionWindowIsAPageWithItsHeadLoadsAndScale)
         return statview_test::dark_pixels(ui::print_to_bitmap(doc, 1200, 1700));
     };
     EXPECT_GT(ink(9), ink(1) + 2000);
+
+    // Printed in colour on the paper's white, the curve's grid and axes
+    // stay black, as in black and white (one pixel wider in colour), and
+    // the curve is red.
+    const auto printed = [&](int in_colour) {
+        program.print.colour_printing = in_colour;
+        program.print.members_line_width = program.print.other_line_width = 1;
+        ui::PrintableView doc(*curve);
+        return ui::print_to_bitmap(doc, 1200, 1700);
+    };
+    const ui::Bitmap colour_page = printed(1), black_page = printed(0);
+    int red = 0;
+    for (int y = 0; y < colour_page.height(); ++y)
+        for (int x = 0; x < colour_page.width(); ++x) {
+            const ui::Colour px = colour_page.pixel(x, y);
+            red += ui::red_of(px) > 200 && ui::green_of(px) < 80 && ui::blue_of(px) < 80;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GE(statview_test::dark_pixels(colour_page), statview_test::dark_pixels(black_page) * 9 / 10);
 }
 
 TEST_F(SectionWindows, AMemberWithoutSectionsOrWithoutStressesIsSaid)

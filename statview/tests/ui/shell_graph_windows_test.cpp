@@ -233,12 +233,24 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
     }
 
     // At the dialog's first position, the centre, a storey spring holds no
-    // result: the refusal names the positions it holds; a spring from the
-    // member memory opens on its left end.
+    // result: its shear relation, one force over the spring, is taken at
+    // its left end; its force history there is refused with the positions
+    // it holds. A spring from the member memory opens on its left end.
     script.clear();
     script.answer_dialog([&](ui::Dialog& d) {
+        EXPECT_EQ(d.checked(1001), 1);   // Center, the dialog's first position
         d.set_text(IDC_HISTORY_MEMBER, std::to_string(spring));
         d.press(1016);
+        d.press(ui::IDOK);
+        return ui::IDCANCEL;
+    });
+    ASSERT_TRUE(frame->run_command(ID_SPRING_STRESS_HISTORY));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(v->title(), "  Relationship of Qz and dw");
+    EXPECT_EQ(v->status_text(), " Relationship of Qz and dw (Member No. " + std::to_string(spring) + "  : Left)");
+    script.answer_dialog([&](ui::Dialog& d) {
+        d.set_text(IDC_HISTORY_MEMBER, std::to_string(spring));
+        d.press(IDC_HISTORY_GRAPH);
         d.press(ui::IDOK);
         return ui::IDCANCEL;
     });

@@ -6,6 +6,9 @@
 // the data output command, the windows closed.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QKeySequence>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -54,6 +57,31 @@ std::vector<float> displacements_read_apart(const Program& p, int steps)
     state = -1;
     READ_STEP_RECORD_STATIC(p.startup.c, 1, disp, state, 0, nodes, complete);
     return disp;
+}
+
+// Statview starts on the Structure Window over the case's load-step
+// displacements, not on an empty " New Window", and Ctrl+P, which its File
+// menu shows beside Print, prints it.
+TEST_F(Round, StartsOnTheStructureWindowAndCtrlPPrintsIt)
+{
+    ui::ScriptedAsker script;
+    script.answer_dialog(let_it_load);
+    CDynviewView* v = open_start_window(program);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(frame->active_view(), v);
+    EXPECT_EQ(v->kind(), KIND_STRUCTURE);
+    EXPECT_EQ(v->subkind(), SUB_LOAD_STEP);
+    EXPECT_EQ(v->title(), "  Structure Window");
+    EXPECT_TRUE(program.store.disp_loaded);
+    QAction* print = nullptr;
+    for (QAction* a : frame->actions())
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) print = a;
+    ASSERT_NE(print, nullptr);
+    const fs::path pdf = testkit::scratch() / "start.pdf";
+    script.answer_file(pdf.string());
+    print->trigger();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(testkit::read_file(pdf).rfind("%PDF", 0), 0u);
 }
 
 TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)

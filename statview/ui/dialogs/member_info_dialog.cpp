@@ -76,7 +76,12 @@ CDIGmempik::CDIGmempik(const dynview::MemberInfo& info, InfoTableWriter write, d
     row(plastic, 0, {1117, 1118, 1119}, v.maximum[3], false);
     end_group();
     next_row();
-    begin_group(pick("塑性耐力", "Plastic capacities"));
+    // Capacities the structure file does not give are 1, which the
+    // caption says, as the ratios over them would otherwise pass for
+    // results.
+    begin_group(info_.capacities_given ? pick("塑性耐力", "Plastic capacities")
+                                       : pick("塑性耐力（構造データに無く 1.0）",
+                                              "Plastic capacities (not in the structure file: 1.0)"));
     heading();
     row("Np (kN)", 0, {1125, 1129, 1130}, v.capacity[0], false);
     row(rows[2], 1133, {1122, 1123, 1124}, v.capacity[1], true);

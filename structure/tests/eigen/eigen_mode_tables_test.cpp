@@ -310,6 +310,62 @@ TEST(ModeTables, PresenterReadsTheFrequencyTableAndShapes)
     EXPECT_EQ(status, 1);
 }
 
+// An eigenvalue run writes a table per stage to omeg_d and each stage's
+// shapes to mode_d, the first stage's first: the readers take the last
+// table, the second stage's, and a mode's shape from that stage's block, so
+// that shape and frequency are of one stage; the table count says which.
+TEST(ModeTables, ShapesAreOfTheStageWhoseFrequencyIsRead)
+{
+    testkit::TempDir dir;
+    testkit::write_file(dir.file("omeg_d"),
+                        "     1     2\n heading\n"
+                        "    1  0.1E+02  0.6E+00  0.2E-01  0.5E+00  0.1E+00  0.0E+00\n"
+                        "     1     2\n heading\n"
+                        "    1  0.9E+01  0.7E+00  0.3E-01  0.4E+00  0.2E+00  0.0E+00\n");
+    // Stage 1 moves node 1 along x, stage 2 node 2 along y.
+    testkit::write_file(dir.file("mode_d"),
+                        "     ***** MODE  1 *****\n"
+                        "    1   1.00000   0.00000   0.00000   0.00000   0.00000   0.00000\n"
+                        "    2   0.50000   0.00000   0.00000   0.00000   0.00000   0.00000\n"
+                        "     ***** MODE  1 *****\n"
+                        "    1   0.00000   0.25000   0.00000   0.00000   0.00000   0.00000\n"
+                        "    2   0.00000   1.00000   0.00000   0.00000   0.00000   0.00000\n");
+    dyn::ResultCase c;
+    c.set(dyn::RESULT_OMEG_D, dir.file("omeg_d"));
+    c.set(dyn::RESULT_MODE_D, dir.file("mode_d"));
+    int tables = 0;
+    dyn::READ_MODE_TABLE_COUNT(c, tables);
+    EXPECT_EQ(tables, 2);
+    std::vector<float> shape(6, -1.0f);
+    float omega = 0.0f;
+    int status = -1;
+    dyn::READ_MODE_SHAPE(c, shape, 2, omega, 1, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(omega, 9.0f);   // the second table's
+    EXPECT_EQ(shape, (std::vector<float>{0.0f, 0.25f, 0.0f, 0.0f, 1.0f, 0.0f}));
+    std::vector<float> unit(6, -1.0f);
+    const std::vector<int32_t> selected{1};
+    dyn::READ_SELECTED_MODE_SHAPES(c, 1, selected, unit, status, 2);
+    ASSERT_EQ(status, 0);
+    const float n = std::sqrt(0.25f * 0.25f + 1.0f);   // the second block's length
+    EXPECT_NEAR(unit[1], 0.25f / n, 1e-6f);
+    EXPECT_NEAR(unit[4], 1.0f / n, 1e-6f);
+    EXPECT_EQ(unit[0], 0.0f);
+    // The first table, asked for by its number.
+    std::vector<float> table(5, 0.0f), extremes(6, 0.0f);
+    dyn::READ_MODE_TABLE(c, table, 1, status, 2, extremes, nullptr, 1);
+    ASSERT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(table[0], 0.5f);   // βx of stage 1
+    dyn::READ_MODE_TABLE(c, table, 1, status, 2, extremes, nullptr, 3);
+    EXPECT_EQ(status, -1);   // no third table
+    // A file of one table (a single stage) reads its only block.
+    testkit::write_file(dir.file("omeg_d"), "     1     2\n heading\n"
+                                            "    1  0.1E+02  0.6E+00  0.2E-01  0.5E+00  0.1E+00  0.0E+00\n");
+    dyn::READ_MODE_SHAPE(c, shape, 2, omega, 1, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(shape, (std::vector<float>{1.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f}));
+}
+
 // Two mid-course tables in T_Eign: the scan lists both labels, a read takes
 // a mode's ω and translations of the block asked for; a mode the block lacks
 // and a file cut short both fail.

@@ -149,6 +149,44 @@ TEST(SetRayleighDamping, ClosedFormValuesAndEcho)
     EXPECT_TRUE(has_line(text, list_line("Newmark_P.alf1_1:", 0.02)));
 }
 
+// Frequencies stamped before the structure (a model changed after its
+// eigenvalue run) are named on the log with both stamps before they damp
+// the run; frequencies written after it, or a description without a stamp,
+// give no such line.
+TEST(SetRayleighDamping, FrequenciesOlderThanTheStructureAreNamed)
+{
+    struct Row { const char *omeg_d, *structure; bool named; };
+    const Row rows[] = {
+        {"02-JAN-27/10:00:00  ", "20270102 /10:00:01  ", true},    // the structure saved a second later
+        {"20270102 /10:00:01  ", "02-JAN-27/10:00:00  ", false},
+        {"02-JAN-27/10:00:00  ", " Structure data     ", false},   // a note, no stamp
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.omeg_d) + "| " + r.structure);
+        const fs::path dir = scratch();
+        LogCapture log(dir);
+        dyn::CaseFileTable.reset();
+        dyn::CaseFileTable.file_name(1) = "struct.dat";
+        dyn::CaseFileTable.description(1) = r.structure;
+        dyn::CaseFileTable.file_name(43) = "omeg_d.out";
+        dyn::CaseFileTable.description(43) = r.omeg_d;
+        dyn::NewmarkRecord nm;
+        nm.n_damp_type = 1;
+        nm.n_damp_1 = 1;
+        nm.n_damp_2 = 2;
+        nm.alf1_1 = nm.alf2_1 = 0.02;
+        open_unit5(dir, "omeg_d.dat", kOmega);
+        int error = -1;
+        dyn::SET_RAYLEIGH_DAMPING(nm, error);
+        recio::close(5);
+        EXPECT_EQ(error, 0);
+        const std::string line = std::string(" 注意：omeg_d.out（") + std::string(r.omeg_d).substr(0, 18) +
+                                 "）は struct.dat（" + std::string(r.structure).substr(0, 18) + "）より前に書かれている。";
+        EXPECT_EQ(log.text().find(line) != std::string::npos, r.named) << log.text();
+        dyn::CaseFileTable.reset();
+    }
+}
+
 TEST(SetRayleighDamping, FailuresAndShortTables)
 {
     struct Case { const char* name; int type, mode1, mode2; std::string text; int error; double alf1_1; };

@@ -1,6 +1,6 @@
 // Member and node axes: orthonormal, right-handed, along the member, for
-// arbitrary orientations and rotation angles; the single-precision angle
-// constants show where the analysis keeps them.
+// arbitrary orientations and rotation angles; exactly 0 and ±1 for members
+// along the global axes and node systems turned by multiples of 90 degrees.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,10 +47,10 @@ TEST(SetMemberAxes, OrthonormalAlongTheMemberForAnyOrientation)
         const Dir& d = dirs[m - 1];
         const double L = std::sqrt(d.dx * d.dx + d.dy * d.dy + d.dz * d.dz);
         EXPECT_NEAR(md.members(m).length, L, 1e-12);
-        // Row 1 is the member direction, up to the single-precision angles.
-        EXPECT_NEAR(t(md.member_axes, m, 1, 1), d.dx / L, 2e-5);
-        EXPECT_NEAR(t(md.member_axes, m, 1, 2), d.dy / L, 2e-5);
-        EXPECT_NEAR(t(md.member_axes, m, 1, 3), d.dz / L, 2e-5);
+        // Row 1 is the member direction.
+        EXPECT_NEAR(t(md.member_axes, m, 1, 1), d.dx / L, 1e-15);
+        EXPECT_NEAR(t(md.member_axes, m, 1, 2), d.dy / L, 1e-15);
+        EXPECT_NEAR(t(md.member_axes, m, 1, 3), d.dz / L, 1e-15);
         if (d.rot == 0.0) {
             EXPECT_EQ(t(md.member_axes, m, 2, 3), 0.0);   // local y horizontal
         }
@@ -60,13 +60,34 @@ TEST(SetMemberAxes, OrthonormalAlongTheMemberForAnyOrientation)
             EXPECT_EQ(md.end_axes[18 * (m - 1) + 9 + k], md.member_axes[9 * (m - 1) + k]);
         }
     }
-    // The single-precision constants: along +Y the direction keeps 8.394e-6 on X.
-    EXPECT_NEAR(t(md.member_axes, 2, 1, 1), 8.394e-6, 1e-9);
-    // Along -X: cos(180 DEG) = -0.99999999986.
-    EXPECT_NEAR(t(md.member_axes, 3, 1, 1), -0.99999999986, 1e-11);
-    // Vertical, rotation 0: local y is +Y and local z is -X.
-    EXPECT_NEAR(t(md.member_axes, 5, 2, 2), 1.0, 1e-9);
-    EXPECT_NEAR(t(md.member_axes, 5, 3, 1), -1.0, 1e-9);
+}
+
+// Members along the global axes, rolled by multiples of 90 degrees: their
+// matrices hold exactly 0 and ±1, as the formulas of the axes give them
+// with cos and sin of multiples of 90 (T = Rx(-roll) Ry(-tilt) Rz(-azimuth),
+// azimuth 90 along +Y, 180 along -X, tilt -90 rising): no component of one
+// global direction leaks into another's.
+TEST(SetMemberAxes, MembersAlongTheGlobalAxesAreExact)
+{
+    struct Row { double dx, dy, dz, roll; double T[3][3]; };
+    const Row rows[] = {
+        {5, 0, 0, 0, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {-5, 0, 0, 0, {{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}}},
+        {0, 4, 0, 0, {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}},
+        {0, -4, 0, 90, {{0, -1, 0}, {0, 0, 1}, {-1, 0, 0}}},
+        {0, 0, 3, 0, {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},    // local y +Y, local z -X
+        {0, 0, 3, 90, {{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}}},
+        {0, 0, -3, 180, {{0, 0, -1}, {0, -1, 0}, {-1, 0, 0}}},
+        {2, 0, 0, -270, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.dx << " " << r.dy << " " << r.dz << " roll " << r.roll);
+        dyn_test::Model md;
+        md.member(md.node(1, 2, 3), md.node(1 + r.dx, 2 + r.dy, 3 + r.dz), md.element(1, 1, 1, 1, 1, 1), r.roll);
+        ASSERT_EQ(md.set_up(), 0);
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) EXPECT_EQ(t(md.member_axes, 1, i, j), r.T[i - 1][j - 1]) << i << "," << j;
+    }
 }
 
 TEST(SetMemberAxes, CoincidentNodesDoNotFail)
@@ -80,8 +101,8 @@ TEST(SetMemberAxes, CoincidentNodesDoNotFail)
     dyn::MEMBER_LENGTHS(md.members, md.nodes, md.P);
     dyn::SET_MEMBER_AXES(T, md.P, md.nodes, md.members);
     EXPECT_EQ(md.members(1).length, 0.0);
-    EXPECT_NEAR(T[0], std::cos(90 * dyn::DEG_SINGLE), 1e-15);   // T(1,1)
-    EXPECT_NEAR(T[0 + 3 * 2], -1.0, 1e-9);                                  // T(1,3): local x to -Z
+    EXPECT_EQ(T[0], 0.0);            // T(1,1)
+    EXPECT_EQ(T[0 + 3 * 2], -1.0);   // T(1,3): local x to -Z
 }
 
 TEST(NodeAxes, OrthonormalAndCombinedWithMemberAxes)
@@ -116,13 +137,14 @@ TEST(NodeAxes, OrthonormalAndCombinedWithMemberAxes)
                 }
         }
     }
-    // A 90-degree turn about Z: global X is about -1 along the node's y.
+    // A 90-degree turn about Z: global X is exactly -1 along the node's y.
     const double f[3] = {10, 0, 0};
     double w[3];
     dyn::VEC3_BY_TRANSPOSE(Vec1<const double>(f, 3), Vec1<double>(w, 3),
                            Vec1<const double>(md.node_axes.data() + 9, 9));
-    EXPECT_NEAR(w[1], -10.0, 1e-8);
-    EXPECT_NEAR(w[0], 8.394e-5, 1e-8);
+    EXPECT_EQ(w[1], -10.0);
+    EXPECT_EQ(w[0], 0.0);
+    EXPECT_EQ(w[2], 0.0);
 }
 
 TEST(SelectMemberAxis, PlaneNormalPicksTheCloserLocalAxis)

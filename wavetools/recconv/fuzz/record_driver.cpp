@@ -3,8 +3,9 @@
 // record (given), as the dialog runs them: the header shown by the input
 // command, then the output command with the fields the user typed (the
 // count, the step, the scale, the header lines, the target maximum), the
-// wave written to <folder>/record.dat. One line on standard output: the
-// result of each command.
+// wave written to <folder>/record.dat unless the command's own check of
+// the typed values refuses them (OUTPUT_CHECK_RC, as the dialog asks it).
+// One line on standard output: the result of each command, or the refusal.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     const std::string wave = std::string(argv[2]) + "/record.dat";
     const int N = std::atoi(argv[3]);
     const float dt = std::strtof(argv[4], nullptr);
-    const float scale = std::strtof(argv[5], nullptr);
+    float scale = std::strtof(argv[5], nullptr);
     const int H = std::atoi(argv[6]);
     const float target = std::strtof(argv[7], nullptr);
 
@@ -32,7 +33,12 @@ int main(int argc, char** argv)
     rc::FILIN_FN_KNET_RC(header, text::fixed(record, rc::PATH_WIDTH), int(record.size()), lines);
 
     // The dialog's output command: the count and the step as typed, the
-    // whole record as the window.
+    // whole record as the window, refused as the dialog refuses them.
+    if (const std::string m = rc::OUTPUT_CHECK_RC(N, dt, scale, target, 0.0f, 0.0f); !m.empty()) {
+        std::printf("header %d refused %s\n", header, text::to_utf8(m).c_str());
+        return 0;
+    }
+    if (scale == 0.0f) scale = 1.0f;
     std::vector<float> values(std::size_t(N) + 10, 0.0f);
     int read = 0;
     rc::READ_OTHER_RECORD_RC(read, text::fixed(record, rc::PATH_WIDTH), int(record.size()), Vec1<float>(values), N,

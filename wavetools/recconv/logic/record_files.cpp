@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/recio/recio.h"
@@ -169,6 +170,65 @@ std::string OUTPUT_REFUSAL_RC(const int& N, const float& dt, const float& target
                std::to_string(qg::WAVE_LONGEST) + " 個を超えます。波形出力時間の開始時刻と終了時刻で " +
                std::to_string(qg::WAVE_LONGEST) + " 個以内に区切って下さい";
     return {};
+}
+
+void SCALE_WINDOW_RC(int& result, Vec1<float> values, const int& S, const int& E, const float& target, float& peak)
+{
+    if (S < 0 || S > E || std::size_t(E) > values.size()) {
+        result = RC_BAD_ARGUMENTS;
+        return;
+    }
+    float m = 0.0f;
+    for (int i = S + 1; i <= E; ++i) m = std::max(m, std::fabs(values(i)));
+    if (target > 0.0f && m > 0.0f) {
+        const float factor = target / m;
+        m = 0.0f;
+        for (int i = S + 1; i <= E; ++i) {
+            values(i) *= factor;
+            m = std::max(m, std::fabs(values(i)));
+        }
+    }
+    peak = m;
+    result = RC_OK;
+}
+
+double HEADER_SAMPLING_FREQUENCY_RC(const HeaderLines& lines)
+{
+    const std::string& line = lines[10];
+    const std::string label = "Sampling Freq";
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos) return 0.0;
+    // The value follows the label and its unit "(Hz)".
+    std::size_t from = line.find(')', at + label.size());
+    from = from == std::string::npos ? at + label.size() : from + 1;
+    const char* begin = line.c_str() + from;
+    char* end = nullptr;
+    const double f = std::strtod(begin, &end);
+    return end != begin && std::isfinite(f) && f > 0.0 ? f : 0.0;
+}
+
+std::string STEP_REFUSAL_RC(const HeaderLines& lines, const float& dt)
+{
+    const double f = HEADER_SAMPLING_FREQUENCY_RC(lines);
+    if (f == 0.0 || std::fabs(double(dt) * f - 1.0) <= 1.0e-4) return {};
+    return "エラー：増分時間（" + seconds(dt) + " 秒）が入力ファイルのヘッダ(11)のサンプリング周波数 " + seconds(f) +
+           " Hz と合いません。増分時間は " + seconds(1.0 / f) + " 秒として下さい";
+}
+
+std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, const float& peak)
+{
+    return "正常に出力しました\n出力した加速度 " + std::to_string(E - S) + " 個（" + seconds(double(S) * double(dt)) +
+           "〜" + seconds(double(E) * double(dt)) + " 秒）、最大加速度 " + seconds(peak) + " gal";
+}
+
+std::string OUTPUT_CHECK_RC(const int& N, const float& dt, const float& scale, const float& target,
+                            const float& start, const float& end)
+{
+    if (N <= 0) return "エラー：地震波形の個数が設定されていません。";
+    if (!(dt > 0.0f)) return "エラー：サンプリング間隔が設定されていません。";
+    if (scale <= 0.0f && target <= 0.0f)
+        return "エラー：スケーリングファクターと最大加速度の両者が設定されていません。どちらかを設定してください";
+    return OUTPUT_REFUSAL_RC(N, dt, target, start, end);
 }
 
 std::string TITLE_FIELD(const std::string& memo)

@@ -78,6 +78,38 @@ extern const char* const MSG_FIELD_END;
 std::string OUTPUT_REFUSAL_RC(const int& N, const float& dt, const float& target, const float& start,
                               const float& end);
 
+// SCALE_WINDOW_RC  The window values(S + 1 .. E) as they are written:
+// scaled so that their largest absolute value is `target` when target > 0
+// (a window of zeros stays zero), the values outside it untouched; peak
+// out: the largest absolute value of the window then. result 0, or 3 for
+// a window outside 0 <= S <= E <= values (nothing changed).
+void SCALE_WINDOW_RC(int& result, Vec1<float> values, const int& S, const int& E, const float& target, float& peak);
+
+// HEADER_SAMPLING_FREQUENCY_RC  The sampling frequency [Hz] that line 11 of
+// a K-NET header gives after its label ("Sampling Freq(Hz)   100Hz"); 0 when
+// the line is no such line or gives no positive number.
+double HEADER_SAMPLING_FREQUENCY_RC(const HeaderLines& lines);
+
+// STEP_REFUSAL_RC  The output command's check of the time step against the
+// record's header: a step that is not one over the sampling frequency the
+// header gives (to a part in 10^4) would write the record stretched or
+// squeezed in time. The message names both and the step they ask for;
+// empty when they agree or the header gives no frequency.
+std::string STEP_REFUSAL_RC(const HeaderLines& lines, const float& dt);
+
+// WRITTEN_MESSAGE_RC  What the output command says of a file written: the
+// values, their time window and the largest absolute acceleration written.
+std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, const float& peak);
+
+// OUTPUT_CHECK_RC  Every check the output command makes of the values the
+// user typed before it reads the record, in its order: a count of 0 or
+// less, a step not above 0, neither a scale nor a maximum acceleration
+// above 0, then OUTPUT_REFUSAL_RC. The message the command shows; empty
+// when the wave may be written. Whatever writes a wave from typed values
+// (the dialog, the readers' fuzz driver) asks it.
+std::string OUTPUT_CHECK_RC(const int& N, const float& dt, const float& scale, const float& target,
+                            const float& start, const float& end);
+
 // The title of the wave file from the memo: its first 300 bytes, cut so
 // that no double-byte character is split, blank-padded to 300.
 std::string TITLE_FIELD(const std::string& memo);

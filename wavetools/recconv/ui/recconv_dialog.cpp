@@ -177,19 +177,11 @@ void RecconvDialog::OnWaveFileOutput()
     float scale = float(scale_);
     const float target = target_;
     const std::string title = TITLE_FIELD(memo_);
-    if (N <= 0) {
-        ui::message_box("エラー：地震波形の個数が設定されていません。");
+    if (const std::string m = OUTPUT_CHECK_RC(N, dt, scale, target, start_, end_); !m.empty()) {
+        ui::message_box(m);
         return;
     }
-    if (!(dt > 0.0f)) {
-        ui::message_box("エラー：サンプリング間隔が設定されていません。");
-        return;
-    }
-    if (scale <= 0.0f && target <= 0.0f) {
-        ui::message_box("エラー：スケーリングファクターと最大加速度の両者が設定されていません。どちらかを設定してください");
-        return;
-    }
-    if (const std::string m = OUTPUT_REFUSAL_RC(N, dt, target, start_, end_); !m.empty()) {
+    if (const std::string m = STEP_REFUSAL_RC(header_, dt); !m.empty()) {
         ui::message_box(m);
         return;
     }
@@ -211,9 +203,11 @@ void RecconvDialog::OnWaveFileOutput()
         ui::message_box("エラー：領域が確保できません。アプリケーションを停止して下さい");
         return;
     }
+    // The maximum acceleration is that of what is written: the record is
+    // read scaled and levelled, then its window scaled to the target.
     int result = 0;
     READ_OTHER_RECORD_RC(result, text::fixed(path_, PATH_WIDTH), int(path_.size()), Vec1<float>(values_), N, scale,
-                         H, target, zero_mean);
+                         H, 0.0f, zero_mean);
     if (result == RC_OPEN_FAILED) {
         ui::message_box(RECORD_OPEN);
         return;
@@ -233,13 +227,16 @@ void RecconvDialog::OnWaveFileOutput()
         return;
     }
     if (!CheckFileName(*chosen) || chosen->empty()) return;
-    WRITE_KNET_WAVE_FILE_RC(result, text::fixed(*chosen, PATH_WIDTH), int(chosen->size()),
-                            Vec1<const float>(values_), dt, title, S, E);
+    float peak = 0.0f;
+    SCALE_WINDOW_RC(result, Vec1<float>(values_), S, E, target, peak);
+    if (result == RC_OK)
+        WRITE_KNET_WAVE_FILE_RC(result, text::fixed(*chosen, PATH_WIDTH), int(chosen->size()),
+                                Vec1<const float>(values_), dt, title, S, E);
     if (result != RC_OK) {
         ui::message_box("エラー：VARDO用のファイルがオープンできません。処理を中止してください");
         return;
     }
-    ui::message_box("正常に出力しました");
+    ui::message_box(WRITTEN_MESSAGE_RC(S, E, dt, peak));
 }
 
 }  // namespace rc

@@ -8,6 +8,7 @@
 #include <new>
 #include <system_error>
 
+#include "casehub/dcalcl.h"
 #include "platform/num/convert.h"
 #include "platform/text/text.h"
 #include "waves/wave_file.h"
@@ -33,6 +34,13 @@ int value_count(const SineParameters& p)
 }
 
 double period_of(const SineParameters& p, int k) { return p.T0 + k * p.dT; }
+
+// The whole steps of `step` in `duration`, counted as the solvers count a
+// run's steps: a quotient a rounding short of a whole number (0.9 s at
+// 0.01 s divides to 89.99999999999999) is that number, so that a segment of
+// whole cycles keeps its last sample and the next starts at phase zero.
+// 0 when the quotient is not positive.
+int whole_steps(double duration, double step) { return casehub::run_step_count(0.0, duration, step); }
 
 // The share of a step by which the summed time may fall short of T1 and
 // still be T1's step: far above the rounding of 10^6 additions, far below
@@ -123,12 +131,12 @@ int GenerateSineWave(const SineParameters& p, SineWave& wave)
     } catch (const std::bad_alloc&) {
         return SINE_NO_STORAGE;
     }
-    w.M = p.mode == 0 ? num::saturating_int32(p.interval / p.T0) : p.cycles;
+    w.M = p.mode == 0 ? whole_steps(p.interval, p.T0) : p.cycles;
     // The running step counts, summed as reals: past the integers an entry
     // only has to stay beyond every step of the record, so it holds there.
     double sum = 0.0;
     for (int k = 0; k < w.K; ++k) {
-        sum += double(num::saturating_int32(period_of(p, k) * w.M / p.dt));
+        sum += double(whole_steps(period_of(p, k) * w.M, p.dt));
         w.table[std::size_t(k)] = num::saturating_int32(sum);
     }
     w.period_log = log_entry(" st(%d)=%.3f; ", 0, p.T0);

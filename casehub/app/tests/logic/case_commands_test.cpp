@@ -11,6 +11,12 @@
 #include <filesystem>
 #include <optional>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "casehub/case_lock.h"
+
 using namespace casehub;
 using namespace casehub::app;
 using namespace casehub_test;
@@ -161,14 +167,98 @@ TEST_F(CaseCommands, NewCaseIsHeldAndTheOneBeforeReleased)
     EXPECT_EQ(marks("m.ctl"), "* ");
 }
 
-TEST_F(CaseCommands, NewLumpedCaseWritesItsDefaultsAndIsNotHeld)
+// A new lumped-mass case is held as an opened one is, so that its release
+// clears the hold mark a program's start sets along with its own; its
+// file is born free, without a program-started mark.
+TEST_F(CaseCommands, NewLumpedCaseWritesItsDefaultsAndIsHeldUntilReleased)
 {
+    ASSERT_TRUE(open_case(session, dir.file("a.ctl"), sink));
     int runs = 0;
-    ASSERT_TRUE(new_lumped_case(session, dir.file("l.ctl"), [&] { ++runs; }, sink));
+    std::string marks_in_sequence;
+    ASSERT_TRUE(new_lumped_case(session, dir.file("l.ctl"), [&] {
+        ++runs;
+        marks_in_sequence = marks("l.ctl");
+    }, sink));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(view.ctl_state, 1);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("l.ctl")));
-    EXPECT_FALSE(session.held);
+    EXPECT_EQ(marks_in_sequence, "* ");
+    EXPECT_EQ(marks("a.ctl"), "  ") << "the case held before is released";
+    EXPECT_TRUE(session.held);
+    EXPECT_EQ(session.held_path, dir.file("l.ctl"));
+    EXPECT_TRUE(casehub::case_keeper(dir.file("l.ctl")).self);
+    release_held_case(session);
+    EXPECT_EQ(marks("l.ctl"), "  ");
+    EXPECT_FALSE(casehub::case_keeper(dir.file("l.ctl")).kept);
+}
+
+// A hold mark left by a Casehub that ended without clearing it (no process
+// keeps the case): the open says so and asks; Yes opens and holds the
+// case, No leaves it as it was. A case a running Casehub keeps is refused
+// with the in-use message and nothing asked.
+TEST_F(CaseCommands, AHoldMarkThatNothingKeepsIsOfferedToBeCleared)
+{
+    struct Case {
+        const char* what;
+        bool kept_elsewhere;
+        std::optional<bool> answer;   // nothing: no way to ask
+        bool opened;
+    };
+    const Case cases[] = {
+        {"kept by a running Casehub", true, true, false},
+        {"left", false, false, false},
+        {"nobody to ask", false, std::nullopt, false},
+        {"cleared", false, true, true},
+    };
+    const std::string a = dir.file("a.ctl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        release_held_case(session);
+        // The mark as a Casehub that crashed left it.
+        write_file(a, control_file({title_record("a.ctl"), kind_record("disp_s", "disp_s.dat"),
+                                    kind_record("S_Cont", "S_Cont.ctl", '*', ' ')}));
+        pid_t keeper = -1;
+        int said[2] = {-1, -1};
+        if (c.kept_elsewhere) {
+            ASSERT_EQ(::pipe(said), 0);
+            keeper = ::fork();
+            if (keeper == 0) {
+                const char k = casehub::keep_case(a) ? 'y' : 'n';
+                if (::write(said[1], &k, 1) != 1) ::_exit(1);
+                ::pause();
+                ::_exit(0);
+            }
+            char k = 'n';
+            ASSERT_EQ(::read(said[0], &k, 1), 1);
+            ASSERT_EQ(k, 'y');
+        }
+        std::vector<std::string> asked;
+        session.ask = nullptr;
+        if (c.answer)
+            session.ask = [&, yes = *c.answer](const std::string& q) {
+                asked.push_back(q);
+                return yes;
+            };
+        shown.clear();
+        EXPECT_EQ(open_case(session, a, sink, false), c.opened);
+        if (keeper > 0) {
+            ::kill(keeper, SIGKILL);
+            ::waitpid(keeper, nullptr, 0);
+            ::close(said[0]);
+            ::close(said[1]);
+        }
+        const std::vector<std::string> question{stale_mark_question(a, true)};
+        EXPECT_EQ(asked, c.answer && !c.kept_elsewhere ? question : std::vector<std::string>{});
+        EXPECT_EQ(shown, c.kept_elsewhere ? std::vector<std::string>{"エラー「" + a + "」は\n既に使用されています。他のコントロールファイルを指定してください"}
+                                          : std::vector<std::string>{});
+        EXPECT_EQ(marks("a.ctl"), "* ");
+        EXPECT_EQ(session.held, c.opened);
+        EXPECT_EQ(casehub::case_keeper(a).self, c.opened);
+    }
+    release_held_case(session);
+    EXPECT_EQ(marks("a.ctl"), "  ");
+    EXPECT_EQ(stale_mark_question("/c/a.ctl", false),
+              "\"/c/a.ctl\"\nis marked in use, but no program holds it now:\nthe Casehub that held it ended without "
+              "giving it back.\nClear the mark and open the case?");
 }
 
 // The open command's box: the path, the title, then for the structure data
@@ -240,9 +330,9 @@ TEST(CopiedCase, TheBoxNamesTheCaseAndWhereItsCopyIs)
         const char* text;
     };
     const Case cases[] = {
-        {true, "ケース /usr/share/vardo/examples/frame3/frame3.ctl はその場所に書き込めないため、\n"
+        {true, "ケース /usr/share/vardo/examples/frame3/frame3.ctl はその場所では書き込まないため、\n"
                "/home/u/VARDO/frame3 にコピーしました。\n開いているのはこのコピーです。"},
-        {false, "The case /usr/share/vardo/examples/frame3/frame3.ctl cannot be written where it lies;\n"
+        {false, "The case /usr/share/vardo/examples/frame3/frame3.ctl is not written where it lies;\n"
                 "it was copied to /home/u/VARDO/frame3,\nand the copy is open."},
     };
     for (const Case& c : cases)

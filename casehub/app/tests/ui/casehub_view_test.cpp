@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -13,7 +14,9 @@
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/app/ui/rename_dialog.h"
+#include "casehub/control_data.h"
 #include "casehub/registry.h"
+#include "casehub/wave_registration.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/commands.h"
@@ -295,6 +298,95 @@ TEST_F(CasehubProgram, ExampleTakesEveryKindAndDatesAWriteCleanly)
     EXPECT_TRUE(std::regex_match(date, std::regex("[0-9]{8} /[0-9]{2}:[0-9]{2}:[0-9]{2}  "))) << '"' << date << '"';
 }
 
+// A wave registered by another program (Quakegen's registration) while
+// Casehub's dialog that shows the case's waves is open and OK'd as it was
+// shown: the case keeps the registered wave.
+TEST_F(CasehubProgram, AWaveRegisteredWhileADialogIsOpenStays)
+{
+    struct Case {
+        const char* what;
+        int command;
+    };
+    const Case cases[] = {{"dynamic control files", DYNAMIC_FILES_COMMAND},
+                          {"calculation control data", DCALCL_COMMAND}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        open();
+        ui::ScriptedAsker script;
+        script.answer_dialog([&](ui::Dialog& d) {
+            const casehub::WaveRegistration r =
+                casehub::register_wave(ctl.string(), casehub::WAVE_KIND_Y, (dir / "wave_y.dat").string());
+            EXPECT_TRUE(r.result) << r.result.message;
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        view->commands().run(c.command);
+        EXPECT_EQ(script.messages(), std::vector<std::string>{});
+        const std::string y = record_of(ctl, "yeathf");
+        EXPECT_EQ(y.substr(0, 24), "|| ||yeathf||wave_y.dat ") << y;
+    }
+}
+
+// A wave named in Casehub's own calculation control data, on a plane frame
+// (its information file says the X-Z plane) whose data say a
+// three-dimensional analysis: the run follows the wave as it follows one
+// Quakegen registers, its second stage as long as the wave (2048 samples
+// of 0.02 s: 40.96 s) and the analysis in the model's plane, and a box
+// says so; a stage the user typed in the same dialog stands.
+TEST_F(CasehubProgram, AWaveNamedInTheCalculationDataSetsTheStageAndThePlane)
+{
+    struct Case {
+        const char* what;
+        const char* typed_stage;   // typed in the dialog; nullptr left as shown
+        float stage;
+        const char* note_ja;
+        const char* note_en;
+    };
+    const Case cases[] = {
+        {"left as shown", nullptr, 40.96f,
+         "第２段階の解析時間を地震波の長さ 40.96 秒としました。\n平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
+         "The second stage now lasts 40.96 s, the length of the wave.\nThe model is a plane frame, so the analysis "
+         "type is now \"2 dimentions x - z plan\"."},
+        {"a stage typed", "5", 5.0f, "平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
+         "The model is a plane frame, so the analysis type is now \"2 dimentions x - z plan\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        std::string bytes = testkit::read_file(ctl);
+        const std::size_t info = bytes.find("||info  ");
+        ASSERT_NE(info, std::string::npos);
+        bytes[info - 1] = ' ';   // the information file read
+        testkit::write_file(ctl, bytes);
+        testkit::write_file(dir / "info.dat", "2 2 1 2 0 0 3 1 0\n");   // grid lines in X only: the X-Z plane
+        std::string wave = "Registered wave\n2048 0.020\n";
+        for (int k = 0; k < 2048; ++k) wave += (k % 8 == 7) ? "     0.000\n" : "     0.000";
+        testkit::write_file(dir / "quake.dat", wave);
+        open();
+        ui::ScriptedAsker script;
+        script.answer_dialog([&](ui::Dialog& d) {
+            EXPECT_EQ(d.checked(1288), 1) << "shown as a three-dimensional analysis";
+            d.set_check(1087, 1);   // the Y wave read
+            d.set_text(1090, "quake.dat");
+            if (c.typed_stage) d.set_text(SECOND_STAGE_TIME, c.typed_stage);
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        });
+        script.answer(ui::IDOK);   // what the run follows
+        view->commands().run(DCALCL_COMMAND);
+        EXPECT_EQ(script.messages(),
+                  std::vector<std::string>{ui::language() == ui::Language::japanese ? c.note_ja : c.note_en});
+        std::array<std::int32_t, 8> I{};
+        std::array<float, 13> R{};
+        ASSERT_TRUE(casehub::read_control_data((dir / "dcalcl.dat").string(), I, R).result);
+        EXPECT_EQ(I[2], 1);   // the Y wave's input
+        EXPECT_EQ(I[7], 1);   // the X-Z plane
+        EXPECT_FLOAT_EQ(R[1], c.stage);
+        EXPECT_EQ(record_of(ctl, "yeathf").substr(0, 22), "|| ||yeathf||quake.dat");
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -366,6 +458,28 @@ TEST_F(CasehubProgram, OpenStartsWhereTheCaseIsAndTellsWhatItHolds)
         EXPECT_EQ(script.file_requests()[0].name, "frame3.ctl");
     }
     EXPECT_EQ(taken.size(), 1u);
+}
+
+// The hold mark of a Casehub that crashed on the case: the open command
+// asks, in a Yes/No box, whether to clear it; Yes opens the case.
+TEST_F(CasehubProgram, AHoldMarkThatNothingKeepsIsClearedOnYes)
+{
+    start();
+    std::string bytes = testkit::read_file(ctl);
+    const std::size_t at = bytes.find("||S_Cont");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at - 1] = '*';   // column 3 of the record
+    testkit::write_file(ctl, bytes);
+    ui::ScriptedAsker script;
+    script.answer_file(ctl.string());
+    script.answer(ui::IDYES);
+    script.answer(ui::IDOK);   // what the case holds
+    view->commands().run(ui::ID_FILE_OPEN);
+    ASSERT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(script.shown()[1].text, stale_mark_question(ctl.string(), ui::language() == ui::Language::japanese));
+    EXPECT_EQ(script.shown()[1].flags & 0xF, unsigned(ui::MB_YESNO));
+    EXPECT_EQ(hub->view().ctl_path, ctl.string());
+    EXPECT_EQ(column(record_of(ctl, "S_Cont"), 3), '*');
 }
 
 // "表示 > 固有値解析の結果" where no program can show the log: the desktop's

@@ -4,6 +4,7 @@
 // Also the display buffers: what a worker publishes is one step, whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -152,22 +153,31 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         const std::vector<std::string> box_lines = testkit::lines_of(host.messages.back());
         const std::vector<LoggedMode> logged = last_logged_modes(ours / "EOUTPUT");
         ASSERT_FALSE(logged.empty());
-        ASSERT_EQ(box_lines.size(), logged.size() + 2);
         EXPECT_EQ(box_lines[0], "固有値解析は正常終了しました。");
-        EXPECT_EQ(box_lines[1], "モード  固有周期(秒)  固有振動数(Hz)  刺激係数");
-        // Beside each period its participation along X and Y, as the last
+        // Both stages' tables, each under its name; the second, the last
+        // table of omeg_d, after "第2段階".
+        ASSERT_GE(box_lines.size(), 2u);
+        EXPECT_EQ(box_lines[1], "第1段階");
+        const auto second = std::find(box_lines.begin(), box_lines.end(), std::string("第2段階"));
+        ASSERT_NE(second, box_lines.end());
+        const std::vector<std::string> stage2(second + 1, box_lines.end());
+        ASSERT_EQ(stage2.size(), logged.size() + 1);
+        EXPECT_EQ(stage2[0], "モード  固有周期(秒)  固有振動数(Hz)  刺激係数");
+        // Beside each period its participation along X, Y and Z, as the last
         // table of omeg_d holds them (mode, ω, T, h, βx, βy, βz).
         const std::vector<std::vector<double>> table = last_omeg_table(ours / "omeg_d.out");
         ASSERT_EQ(table.size(), logged.size());
         bool along_x = false, along_y = false;
         for (std::size_t i = 0; i < logged.size(); ++i) {
-            SCOPED_TRACE(box_lines[i + 2]);
-            std::istringstream row(box_lines[i + 2]);
-            std::string mode, period, frequency, x_label, y_label;
-            double bx = 0.0, by = 0.0;
-            row >> mode >> period >> frequency >> x_label >> bx >> y_label >> by;
+            SCOPED_TRACE(stage2[i + 1]);
+            std::istringstream row(stage2[i + 1]);
+            std::string mode, period, frequency, x_label, y_label, z_label;
+            double bx = 0.0, by = 0.0, bz = 0.0;
+            row >> mode >> period >> frequency >> x_label >> bx >> y_label >> by >> z_label >> bz;
             EXPECT_EQ(x_label, "βx");
             EXPECT_EQ(y_label, "βy");
+            EXPECT_EQ(z_label, "βz");
+            EXPECT_NEAR(bz, table[i][6], 0.5e-3);
             EXPECT_EQ(mode, logged[i].mode);
             EXPECT_EQ(period, logged[i].period);
             EXPECT_EQ(frequency, logged[i].frequency);

@@ -281,6 +281,22 @@ TEST_F(DynsolveProgram, OneControlPanelWhoseSettingsTheProgramTakes)
     EXPECT_TRUE(script.shown().empty());
 }
 
+// The start command names what it starts: the time history of the
+// example's type 7, the eigenvalue analysis once the case is of type 6.
+TEST_F(DynsolveProgram, TheStartCommandNamesTheAnalysisItStarts)
+{
+    DynsolveView* v = new_view();
+    frame->activate(v);
+    struct Case { int panel_type; const char *japanese, *english; };
+    const Case cases[] = {{1, "", ""}, {0, "固有値解析開始", "Start Eigenvalue Analysis"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel_type);
+        ASSERT_TRUE(program.take_panel_settings(c.panel_type, 5, 1));
+        // An empty text keeps the menu's own caption, "動的解析開始".
+        EXPECT_EQ(frame->command_state(ID_START_ANALYSIS).text, ui::pick(c.japanese, c.english));
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -289,8 +305,9 @@ using namespace dyn::app;
 
 // The graphs of the example case on its time base: the ground moves after
 // the first (static) stage of 1 s, and 4 s of dynamic stage follow in
-// records of 0.1 s. The X wave (400 values of 0.01 s) starts after 100
-// zeros; the displacement axis spans the 51 records of lead-in and run,
+// records of 0.1 s. The X wave (400 values of 0.01 s) starts after the
+// zeros up to 1 s, its sample k at 1 s + k x 0.01 s as the solvers take it;
+// the displacement axis spans the 51 records of lead-in and run,
 // (51 + 1) x 0.1 = 5.2 s, as the control panel's analysis time says.
 TEST_F(DynsolveProgram, GraphsRunOnTheCaseTimeBaseAfterTheFirstStage)
 {
@@ -298,15 +315,15 @@ TEST_F(DynsolveProgram, GraphsRunOnTheCaseTimeBaseAfterTheFirstStage)
     DynsolveView* quake = new_view();
     quake->commands().run(ID_QUAKE_X);
     const CDynviewwave& wave = quake->wave().graph();
-    ASSERT_EQ(wave.point_count(), 500);
-    EXPECT_FLOAT_EQ(wave.duration(), 5.0f);
+    ASSERT_EQ(wave.point_count(), 501);   // 0 s .. 5 s, 0.01 s apart
     const std::span<const float> v = wave.curve();
-    EXPECT_TRUE(std::all_of(v.begin(), v.begin() + 100, [](float a) { return a == 0.0f; }));
+    EXPECT_TRUE(std::all_of(v.begin(), v.begin() + 102, [](float a) { return a == 0.0f; }));
     // The record's second value (0.946 gal of a 2.563-gal third) is the
-    // first that moves: 1.01 s.
-    EXPECT_NE(v[101], 0.0f);
-    EXPECT_LT(wave.ValueAtTime(0.99f), 1e-6f);
-    EXPECT_GT(wave.ValueAtTime(1.01f), 0.0f);
+    // first that moves: 1.02 s, and half of it at 1.015 s.
+    EXPECT_NE(v[102], 0.0f);
+    EXPECT_LT(wave.ValueAtTime(1.005f), 1e-6f);
+    EXPECT_NEAR(wave.ValueAtTime(1.015f), 0.5f * v[102], 1e-3f * std::fabs(v[102]));
+    EXPECT_NEAR(wave.ValueAtTime(1.02f), v[102], 1e-2f * std::fabs(v[102]));
 
     DynsolveView* structure = new_view();
     structure->commands().run(ID_STRUCTURE_WINDOW);
@@ -650,19 +667,25 @@ TEST_F(DynsolveProgram, TheEigenRunsBoxGivesEachPeriodsDirectionOrNamesAnEmptyMa
             }
         }
         ASSERT_FALSE(rows.empty());
-        ASSERT_EQ(box.size(), rows.size() + 2);
-        EXPECT_NE(box[1].find(english ? "Participation" : "刺激係数"), std::string::npos);
+        // The second stage's table, omeg_d's last, under its name.
+        const auto second = std::find(box.begin(), box.end(), std::string(english ? "Stage 2" : "第2段階"));
+        ASSERT_NE(second, box.end());
+        const std::vector<std::string> stage2(second + 1, box.end());
+        ASSERT_EQ(stage2.size(), rows.size() + 1);
+        EXPECT_NE(stage2[0].find(english ? "Participation" : "刺激係数"), std::string::npos);
         int first_x = 0, first_y = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(box[i + 2]);
+            SCOPED_TRACE(stage2[i + 1]);
             ASSERT_EQ(rows[i].size(), 7u);
-            std::istringstream f(box[i + 2]);
+            std::istringstream f(stage2[i + 1]);
             int mode = 0;
-            double period = 0.0, frequency = 0.0, bx = 0.0, by = 0.0;
-            std::string x_label, y_label;
-            f >> mode >> period >> frequency >> x_label >> bx >> y_label >> by;
+            double period = 0.0, frequency = 0.0, bx = 0.0, by = 0.0, bz = 0.0;
+            std::string x_label, y_label, z_label;
+            f >> mode >> period >> frequency >> x_label >> bx >> y_label >> by >> z_label >> bz;
             EXPECT_EQ(x_label, "βx");
             EXPECT_EQ(y_label, "βy");
+            EXPECT_EQ(z_label, "βz");
+            EXPECT_NEAR(bz, rows[i][6], 0.6e-3);
             EXPECT_EQ(mode, int(i) + 1);
             EXPECT_NEAR(period, rows[i][2], 0.6e-4 + 1e-6 * rows[i][2]);
             EXPECT_NEAR(bx, rows[i][4], 0.6e-3);

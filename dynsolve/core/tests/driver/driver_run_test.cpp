@@ -778,37 +778,29 @@ TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
     }
 }
 
-// A section record whose capacities are 1e-21 (a slip for 0): the member's
-// plasticity value would overflow a 4-byte real, and the stamped stsp_d
-// must still hold finite numbers only.
-TEST_F(DriverRun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+// A section record whose capacities are 1e-36 (a slip for 0): the member's
+// plasticity value would pass the 4-byte reals of stsp_d. The set-up stops
+// with the element data's code, the log names the file, the record and the
+// value, and nothing is written or stamped.
+TEST_F(DriverRun, ATinyCapacityIsRefusedAtTheSetUp)
 {
     const fs::path dir = scratch();
     Frame frame = column(E, I, L, W);
-    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-21 1e-21 1e-21 0\n";
+    const std::string plain = " 0 0 0 0 0 0 0 0\n", tiny = " 0 0 0 0 1e-36 1e-36 1e-36 0\n";
     const std::size_t at = frame.structure.find(plain);   // the element record comes first
     ASSERT_NE(at, std::string::npos);
     frame.structure.replace(at, plain.size(), tiny);
     const CaseFolder f = write_case(dir, frame, Controls{});
+    const std::string ctl = read_file(f.ctl);
     Window w;
     w.setup(f, 7);
-    ASSERT_EQ(w.error, 0);
-    w.run(10);
-    ASSERT_EQ(w.finished, 1);
-    const auto stsp = records_of(dir / "stsp_d.dat");
-    ASSERT_FALSE(stsp.empty());
-    float largest = 0.0f;
-    for (const std::string& r : stsp)
-        for (const float x : floats_of(r.substr(4))) {
-            ASSERT_TRUE(std::isfinite(x));
-            largest = std::max(largest, std::abs(x));
-        }
-    EXPECT_EQ(largest, std::numeric_limits<float>::max());   // the ratio, held
-    std::istringstream in(read_file(f.ctl));
-    int stamped = 0;
-    for (std::string l; std::getline(in, l);)
-        if (l.size() >= 86 && l.substr(5, 6) == "stsp_d" && std::isdigit(static_cast<unsigned char>(l[66]))) ++stamped;
-    EXPECT_EQ(stamped, 1);
+    EXPECT_EQ(w.error, 13);
+    w.call(99);   // the window layer's end of a refused set-up
+    EXPECT_FALSE(fs::exists(dir / "stsp_d.dat"));
+    EXPECT_EQ(read_file(f.ctl), ctl);
+    if (recio::opened(76)) recio::close(76);
+    EXPECT_NE(read_file(dir / "DOUTPUT").find(" の塑性耐力：0 でない値が 1.0E-09 より小さい：" + (dir / "struct.dat").string()),
+              std::string::npos);
 }
 
 TEST_F(DriverRun, SingularModelStopsWithCode100AndFinishesLater)

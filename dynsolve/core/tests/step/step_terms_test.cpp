@@ -388,3 +388,88 @@ TEST(GroundLoadMemberMass, NothingWithoutConsistentMasses)
 }
 
 }  // namespace
+
+namespace {
+
+// The ground's inertia on a member with consistent mass whose ends lie on a
+// rigid floor, both slaves at offsets from the floor's master: under a
+// ground translation the floor translates without turning, so the member's
+// mass m = μ L is carried with the ground, and the load on the master is
+// the inertia of that mass: −m g along the motion and, about the master,
+// −g times the first moment of the mass, Σ a dm = m (a_i + a_j)/2 for g
+// along x (b for y), the offset coefficients running linearly along the
+// member. Worked from the mass and its position, apart from the matrix.
+// The member lies along x; its condensed mass acts on the master's x, y,
+// θ (unknowns 1, 2, 3) and each end's own z and rotations about x and y.
+struct FloorMember {
+    Array1<dyn::NodeData> nodes{3};
+    Array1<dyn::MemberData> members{1};
+    Array1<dyn::ElementData> elements{1};
+    Array1<dyn::MemberMatrix> mass{1};
+    std::vector<double> end_axes = std::vector<double>(18, 0.0);
+    dyn::ParameterC P;
+    dyn::DynamicLoadRecord load;
+    static constexpr double mu = 0.002, L = 500.0;
+
+    FloorMember(double ai, double bi, double aj, double bj)
+    {
+        const double offsets[2][2] = {{ai, bi}, {aj, bj}};
+        for (int e = 0; e < 2; ++e) {
+            dyn::NodeData& n = nodes(2 + e);
+            n.floor_group = 1;
+            n.floor_offset(1) = offsets[e][0];
+            n.floor_offset(2) = offsets[e][1];
+            n.dof(1) = 1;
+            n.dof(2) = 2;
+            n.dof(6) = 3;
+            for (int f = 3; f <= 5; ++f) n.dof(f) = 4 + 3 * e + (f - 3);
+        }
+        dyn::MemberData& mb = members(1);
+        mb.node_i = 2;
+        mb.node_j = 3;
+        mb.nm_element = 1;
+        mb.element_type = 1;
+        mb.length = L;
+        for (int e = 0; e < 2; ++e)
+            for (int f = 1; f <= 6; ++f) mb.end_unknown(6 * e + f) = nodes(2 + e).dof(f);
+        dyn::ElementData& el = elements(1);
+        el.A = 60.0;
+        el.RIX = 900.0;
+        el.RIY = 5000.0;
+        el.RIZ = 3000.0;
+        el.AM2 = mu;
+        for (int k = 0; k < 2; ++k)
+            for (int d = 0; d < 3; ++d) end_axes[std::size_t(9 * k + 4 * d)] = 1.0;   // identity at both ends
+        P.rigid_floor_flag = 1;
+        P.memb = 1;
+        load.load_mass = 1;
+        dyn::CONSISTENT_MASS_MATRIX(mu, mb, el, mass(1));
+        dyn::MASS_MATRICES_TO_GLOBAL(2, elements, members, 1, mass, end_axes, load.load_mass, nodes, P);
+    }
+};
+
+}  // namespace
+
+TEST(GroundLoadMemberMass, AMemberOnARigidFloorCarriesItsInertiaToTheMaster)
+{
+    struct Case { double ai, bi, aj, bj, gx, gy; };
+    const Case cases[] = {
+        {-300.0, 200.0, -300.0, 700.0, 100.0, 0.0},   // along x: the floor moment a m g
+        {-300.0, 200.0, -300.0, 700.0, 0.0, 100.0},   // along y: b, the ends' moments cancelling
+        {150.0, -400.0, -250.0, 100.0, 80.0, -60.0},  // both at once, offsets of either sign
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offsets (" << c.ai << ", " << c.bi << "), (" << c.aj << ", " << c.bj
+                                        << "), g (" << c.gx << ", " << c.gy << ")");
+        FloorMember f(c.ai, c.bi, c.aj, c.bj);
+        std::vector<double> rhs(9, 0.0);
+        dyn::GROUND_LOAD_MEMBER_MASS(f.nodes, c.gx, c.gy, 0.0, rhs, f.members, 1, f.mass, {}, f.P, f.load);
+        const double m = FloorMember::mu * FloorMember::L;
+        const double moment = m * (c.gx * (c.ai + c.aj) + c.gy * (c.bi + c.bj)) / 2.0;
+        const double scale = m * 100.0 * 1000.0;
+        EXPECT_NEAR(rhs[0], -m * c.gx, 1e-12 * scale);
+        EXPECT_NEAR(rhs[1], -m * c.gy, 1e-12 * scale);
+        EXPECT_NEAR(rhs[2], -moment, 1e-12 * scale);
+        for (std::size_t k = 3; k < 9; ++k) EXPECT_NEAR(rhs[k], 0.0, 1e-12 * scale) << "unknown " << k + 1;
+    }
+}

@@ -69,7 +69,7 @@ TEST(PlaneMoves, OneFrameOfEachWindowKind)
         {WINDOW_PLAN, 1, {ID_STOREY_LOWEST}, 1, 1, true},
         {WINDOW_Y_ELEVATION, 4, {ID_Y_FIRST}, 2, 1, true},
         {WINDOW_X_ELEVATION, 4, {ID_X_FIRST}, 3, 1, true},
-        {WINDOW_PERSPECTIVE, 4, {}, 0, 0, false},
+        {WINDOW_PERSPECTIVE, 4, {}, 0, 0, true},   // its hint names the plan and elevations
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.window);
@@ -85,6 +85,14 @@ TEST(PlaneMoves, OneFrameOfEachWindowKind)
     }
     EXPECT_STREQ(one_frame_hint(WINDOW_Y_ELEVATION).english,
                  "\n(View > Elevation of the Frame (Y) > Front Frame, or another frame)");
+    // The windows a member mode is given in, by the titles they show.
+    for (int window : {WINDOW_PERSPECTIVE, WINDOW_NONE}) {
+        const MenuHint h = one_frame_hint(window);
+        for (const char* title : {"骨組平面図", "立面軸組図（Ｙ面）", "立面軸組図（Ｘ面）"}) {
+            EXPECT_NE(std::string(h.japanese).find(title), std::string::npos) << title;
+            EXPECT_NE(std::string(h.english).find(title), std::string::npos) << title;
+        }
+    }
 }
 
 TEST(PlaneMoves, LinkedPlaneIsPublishedOnlyWhileLinked)

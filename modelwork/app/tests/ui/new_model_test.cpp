@@ -435,6 +435,39 @@ TEST_F(NewModel, TitleTypedBeforeTheWizardIsKept)
     EXPECT_EQ(program.store->structure_title[0].substr(0, 12), "Portal frame");
 }
 
+// The title dialog of a new case (no structure file) opens on the case's
+// title, as the case manager wrote it into the case control file's title
+// record: one line, "Example three-storey frame" in the example; a
+// structure file's own title stands over it (frame3's struct.dat line 2).
+TEST_F(NewModel, TheTitleDialogStartsFromTheCaseTitleUntilTheStructureFileHasOne)
+{
+    struct Case {
+        bool with_model;
+        const char* first_line;
+    } cases[] = {{false, "Example three-storey frame"}, {true, "Example: three-storey steel frame, 2 x 1 bays"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.with_model);
+        frame.reset();
+        open(c.with_model);
+        ui::ScriptedAsker script;
+        std::string count, line, second;
+        script.answer_dialog([&](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 219);
+            count = d.text(1001), line = d.text(1044), second = d.text(1045);
+            return ui::IDCANCEL;
+        });
+        if (!c.with_model) {
+            script.answer_dialog([](ui::Dialog&) { return ui::IDCANCEL; });   // the structure choice
+            answer_registration(script, ui::IDCANCEL);
+        }
+        const std::vector<ModelworkView*> v = start();
+        if (c.with_model) frame->run_command(ID_STRUCTURE_TITLE);
+        EXPECT_EQ(count, "1");
+        EXPECT_EQ(line, c.first_line);
+        EXPECT_EQ(second, "");
+    }
+}
+
 // Without a stand-in, the wizard's grid-line step is the program's dialog
 // 187 on the one direction of a plane frame; its OK goes on.
 TEST_F(NewModel, GridLineStepIsTheGridLineDialog)
@@ -482,6 +515,12 @@ TEST_F(NewModel, ModelReadWithoutItsInformationFileIsKept)
     // A model without the grid of its information file stands on no grid
     // line: its windows show every member.
     for (ModelworkView* w : v) EXPECT_EQ(w->settings().PlaneMode, 0) << w->window_type();
+    // The perspective, activated before its first paint, is the active
+    // window, and the frame reads its title, not an empty " New Window".
+    ASSERT_EQ(frame->active_view(), v.front());
+    EXPECT_EQ(v.front()->window_type(), WINDOW_PERSPECTIVE);
+    EXPECT_NE(frame->title().find("骨組透視図"), std::string::npos) << frame->title();
+    EXPECT_EQ(frame->status_text(0), "");
 }
 
 // A frame read back with the grid of its information file (the pushover
@@ -500,7 +539,12 @@ TEST_F(NewModel, AFrameReadWithItsGridShowsOneFrameWhereTheModesWork)
         if (w->window_type() == WINDOW_Y_ELEVATION) front = w;
     }
     ASSERT_NE(front, nullptr);
-    frame->activate(front);
+    // The reopened model's first elevation is the active window, and the
+    // frame reads its title: Create > Columns goes there at once.
+    EXPECT_EQ(frame->active_view(), front);
+    EXPECT_NE(front->title().find("立面軸組図（Ｙ面）"), std::string::npos) << front->title();
+    EXPECT_EQ(frame->title(), "VARDO Modelwork -" + front->title());
+    EXPECT_EQ(frame->status_text(0), "");
     script.answer(ui::IDOK);
     script.answer(ui::IDOK);   // its picks take the model's own nodes
     frame->run_command(ID_COLUMN);
@@ -714,7 +758,7 @@ TEST_F(NewModel, AfterTheWizardTheFrameShownTakesMembersAndStaticLoads)
         }
     }
     ASSERT_NE(front, nullptr);
-    frame->activate(front);
+    EXPECT_EQ(frame->active_view(), front);   // the wizard ends in the front frame's elevation
     front->editing().update_screen_coords();
     auto grid_at = [&s](int x_line, int level) -> const mw::GridNodeRecord* {
         for (const mw::GridNodeRecord& g : s.grid_nodes)

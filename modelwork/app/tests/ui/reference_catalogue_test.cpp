@@ -255,13 +255,15 @@ TEST_F(FreshCase, ARolledSizeTakesTheCatalogueValuesUnlessComputedIsChosen)
     }
 }
 
-// The second element of one registration opens on the size the first
-// chose, its fields that size's dimensions and its values the catalogue's:
-// the plates typed over it for the first element are not the second's.
+// The second element of one registration opens on the catalogue's first
+// H size, not on the size the first chose: its fields are that size's
+// dimensions, read back from its name in mm, and its values the
+// catalogue's; the plates typed over the first element's size are not the
+// second's.
 TEST_F(FreshCase, ANewElementsDialogShowsTheDimensionsOfTheSizeItLists)
 {
     std::vector<std::string> second;
-    std::string second_size;
+    std::string second_size, first_listed, code;
     ui::ScriptedAsker script;
     script.answer_dialog(mw::app::test::registration_adds(2));
     script.answer_dialog(mw::app::test::steel_material());
@@ -277,19 +279,34 @@ TEST_F(FreshCase, ANewElementsDialogShowsTheDimensionsOfTheSizeItLists)
     });
     script.answer_dialog([&](ui::Dialog& d) {
         for (int id = 1601; id <= 1604; ++id) second.push_back(d.text(id));
-        if (const auto* box = qobject_cast<const QComboBox*>(d.control(1054))) second_size = box->currentText().toStdString();
+        if (const auto* box = qobject_cast<const QComboBox*>(d.control(1054))) {
+            second_size = box->currentText().toStdString();
+            first_listed = box->itemText(0).toStdString();
+        }
         second.push_back(std::to_string(d.checked(1126)));
+        code = d.text(1077);
         d.set_text(1077, "2");
         d.press(ui::IDOK);
         return int(ui::IDOK);
     });
     frame->run_command(ID_ELEMENTS);
-    EXPECT_EQ(second_size, "H-400x200x8x13");
-    // The first's plates had computed values only; the size takes the catalogue's again.
-    EXPECT_EQ(second, (std::vector<std::string>{"40", "20", "0.8", "1.3", "1"}));
+    EXPECT_EQ(code, "");   // a new element's code starts empty
+    ASSERT_EQ(first_listed.rfind("H-", 0), 0u) << first_listed;
+    EXPECT_EQ(second_size, first_listed);
+    // "H-HxBxtwxtf" in mm: the fields in cm.
+    std::vector<double> mm;
+    for (std::size_t at = 2; at < first_listed.size();) {
+        const std::size_t x = first_listed.find('x', at);
+        mm.push_back(std::stod(first_listed.substr(at, x == std::string::npos ? std::string::npos : x - at)));
+        at = x == std::string::npos ? first_listed.size() : x + 1;
+    }
+    ASSERT_EQ(mm.size(), 4u);
+    ASSERT_EQ(second.size(), 5u);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(std::stod(second[k]), mm[k] / 10, 1e-6) << k;
+    EXPECT_EQ(second[4], "1");   // the catalogue's values
     const int n = program.store->counts.n_element;
     EXPECT_NEAR(program.store->element(n - 1).section[2], 41 * 20 - (41 - 2 * 1.3) * (20 - 0.9), 1e-3);
-    EXPECT_NEAR(program.store->element(n).section[2], 83.37, 1e-3);
+    EXPECT_STREQ(program.store->element(n).name, "G2");
 }
 
 // A rolled size whose catalogue row holds no section values is refused

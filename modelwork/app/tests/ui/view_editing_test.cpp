@@ -63,12 +63,18 @@ TEST_F(Editing, ModeCommandsAreRefusedInTheWholeModelAndWhereTheModeForbidsTheOp
     run(plan, ID_DELETE_UNCODED);
     EXPECT_EQ(plan->editing().state().edit_armed, 1);
     EXPECT_EQ(plan->editing().state().EditMode, 99);
-    // The plan says where a storey is chosen; the perspective shows none.
+    // The plan says where a storey is chosen; the perspective, which never
+    // takes the mode, names the windows that do.
     const std::string plan_refusal =
         std::string(WHOLE_MODEL) + ui::pick("\n（表示 → 骨組平面表示 → 最下層へ移動 などで階を選んで下さい）",
                                             "\n(View > Plan of the Frame > Lowest Storey, or another storey)");
+    const std::string perspective_refusal =
+        std::string(WHOLE_MODEL) +
+        ui::pick("\n（作成は骨組平面図・立面軸組図（Ｙ面）・立面軸組図（Ｘ面）のウィンドウで、階またはフレームを表示して行って下さい）",
+                 "\n(Members are made in the windows 骨組平面図 (plan), 立面軸組図（Ｙ面） and 立面軸組図（Ｘ面） "
+                 "(elevations), each showing one storey or frame)");
     const std::vector<std::string> expected = {
-        plan_refusal, WHOLE_MODEL, " !! 剛域の集団登録処理はできません",
+        plan_refusal, perspective_refusal, " !! 剛域の集団登録処理はできません",
         " !! 登録した任意部材を消去します\n1点指定の消去のみ有効です。1点指定を選択してください",
         " !! 任意部材の消去を行います。\n終了はshiftキィを押しながら左ボタンを押して下さい。",
         // Its picks take real members: grid-node mode off, the nodes shown.

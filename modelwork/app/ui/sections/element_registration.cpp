@@ -290,7 +290,7 @@ bool CDlgData::add_member()
         return false;
     }
     const MaterialGrade& grade = catalogue_.steel[std::size_t(m.steel_grade)];
-    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade.f, &catalogue_, &arb_);
+    CDlgSteel d(int(elements_.size()) + 1, new_element_steel(), grade.f, &catalogue_, &arb_);
     if (asker_.dialog(d) != ui::IDOK) return false;
     state_.steel = d.dimensions();
     d.fill(current_);
@@ -867,6 +867,16 @@ bool CDlgData::add_optional_model()
     return true;
 }
 
+// A new element is a section of its own: its dialog opens without a code,
+// on the first size of the default shape, never on the previous element's
+// label and size, whose code the user would type behind.
+SteelDimensions CDlgData::new_element_steel()
+{
+    SteelDimensions fresh;
+    fresh.size = 0;
+    return fresh;
+}
+
 bool CDlgData::run_steel_dialog(ElementRecord& e, const MaterialGrade*& grade)
 {
     const MaterialChoice& m = state_.material;
@@ -875,7 +885,7 @@ bool CDlgData::run_steel_dialog(ElementRecord& e, const MaterialGrade*& grade)
         return false;
     }
     grade = &catalogue_.steel[std::size_t(m.steel_grade)];
-    CDlgSteel d(int(elements_.size()) + 1, state_.steel, grade->f, &catalogue_);
+    CDlgSteel d(int(elements_.size()) + 1, new_element_steel(), grade->f, &catalogue_);
     if (asker_.dialog(d) != ui::IDOK) return false;
     state_.steel = d.dimensions();
     d.fill(e);

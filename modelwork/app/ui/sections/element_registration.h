@@ -90,7 +90,8 @@ struct WoodDialogState {
 };
 
 // What the dialogs of one registration keep from one add to the next: the
-// material choice and the last inputs of each dialog.
+// material choice and the last inputs of each dialog (the steel dialog's
+// only for a section change: a new steel element starts afresh).
 struct RegistrationState {
     MaterialChoice material;
     FloorPanel brace, shear;
@@ -188,6 +189,7 @@ private:
     // The steel section dialog for the element being added; fills e,
     // e01, e02 and the grade. False when cancelled or the grade is missing.
     bool run_steel_dialog(ElementRecord& e, const MaterialGrade*& grade);
+    static SteelDimensions new_element_steel();
     // Model kind 9: step 1 of the arbitrary-type models and its sheet, over
     // the dialog's copies; the element's sections and records are complete
     // (nothing waits for "特殊断面作成"), so it is refused while a staged

@@ -170,6 +170,12 @@ TEST_F(PlanemodelRound, ADeletedNodeGoesWithItsMembersAtSave)
     EXPECT_EQ(program.model.nodeState[static_cast<std::size_t>(top - 1)], -1);
     asker.answer(ui::IDOK);
     ASSERT_TRUE(frame->run_command(ui::ID_FILE_SAVE));
+    // The Save's box says that the nodes after the deleted one move down,
+    // unless it was the last.
+    ASSERT_EQ(asker.messages().size(), 1u);
+    const std::string moved = "節点 " + std::to_string(top + 1) + " から後は番号を詰めて保存します（節点 " +
+                              std::to_string(top + 1) + " は " + std::to_string(top) + " になります）";
+    EXPECT_EQ(asker.messages().front().find(moved) != std::string::npos, top < 6) << asker.messages().front();
     PlaneProgram again;
     EXPECT_TRUE(again.start((dir / "vardosys.xxx").string()).empty());
     EXPECT_EQ(again.model.m.nNodes, 5);
@@ -208,6 +214,7 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
         d.press(ui::IDCANCEL);
         return 0;
     });
+    asker.answer(ui::IDOK);   // element 9 is not there: the new one takes the next number
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 240);
         d.press(ui::IDCANCEL);
@@ -216,7 +223,11 @@ TEST_F(PlanemodelRound, AddANodeAndAMemberThenSave)
     asker.answer(ui::IDOK);   // "部材を追加しました。"
     const int elements = program.model.m.nElements;
     ASSERT_TRUE(frame->run_command(CMD_MEMBER_ADDITION));
-    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"節点を追加しました。", "部材を追加しました。"}));
+    EXPECT_EQ(asker.messages(),
+              (std::vector<std::string>{"節点を追加しました。",
+                                        "要素 9 はまだありません。新しい要素を要素 " + std::to_string(elements + 1) +
+                                            " として作ります。",
+                                        "部材を追加しました。"}));
     EXPECT_EQ(program.model.m.nElements, elements);
     ASSERT_EQ(program.model.m.nMembers, 6);
     asker.answer(ui::IDOK);

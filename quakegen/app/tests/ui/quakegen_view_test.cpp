@@ -175,6 +175,51 @@ TEST(QuakegenView, ParameterDialogOpensOnTheValuesInForce)
     EXPECT_FLOAT_EQ(view.state().params.magnitude, 6.5f);
 }
 
+// A count or step the wave cannot have is refused on the dialog's OK, with
+// its edits kept, not after the dialog has closed: a count of 99,999,999
+// first (no reader takes more than 131072 values, and the count would be
+// cut to them unsaid), and a step of 0.0001 s, inside the step's own range,
+// whose 24.9 s Osaki M 7 duration needs 248,886 values. The dialog is
+// answered again with a step that fits, and that is what is taken.
+TEST(QuakegenView, ACountOrStepTheCapWouldCutIsRefusedInTheDialog)
+{
+    QuakegenView view;
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    asker.answer(ui::IDOK);
+    int opened = 0;
+    asker.answer_dialog([&](ui::Dialog& d) {
+        ++opened;
+        d.press(1035);   // Osaki
+        d.set_text(1026, "7");
+        d.press(1072);   // the count first
+        d.set_text(1028, "99999999");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(d.text(1028), "99999999");
+        d.press(1073);   // the step first
+        d.set_text(1071, "0.0001");
+        d.press(ui::IDOK);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(d.text(1071), "0.0001");
+        EXPECT_EQ(d.checked(1073), 1);
+        d.set_text(1071, "0.0005");   // 49,777 values
+        d.press(ui::IDOK);
+        EXPECT_TRUE(d.ended());
+        return d.result_code();
+    });
+    view.commands().run(ID_PARAMETER_SETTING);
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(asker.messages().size(), 2u);
+    EXPECT_EQ(asker.messages()[0], MSG_FIELD_COUNT_LONGEST);
+    EXPECT_NE(asker.messages()[1].find("増分時間0.0001秒"), std::string::npos) << asker.messages()[1];
+    EXPECT_NE(asker.messages()[1].find("131072"), std::string::npos) << asker.messages()[1];
+    ASSERT_EQ(view.state().WorkflowStage, STAGE_PARAMETERS_SET);
+    EXPECT_FLOAT_EQ(view.state().display.dt, 0.0005f);
+    EXPECT_EQ(view.state().params.NN, 65536);   // the first size from 2048 above 49,777
+    EXPECT_EQ(view.state().params.sizePriority, 1);
+}
+
 TEST(QuakegenView, ParameterDialogEnablesWhatEachKindReads)
 {
     QuakegenView view;
@@ -228,6 +273,9 @@ TEST(QuakegenView, WholeRoundHeadless)
 {
     const fs::path dir = testkit::scratch();
     BackHome back_home;
+    // Started from no case: no hand-off file in its temporary folder.
+    testkit::EnvGuard env{"TMP", "TEMP"};
+    testkit::EnvGuard::set("TMP", dir.string());
     QuakegenView view;
     view.resize(1000, 700);
     ui::ScriptedAsker asker;
@@ -255,6 +303,7 @@ TEST(QuakegenView, WholeRoundHeadless)
     const std::string path = (dir / "artificial.dat").string();
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.text(1034), "4096");
+        EXPECT_EQ(d.checked(OutputDialog::REGISTER), 0) << "no case to register the wave in";
         d.set_text(1030, "damage limit\nseed 20240601");
         d.press(ui::IDOK);
         return ui::IDCANCEL;
@@ -932,13 +981,13 @@ TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
     view.wait_generation();
     ASSERT_TRUE(view.state().waveReady);
     ui::ScriptedAsker asker;
-    // The dialog offers the case of the hand-off file, not ticked; ticked,
-    // it registers the wave there.
+    // The dialog offers the case of the hand-off file, ticked: the wave is
+    // registered there unless the box is cleared.
     const auto output = [&](const fs::path& file, bool register_it) {
         asker.answer_dialog([&, register_it](ui::Dialog& d) {
-            EXPECT_EQ(d.checked(OutputDialog::REGISTER), 0);
+            EXPECT_EQ(d.checked(OutputDialog::REGISTER), 1);
             EXPECT_EQ(d.text(OutputDialog::CASE_FILE), ctl);
-            if (register_it) d.press(OutputDialog::REGISTER);
+            if (!register_it) d.press(OutputDialog::REGISTER);
             d.press(ui::IDOK);
             return ui::IDOK;
         });
@@ -1040,5 +1089,13 @@ TEST(QuakegenView, PrintedEnvelopeLabelAndWrappedComment)
     EXPECT_GE(rows.size(), 2u);   // wrapped
     EXPECT_LE(rows.size(), 3u);   // the box's three lines
     EXPECT_EQ(comment_words.front()->text, "word0");
+    // The comment follows the caption's colon at once: its box starts one
+    // print unit u (a full-width character of the caption, which is six of
+    // them) past 5u, where the caption ends; one colon, the caption's own.
+    const double unit = (caption->x_max - caption->x_min) / 6.0;
+    EXPECT_LT(comment_words.front()->x_min - caption->x_max, 0.5 * unit);
+    EXPECT_TRUE(std::none_of(words.begin(), words.end(), [&](const ui_test::PdfWord& w) {
+        return w.text == text::to_utf8("：") && std::fabs(w.y_min - caption->y_min) < 2;
+    }));
     EXPECT_LT(comment_words.size(), 200u);   // what does not fit is left out
 }

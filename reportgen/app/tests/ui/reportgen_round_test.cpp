@@ -103,6 +103,28 @@ std::pair<double, double> omeg_x_row(const fs::path& dir, int mode)
     return {T, bx};
 }
 
+// The case title of a case control file, read from its title record
+// ("||T||      ||title ... ||") apart from the case library.
+std::string case_title(const fs::path& ctl)
+{
+    std::ifstream in(ctl);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("||T||", 0) != 0) continue;
+        const std::size_t from = line.find("||", 5) + 2, to = line.find("||", from);
+        std::string t = line.substr(from, to - from);
+        t.erase(t.find_last_not_of(' ') + 1);
+        return t;
+    }
+    return {};
+}
+
+// The start box on the example, whose information file is listed with "*".
+std::string info_starred(const fs::path& dir)
+{
+    return "infoファイルが読み込める状態か確認してください\n" + (dir / "info.dat").string() +
+           " はケース制御ファイルで「*」（読み込まない）とされています";
+}
+
 bool wrote(const std::vector<PageText>& page, int x, int y, const std::string& text)
 {
     for (const PageText& t : page)
@@ -132,7 +154,7 @@ TEST_F(ReportgenRound, TheExampleAsItStandsOffersTheReportsOfItsFiles)
     ui::ScriptedAsker asker;
     asker.answer(ui::IDOK);
     ReportgenProgram program;
-    EXPECT_EQ(asker.messages(), std::vector<std::string>{"infoファイルが読み込める状態か確認してください"});
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{info_starred(dir)});
     EXPECT_EQ(program.report_case().n_mode, 6);
     // The first paint opens the menu once, after the paint.
     asker.answer_dialog([](ui::Dialog& d) {
@@ -184,10 +206,15 @@ TEST_F(ReportgenRound, EigenTableToPreviewAndPdfThenTheMenuEnds)
     EXPECT_EQ(view.menu().report_page, PAGE_EIGEN_TABLE);
     EXPECT_EQ(asker.preview_pages(), std::vector<int>{1});
     ASSERT_EQ(pages.size(), 1u);
-    // The page: the case path line, the title, four rows; mode 1's period
-    // and βy against omeg_d's first row.
+    // The start box names the information file and why it is not read.
+    ASSERT_FALSE(asker.messages().empty());
+    EXPECT_EQ(asker.messages()[0],
+              "infoファイルが読み込める状態か確認してください\n" + (dir / "info.dat").string() + " がありません");
+    // The page: the case title as the control file gives it, the title,
+    // four rows; mode 1's period and βy against omeg_d's first row.
     const std::vector<PageText>& page = pages[0];
-    EXPECT_TRUE(wrote(page, 880, -200, (dir / "frame3.ctl").string().substr(0, 100)));
+    EXPECT_TRUE(wrote(page, 880, -200, case_title(dir / "frame3.ctl")));
+    EXPECT_FALSE(wrote(page, 880, -200, (dir / "frame3.ctl").string().substr(0, 100)));
     EXPECT_TRUE(wrote(page, 1880, -900, "固有値解析結果"));
     const auto [T1, by1] = omeg_row(dir, 1);
     EXPECT_NEAR(T1, 0.8390, 5e-5);
@@ -214,6 +241,8 @@ TEST_F(ReportgenRound, EigenTableToPreviewAndPdfThenTheMenuEnds)
         if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+P"))) print = a;
     ASSERT_NE(print, nullptr);
     print->trigger();
+    ASSERT_FALSE(asker.file_requests().empty());
+    EXPECT_EQ(asker.file_requests().back().name, "固有値解析結果.pdf");   // named by the report
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(wrote(pages[1], 1880, -900, "固有値解析結果"));
     const std::string bytes = testkit::read_file(pdf);
@@ -506,8 +535,8 @@ TEST_F(ReportgenRound, PlanAndElevationWithoutTheInformationFileSaysWhy)
     asker.answer(ui::IDOK);
     view.on_end([] {});
     EXPECT_FALSE(view.open_menu());
-    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"infoファイルが読み込める状態か確認してください",
-                                                          PLAN_NO_STORIES, PLAN_NO_LINES, PLAN_NO_LINES}));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{info_starred(dir), PLAN_NO_STORIES, PLAN_NO_LINES,
+                                                          PLAN_NO_LINES}));
     EXPECT_NE(view.menu().report_page, PAGE_PLAN_ELEVATION);
     EXPECT_TRUE(pages.empty());
     EXPECT_TRUE(program.finish());
@@ -533,8 +562,7 @@ TEST_F(ReportgenRound, TheShearModeFigureOfAFrameSaysWhyAndOpensNothing)
     });
     asker.answer(ui::IDOK);
     EXPECT_FALSE(view.open_menu());
-    EXPECT_EQ(asker.messages(), (std::vector<std::string>{"infoファイルが読み込める状態か確認してください",
-                                                          "フレームモデルは表示できません"}));
+    EXPECT_EQ(asker.messages(), (std::vector<std::string>{info_starred(dir), "フレームモデルは表示できません"}));
     EXPECT_EQ(view.menu().report_page, PAGE_NONE);
     EXPECT_TRUE(program.finish());
 }

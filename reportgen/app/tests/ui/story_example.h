@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,27 @@ inline void hand_to_reporter(const std::filesystem::path& dir)
     std::snprintf(handoff, sizeof handoff, "%8d\n%-550s\n", 1, (dir / "frame3-story.ctl").string().c_str());
     testkit::write_file(dir / "vardosys.xxx", handoff);
     setenv("TMP", dir.string().c_str(), 1);
+}
+
+// A copy of the case whose member results hold no shear forces: every
+// stsp_d record cut to its state word and first four reals (N, My, Mz and
+// the capacity ratio), as a file of that shorter layout holds them.
+inline std::filesystem::path without_shears(const std::filesystem::path& from)
+{
+    namespace fs = std::filesystem;
+    const fs::path copy = testkit::scratch() / "no-shears";
+    fs::create_directories(copy);
+    for (const auto& e : fs::directory_iterator(from))
+        if (e.is_regular_file()) fs::copy_file(e.path(), copy / e.path().filename(), fs::copy_options::overwrite_existing);
+    std::string cut;
+    for (const std::string& r : testkit::file_records(from / "stsp_d.out")) {
+        const std::int32_t length = 20;
+        const std::string head(reinterpret_cast<const char*>(&length), 4);
+        cut += head + r.substr(0, 20) + head;
+    }
+    testkit::write_file(copy / "stsp_d.out", cut);
+    hand_to_reporter(copy);
+    return copy;
 }
 
 }  // namespace rg::app::testing_story

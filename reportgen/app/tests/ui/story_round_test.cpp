@@ -93,6 +93,23 @@ float largest_at_level(const std::vector<float>& v, int steps, int j, int d)
     return largest;
 }
 
+// The weights of mass.dat [kN] by level (1 the base, 4 the roof): the
+// second-stage weights of the nodes of each level, six nodes a level.
+std::array<double, 5> level_weights(const fs::path& dir)
+{
+    std::ifstream mass(dir / "mass.dat");
+    int count = 0;
+    mass >> count;
+    std::array<double, 5> level_weight{};
+    for (int k = 0; k < count; ++k) {
+        int node = 0;
+        double w1 = 0, w2 = 0;
+        mass >> node >> w1 >> w2;
+        level_weight[std::size_t((node - 1) / 6 + 1)] += w2;
+    }
+    return level_weight;
+}
+
 std::string text_at(const std::vector<PageText>& page, int x, int y)
 {
     for (const PageText& t : page)
@@ -231,6 +248,7 @@ TEST_F(StoryRound, DriftTableAgainstTheDisplacementFile)
 
 TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
 {
+    dir = testing_story::without_shears(dir);
     ui::ScriptedAsker asker;
     ReportgenProgram program;
     ReportgenView& view = program.view();
@@ -239,8 +257,8 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
     view.record(&pages);
     const fs::path out = dir / "shear.out";
     fs::remove(out);
-    // Stepsolve's stsp_d records hold N, My, Mz and a capacity ratio, no
-    // shear forces (a code and four reals: 20 bytes a record).
+    // Records of N, My, Mz and a capacity ratio, no shear forces (a code
+    // and four reals: 20 bytes a record).
     const std::string stsp = testkit::read_file(dir / "stsp_d.out");
     std::int32_t length = 0;
     std::memcpy(&length, stsp.data(), 4);
@@ -279,19 +297,9 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
     EXPECT_FALSE(fs::exists(out));
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageText>& page = pages[0];
-    // The weights of mass.dat [kN]: the second-stage weights of the nodes
-    // of each level; a storey carries the levels above it. They do not
-    // need the shears and print as they are.
-    std::ifstream mass(dir / "mass.dat");
-    int count = 0;
-    mass >> count;
-    std::array<double, 5> level_weight{};
-    for (int k = 0; k < count; ++k) {
-        int node = 0;
-        double w1 = 0, w2 = 0;
-        mass >> node >> w1 >> w2;
-        level_weight[std::size_t((node - 1) / 6 + 1)] += w2;
-    }
+    // The weights of mass.dat: a storey carries the levels above it. They
+    // do not need the shears and print as they are.
+    const std::array<double, 5> level_weight = level_weights(dir);
     // The shear, coefficient and time cells say there is no value instead
     // of printing zeros, and the page says why under the table.
     double above = 0.0;
@@ -305,6 +313,129 @@ TEST_F(StoryRound, ShearTableChoicesPageAndFiles)
     EXPECT_EQ(above, 3960.0);
     EXPECT_EQ(text_at(page, 6520, -(4920 + 360 * 3)), formatted("%10.2f kN", above));
     EXPECT_EQ(text_at(page, 1480, -(4980 + 360 * 4)), STORY_NO_SHEARS_NOTE);
+    EXPECT_TRUE(program.finish());
+}
+
+// The shear table of the run as Stepsolve writes it, its member records
+// holding their shears (a state word and seven reals: N, My, −Mz, the
+// capacity ratio, Qy, Qz, Mx; the i end's record first). The reference is
+// summed here from those records and disp_d: the columns' axes differ from
+// one another by quarter turns only (member 1 is rolled 90°), so a
+// column's X shear is the one of its Qy, Qz that follows the storey's X
+// drift (a correlation of 0.99 or more over the stored steps; the other
+// follows the small Y drift the unequal column axes bring about), signed
+// to rise with that drift. A storey's shear at stored step k is the sum
+// over its six columns; the table gives the largest |shear| over the
+// stored steps, that shear over the weight the storey carries (mass.dat's
+// second-stage weights) and the time of the stored step it first reached
+// it at, k · 10 · 0.01 s.
+TEST_F(StoryRound, ShearTableOfTheRunAgainstTheColumnShearsOfItsMemberRecords)
+{
+    constexpr int MEMBERS = 39;
+    constexpr double STORED_DT = 10 * 0.01;   // doutcl's interval of dcalcl's steps [s]
+    const std::vector<std::string> records = testkit::file_records(dir / "stsp_d.out");
+    // Two records a member (its ends) at every stored step.
+    const int STORED = int(records.size() / (2 * MEMBERS));
+    ASSERT_EQ(records.size(), std::size_t(STORED) * MEMBERS * 2);
+    ASSERT_GE(STORED, 41);
+    ASSERT_EQ(records[0].size(), 32u);
+    const std::vector<float> disp = node_file(dir, "disp_d.out");
+    ASSERT_EQ(disp.size(), std::size_t(STORED) * NODES * 3);
+
+    const std::array<double, 5> level_weight = level_weights(dir);
+
+    struct Expected { double shear, coefficient; int step; };
+    std::array<Expected, 4> expected{};   // by storey 1..3
+    double above = 0.0;
+    for (int s = 3; s >= 1; --s) {
+        SCOPED_TRACE(testing::Message() << "storey " << s);
+        above += level_weight[std::size_t(s + 1)];
+        // Storey s's columns: members 13(s − 1) + 1 … 13(s − 1) + 6, each
+        // from node n of level s − 1 up to node n + 6.
+        std::vector<double> drift(STORED), shear(STORED, 0.0);
+        for (int k = 0; k < STORED; ++k) {
+            double sum = 0.0;
+            for (int n = 6 * (s - 1) + 1; n <= 6 * s; ++n) {
+                const std::size_t base = std::size_t(k) * NODES * 3;
+                sum += disp[base + std::size_t(3 * (n + 5))] - disp[base + std::size_t(3 * (n - 1))];
+            }
+            drift[std::size_t(k)] = sum / 6.0;
+        }
+        // How closely a column's force follows the storey's X drift over
+        // the stored steps: their correlation.
+        auto follows = [&](const std::vector<double>& q) {
+            double qd = 0.0, qq = 0.0, dd = 0.0;
+            for (int k = 0; k < STORED; ++k) {
+                qd += q[std::size_t(k)] * drift[std::size_t(k)];
+                qq += q[std::size_t(k)] * q[std::size_t(k)];
+                dd += drift[std::size_t(k)] * drift[std::size_t(k)];
+            }
+            return qd / std::sqrt(qq * dd);
+        };
+        for (int c = 1; c <= 6; ++c) {
+            const int m = 13 * (s - 1) + c;
+            SCOPED_TRACE(testing::Message() << "column " << m);
+            std::vector<double> qy(STORED), qz(STORED);
+            for (int k = 0; k < STORED; ++k) {
+                const std::string& i_end = records[std::size_t(k) * MEMBERS * 2 + std::size_t(2 * (m - 1))];
+                // The payload: the state word, then N, My, −Mz, the ratio, Qy, Qz, Mx.
+                qy[std::size_t(k)] = testkit::real_in(i_end, 5);
+                qz[std::size_t(k)] = testkit::real_in(i_end, 6);
+            }
+            const double along_y = follows(qy), along_z = follows(qz);
+            const bool z_is_x = std::abs(along_z) > std::abs(along_y);
+            const std::vector<double>& q = z_is_x ? qz : qy;
+            const double along = z_is_x ? along_z : along_y;
+            EXPECT_GT(std::abs(along), 0.99);
+            EXPECT_LT(std::abs(z_is_x ? along_y : along_z), 0.3);
+            for (int k = 0; k < STORED; ++k) shear[std::size_t(k)] += along > 0.0 ? q[std::size_t(k)] : -q[std::size_t(k)];
+        }
+        Expected& e = expected[std::size_t(s)];
+        for (int k = 0; k < STORED; ++k)
+            if (std::abs(shear[std::size_t(k)]) > e.shear) {
+                e.shear = std::abs(shear[std::size_t(k)]);
+                e.step = k + 1;
+            }
+        ASSERT_GT(e.shear, 1.0);   // kN: the storey moves
+        e.coefficient = e.shear / above;
+    }
+
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    std::vector<std::vector<PageText>> pages;
+    view.record(&pages);
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_SHEAR_TABLE);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        EXPECT_EQ(d.caption(), "応答最大層せん断力及び層せん断力係数");
+        if (d.checked(1049) != 1) d.press(1049);   // the columns
+        d.press(ID_STORY_PRINT);
+        return ui::IDOK;
+    });
+    ASSERT_TRUE(view.open_menu());
+    EXPECT_EQ(asker.messages(), std::vector<std::string>{});   // no word of missing shears
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<PageText>& page = pages[0];
+    EXPECT_EQ(text_at(page, 1880, -900), "応答最大層せん断力及び層せん断力係数  全フレーム");
+    for (int s = 3; s >= 1; --s) {
+        const Expected& e = expected[std::size_t(s)];
+        SCOPED_TRACE(testing::Message() << "storey " << s << ", largest at stored step " << e.step);
+        const int row = 3 - s;
+        EXPECT_EQ(cell(page, 0, row), std::to_string(s) + "F");
+        // The page prints two decimals of the reporter's single-precision
+        // sums: within half a unit of the last digit and its rounding.
+        EXPECT_NEAR(std::strtod(cell(page, 1, row).c_str(), nullptr), e.shear, 0.005 + 1e-5 * e.shear)
+            << cell(page, 1, row);
+        EXPECT_NEAR(std::strtod(cell(page, 2, row).c_str(), nullptr), e.coefficient, 0.005 + 1e-5)
+            << cell(page, 2, row);
+        EXPECT_EQ(cell(page, 3, row), formatted("%8.3f", e.step * STORED_DT));
+    }
+    EXPECT_EQ(text_at(page, 6520, -(4920 + 360 * 3)), formatted("%10.2f kN", above));
+    EXPECT_EQ(text_at(page, 1480, -(4980 + 360 * 4)), "<none>");   // no note of missing shears
     EXPECT_TRUE(program.finish());
 }
 
@@ -697,6 +828,7 @@ TEST_F(StoryRound, InputListingOfTheChosenSections)
 
 TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
 {
+    dir = testing_story::without_shears(dir);
     ui::ScriptedAsker asker;
     ReportgenProgram program;
     ReportgenView& view = program.view();
@@ -746,7 +878,7 @@ TEST_F(StoryRound, ResponseMaximumGraphsAgainstTheResultFiles)
     EXPECT_EQ(text_at(page, 1500 + 4000, -8600), formatted("%6.4f", drift_axis_max(theta)));
     EXPECT_EQ(text_at(page, 3500, -8900), "応答最大層間変形角");
     EXPECT_EQ(text_at(page, 6500 + 4000 + 120, -(3900 + 4500)), "(gal)");
-    // Stepsolve writes no member shears: the shear and overturning boxes
+    // The copy holds no member shears: the shear and overturning boxes
     // say so in their middles instead of a scale and a curve of zeros.
     EXPECT_EQ(text_at(page, 6500 + 300, -(10000 + 1900)), STORY_NO_SHEARS_NOTE);
     EXPECT_EQ(text_at(page, 1500 + 300, -(10000 + 1900)), STORY_NO_SHEARS_NOTE);

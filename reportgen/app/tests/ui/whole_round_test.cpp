@@ -80,7 +80,8 @@ struct FakeOpener {
 
 TEST(WholeRound, EveryReportToItsFilesPreviewAndPdfThenTheMenuEnds)
 {
-    const fs::path dir = testing_story::example_results();
+    // Member results without shear forces: the shear reports say so.
+    const fs::path dir = testing_story::without_shears(testing_story::example_results());
     testing_story::hand_to_reporter(dir);
     const FakeOpener opener(dir, "round");
 

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <cstdio>
+#include <sstream>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -67,9 +70,19 @@ int inked(const QImage& image, const PanelRect& r)
     return n;
 }
 
+// A long path is read from its own folder, which becomes the current one:
+// the test's folder comes back at its end.
+struct BackHome {
+    std::filesystem::path before = std::filesystem::current_path();
+    ~BackHome() { std::filesystem::current_path(before); }
+};
+
 // The example record goes into the temporary folder (TMP, else TEMP, else
 // the current one): the test's own scratch folder, not the folder it runs in.
+// That folder goes at the test's end; where TMP's own path is long, reading
+// the record makes it the current one, so the test's folder comes back too.
 struct ScratchTmp {
+    BackHome home;
     testkit::EnvGuard env{"TMP", "TEMP"};
     ScratchTmp() { testkit::EnvGuard::set("TMP", testkit::scratch().string()); }
 };
@@ -80,12 +93,6 @@ bool digits_only(const std::string& t)
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A long path is read from its own folder, which becomes the current one:
-// the test's folder comes back at its end.
-struct BackHome {
-    std::filesystem::path before = std::filesystem::current_path();
-    ~BackHome() { std::filesystem::current_path(before); }
-};
 
 // The response settings dialog answered as a user would: one stop-motion
 // sample, at 3 s.
@@ -434,6 +441,117 @@ TEST(SpecanView, SettingsThatCannotBeMeantAreRefusedInTheirDialog)
     EXPECT_TRUE(asker.messages().empty());
     EXPECT_EQ(view.doc().parzenWindow, 0);
     EXPECT_EQ(view.doc().periodCount, before.periodCount - 11);   // 6.4 to 9.92 s by 0.32 s
+}
+
+// The Fourier window of "STEP from": the spectrum of 1000 samples from
+// 20 s of a record whose second half is another tone, against a direct DFT
+// of those samples, dt·|Σ a(S + j) e^(−2πi jk/NFFT)| (no spectral window);
+// the dialog reopens on the window chosen, so that one OK keeps it, and a
+// window past the record's end is refused in the dialog with its edits.
+TEST(SpecanView, FourierWindowFromItsStartTimeAgainstADirectTransform)
+{
+    BackHome back_home;
+    NoDesktop no_desktop;
+    const std::string dir = testkit::scratch().string();
+    const std::string wave = dir + "/two-halves.dat";
+    constexpr int N = 3000;
+    constexpr float dt = 0.01f;
+    std::vector<float> a(N);
+    for (int i = 0; i < N; ++i) {
+        const double t = i * double(dt);
+        a[std::size_t(i)] = float(i < 2000 ? 100.0 * std::sin(2.0 * M_PI * t / 0.5)
+                                           : 60.0 * std::sin(2.0 * M_PI * t / 0.2) + 0.01 * (i % 7));
+    }
+    qg::WRITE_WAVE_FILE(wave, int(wave.size()), N, dt, Vec1<const float>(a), "two halves");
+    SpecanView view(false);
+    ui::ScriptedAsker asker;
+    asker.answer_file(wave);
+    view.commands().run(CMD_FILE_INPUT);
+    const SpecanDoc& d = view.doc();
+    ASSERT_EQ(d.pointCount, N);
+
+    // 25 s + 1000 samples runs 500 past the end: refused, the edits stay.
+    asker.answer(ui::IDOK);
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.text(1006), "3000");   // a record without settings: all of it
+        dlg.set_text(1005, "25");
+        dlg.set_text(1006, "1000");
+        dlg.set_text(1007, "0");
+        dlg.press(ui::IDOK);
+        EXPECT_FALSE(dlg.ended());
+        EXPECT_EQ(dlg.text(1005), "25");
+        EXPECT_EQ(dlg.text(1006), "1000");
+        dlg.set_text(1005, "20");
+        dlg.press(ui::IDOK);
+        EXPECT_TRUE(dlg.ended());
+        return dlg.result_code();
+    });
+    view.commands().run(CMD_FOURIER_SETTINGS);
+    ASSERT_EQ(asker.messages().size(), 1u);
+    EXPECT_EQ(asker.messages()[0].rfind("エラー：STEP from 25 秒からの解析範囲 1000 個が記録の終わりを越えます", 0), 0u)
+        << asker.messages()[0];
+    EXPECT_NE(asker.messages()[0].find("全ステップ数 3000"), std::string::npos);
+    EXPECT_EQ(d.fourierPointCount, 1000);
+    EXPECT_EQ(d.fourierStartTime, 20.0f);
+    EXPECT_EQ(d.fftLength, 1024);
+    // The second opening shows the window in force; its OK keeps it.
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        EXPECT_EQ(dlg.text(1009), "3000");
+        EXPECT_EQ(dlg.text(1006), "1000");
+        EXPECT_EQ(dlg.text(1005), "20");
+        dlg.press(ui::IDOK);
+        return dlg.result_code();
+    });
+    view.commands().run(CMD_FOURIER_SETTINGS);
+    EXPECT_EQ(d.fourierPointCount, 1000);
+    EXPECT_EQ(d.fourierStartTime, 20.0f);
+
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(ui::IDOK);
+        return dlg.result_code();
+    });
+    view.commands().run(CMD_RESPONSE_SETTINGS);
+    view.commands().run(CMD_ANALYSIS);
+    ASSERT_TRUE(d.AnalysisDone);
+    EXPECT_EQ(asker.messages().size(), 1u);
+
+    // The results file's Fourier section: entry k at k/(NFFT dt) Hz.
+    const std::string csv = dir + "/window.csv";
+    asker.answer_dialog([](ui::Dialog& dlg) {
+        dlg.press(ui::IDOK);
+        return dlg.result_code();
+    });
+    asker.answer_file(csv);
+    view.commands().run(CMD_RESULT_CSV);
+    std::istringstream in(read_file(csv));
+    std::string line;
+    while (std::getline(in, line) && line.find("加速度フーリエスペクトル") == std::string::npos) {
+    }
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line.substr(0, 2), "Hz");
+    const int nfft = 1024, skipped = 2000;   // 20 s at 0.01 s
+    double peak = 0.0;
+    std::vector<double> direct(nfft / 2), shown;
+    for (int k = 1; k < nfft / 2; ++k) {
+        std::complex<double> sum = 0.0;
+        for (int j = 0; j < 1000; ++j)
+            sum += double(a[std::size_t(skipped + j)]) * std::polar(1.0, -2.0 * M_PI * double(j) * k / nfft);
+        direct[std::size_t(k)] = double(dt) * std::abs(sum);
+        peak = std::max(peak, direct[std::size_t(k)]);
+    }
+    for (int k = 1; k < nfft / 2 && std::getline(in, line); ++k) {
+        double f = 0.0, raw = 0.0, smooth = 0.0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf", &f, &raw, &smooth), 3) << line;
+        EXPECT_NEAR(f, k / (nfft * double(dt)), 1e-4) << k;
+        EXPECT_NEAR(raw, direct[std::size_t(k)], 1e-4 * peak) << "entry " << k;
+        EXPECT_EQ(raw, smooth);   // a band width of 0: no window
+        shown.push_back(raw);
+    }
+    ASSERT_EQ(shown.size(), std::size_t(nfft / 2 - 1));
+    // The 0.2 s tone of the window, not the 0.5 s one of the record's start:
+    // the largest entry lies at 5 Hz (entry 51 at 0.0977 Hz a step).
+    const auto top = std::max_element(shown.begin(), shown.end()) - shown.begin() + 1;
+    EXPECT_NEAR(double(top) / (nfft * double(dt)), 5.0, 0.1);
 }
 
 // The start-up file of the current folder names a record, scaled to its

@@ -200,6 +200,13 @@ TEST_F(UserRound, CommandsGiveStatrunsResults)
         }
         EXPECT_EQ(mine[i].substr(0, 66), them[i].substr(0, 66));
         EXPECT_EQ(mine[i].substr(86), them[i].substr(86));
+        // T_Eign holds a table of this round only: Statrun's run wrote none
+        // into it and so neither replaced nor stamped it.
+        if (mine[i].find("||T_Eign||") != std::string::npos) {
+            EXPECT_NE(description(mine[i]), description(old[i]));
+            EXPECT_EQ(description(them[i]), description(old[i]));
+            continue;
+        }
         EXPECT_EQ(description(mine[i]) != description(old[i]), description(them[i]) != description(old[i]));
     }
 }

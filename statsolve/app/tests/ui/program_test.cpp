@@ -38,19 +38,23 @@ using namespace statsolve::app;
 
 const fs::path EXAMPLE = fs::path(VARDO_EXAMPLES) / "pushover";
 
-// A copy of the example with the hand-off file of a static elasto-plastic
-// run (AnalysisType 3) in its folder, which is the temporary folder.
-fs::path pushover_copy()
+// A copy of an example with the hand-off file of `analysis_type` for its
+// case control file `ctl` in its folder, which is the temporary folder.
+fs::path example_copy(const fs::path& example, const char* ctl, int analysis_type)
 {
     const fs::path dir = testkit::scratch();
-    for (const auto& f : fs::directory_iterator(EXAMPLE)) fs::copy_file(f.path(), dir / f.path().filename());
+    for (const auto& f : fs::directory_iterator(example)) fs::copy_file(f.path(), dir / f.path().filename());
     std::ostringstream handoff;
     handoff.width(8);
-    handoff << 3;
-    testkit::write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / "pushover.ctl").string() + "\n");
+    handoff << analysis_type;
+    testkit::write_file(dir / "vardosys.xxx", handoff.str() + "\n" + (dir / ctl).string() + "\n");
     setenv("TMP", dir.string().c_str(), 1);
     return dir;
 }
+
+// The pushover with the hand-off file of a static elasto-plastic run
+// (AnalysisType 3).
+fs::path pushover_copy() { return example_copy(EXAMPLE, "pushover.ctl", 3); }
 
 // A damaged copy of the example: a start without its case says what is
 // missing and which file; no model is loaded and no log written.
@@ -90,9 +94,11 @@ TEST(StatsolveStart, WithoutItsCaseItSaysWhatIsMissingAndWhichFile)
 }
 
 struct StatsolveProgram : testing::Test {
+    // The case the program starts on.
+    virtual fs::path copy_case() { return pushover_copy(); }
     void SetUp() override
     {
-        dir = pushover_copy();
+        dir = copy_case();
         program = std::make_unique<Program>();
         program->load();
         ASSERT_TRUE(program->startup.messages.empty());
@@ -113,6 +119,21 @@ struct StatsolveProgram : testing::Test {
         return static_cast<StatsolveView*>(frame->add_child(new StatsolveView(*program), " New Window"));
     }
     bool idle() const { return program->run.ANALYSIS_STATE == STATE_IDLE && !program->driver->busy(); }
+    // The structure file cut after the first `lines` whole lines of `good`,
+    // then the start command on `view` run to its end with the answers of
+    // `script`, which shows `boxes` message boxes: the lines of the last.
+    std::vector<std::string> start_on_cut_structure(StatsolveView* view, const std::string& good, int lines,
+                                                    ui::ScriptedAsker& script, std::size_t boxes)
+    {
+        std::size_t end = 0;
+        for (int k = 0; k < lines; ++k) end = good.find('\n', end) + 1;
+        testkit::write_file(dir / "struct.dat", good.substr(0, end));
+        view->commands().run(ID_START_ANALYSIS);
+        EXPECT_TRUE(ui_test::pump_until([&] { return idle() && script.messages().size() >= boxes; }, 60000));
+        EXPECT_EQ(script.messages().size(), boxes);
+        return script.messages().size() == boxes ? testkit::lines_of(script.messages().back())
+                                                 : std::vector<std::string>{};
+    }
 
     fs::path dir;
     std::unique_ptr<Program> program;
@@ -222,6 +243,89 @@ TEST_F(StatsolveProgram, DamagedStaticControlFilesAreNamedWithWhatIsWrong)
         testkit::write_file(dir / "scontl.dat", good_scontl);
         testkit::write_file(dir / "soutcl.dat", good_soutcl);
     }
+}
+
+// A structure file cut short stops the start with the program's own text
+// first, then the file, the record where the cut falls and what should
+// stand there, in the words Statrun prints; the run writes nothing.
+TEST_F(StatsolveProgram, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
+{
+    struct Row {
+        int lines;         // whole lines kept
+        const char* why;   // after "<path>, record "
+    };
+    // The example's file: a title count, one title, the counts line
+    // (6 nodes, 3 elements, 6 members, 2 restrained nodes), then the nodes.
+    const Row rows[] = {
+        {2, "3: the file ends where the counts line (nodes, elements, members, restrained nodes, local axes, "
+            "rotated members) should stand"},
+        {5, "6: the file ends where node entry 3 of the 6 the counts line announces should stand"},
+        {10, "11: the file ends where restrained node entry 2 of the 2 the counts line announces should stand"},
+        {11, "12: the file ends where element entry 1 of the 3 the counts line announces should stand"},
+    };
+    const std::string good = testkit::read_file(dir / "struct.dat");
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lines);
+        ui::ScriptedAsker script;
+        script.answer_dialog([](ui::Dialog& d) {
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        script.answer(ui::IDOK);
+        const std::vector<std::string> lines = start_on_cut_structure(structure, good, r.lines, script, 1);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], "エラー： タイトル及び制御データにエラー、矛盾がある。");
+        EXPECT_EQ(lines[2], (dir / "struct.dat").string() + ", record " + r.why);
+        // The log has the same line.
+        EXPECT_NE(testkit::read_file(dir / "SOUTPUT").find(lines[2]), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir / "disp_s.out"));
+    }
+    testkit::write_file(dir / "struct.dat", good);
+}
+
+// The example pinned column for its linear-buckling run (AnalysisType 5),
+// which the program runs as an eigenvalue-only analysis.
+struct StatsolveBuckling : StatsolveProgram {
+    fs::path copy_case() override { return example_copy(fs::path(VARDO_EXAMPLES) / "buckling", "buckling.ctl", 5); }
+};
+
+// The buckling run refuses a cut structure file as the static run does:
+// the program's own text of the code, then the file, the record where the
+// cut falls and what should stand there; the run writes no modes.
+TEST_F(StatsolveBuckling, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
+{
+    struct Row {
+        int lines;         // whole lines kept
+        const char* why;   // after "<path>, record "
+    };
+    // The column's file: a title count, one title, the counts line (9
+    // nodes, 1 element, 8 members, 2 restrained nodes), then the nodes.
+    const Row rows[] = {
+        {2, "3: the file ends where the counts line (nodes, elements, members, restrained nodes, local axes, "
+            "rotated members) should stand"},
+        {5, "6: the file ends where node entry 3 of the 9 the counts line announces should stand"},
+        {13, "14: the file ends where restrained node entry 2 of the 2 the counts line announces should stand"},
+        {14, "15: the file ends where element entry 1 of the 1 the counts line announces should stand"},
+    };
+    const std::string good = testkit::read_file(dir / "struct.dat");
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lines);
+        ui::ScriptedAsker script;
+        script.answer(ui::IDOK);   // the start notice
+        script.answer(ui::IDOK);
+        const std::vector<std::string> lines = start_on_cut_structure(structure, good, r.lines, script, 2);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1], "エラー：構造データファイルが存在しないか、読み込めない。");
+        EXPECT_EQ(lines[2], (dir / "struct.dat").string() + ", record " + r.why);
+        // The log has the same line.
+        EXPECT_NE(testkit::read_file(dir / "SEOUTPUT").find(lines[2]), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir / "mode_s.out"));
+    }
+    testkit::write_file(dir / "struct.dat", good);
 }
 
 // A case control file's text with the date-time stamp of each record

@@ -9,6 +9,8 @@
 #include "statsolve/core/driver/static_console.h"
 #include "statsolve/core/driver/static_driver.h"
 #include "statsolve/core/driver/static_state.h"
+#include "statsolve/core/tests/law_fixture.h"
+#include "statsolve/core/tests/statdrv_fixture.h"
 
 using namespace statfix;
 
@@ -62,16 +64,246 @@ TEST_F(PushoverExample, RunsToItsEndAtTheSoftStoreyMechanism)
     EXPECT_GT(fs::file_size(dir / "stsp_s.out"), 0u);
 }
 
+// The example's portal along x, as an independent reference: its four
+// free translations u3, u4 (floor), u5, u6 (roof); the storey springs, two
+// of K1 80, Q 40 and two of K1 60, Q 25, each bilinear with K3 = K1 / 1000
+// (the example's second branch has the first's stiffness and end, Q2 =
+// Q1), in the parallel form of the law fixture; the beams' axial
+// stiffness E A / W between the nodes of a floor; the loads 5 λ at node 3
+// and 10 λ at node 5. Load steps solve for the translations at λ, pushed
+// steps for u3, u4, u6 and λ at the roof's displacement u5, both by Newton
+// on the laws.
+struct PortalReference {
+    std::vector<lawfix::IwanSpring> springs{{80, 80, 0.08, 40, 40}, {80, 80, 0.08, 40, 40},
+                                            {60, 60, 0.06, 25, 25}, {60, 60, 0.06, 25, 25}};
+    static constexpr int ends[4][2] = {{-1, 0}, {-1, 1}, {0, 2}, {1, 3}};   // -1: the ground
+    static constexpr double beam = 20500.0 * 150.0 / 600.0;
+    static constexpr double load[4] = {5.0, 0.0, 10.0, 0.0};
+    std::vector<double> u = std::vector<double>(4, 0.0);
+    double lambda = 0.0;
+
+    double deformation(int s, const std::vector<double>& x) const
+    {
+        const double ui = ends[s][0] < 0 ? 0.0 : x[std::size_t(ends[s][0])];
+        return x[std::size_t(ends[s][1])] - ui;
+    }
+    // The internal forces F(x) of the translations and their Jacobian K.
+    std::vector<double> internal(const std::vector<double>& x, std::vector<double>& K) const
+    {
+        std::vector<double> F(4, 0.0);
+        K.assign(16, 0.0);
+        auto add = [&](int i, int j, double f, double k) {
+            if (i >= 0) F[std::size_t(i)] -= f;
+            F[std::size_t(j)] += f;
+            for (const int a : {i, j})
+                for (const int b : {i, j})
+                    if (a >= 0 && b >= 0) K[std::size_t(4 * a + b)] += (a == b ? k : -k);
+        };
+        for (int s = 0; s < 4; ++s) {
+            double k = 0.0;
+            const double f = springs[std::size_t(s)].force(deformation(s, x), &k);
+            add(ends[s][0], ends[s][1], f, k);
+        }
+        add(0, 1, beam * (x[1] - x[0]), beam);
+        add(2, 3, beam * (x[3] - x[2]), beam);
+        return F;
+    }
+    void load_step(double next)
+    {
+        lambda = next;
+        lawfix::newton(u, [&](const std::vector<double>& x, std::vector<double>& J) {
+            std::vector<double> F = internal(x, J);
+            for (int i = 0; i < 4; ++i) F[std::size_t(i)] = lambda * load[i] - F[std::size_t(i)];
+            return F;
+        });
+        commit();
+    }
+    void pushed_step(double roof)
+    {
+        u[2] = roof;
+        std::vector<double> x = {u[0], u[1], u[3], lambda};
+        lawfix::newton(x, [&](const std::vector<double>& y, std::vector<double>& J) {
+            const std::vector<double> at = {y[0], y[1], roof, y[2]};
+            std::vector<double> K;
+            std::vector<double> F = internal(at, K);
+            const int free[3] = {0, 1, 3};
+            for (int i = 0; i < 4; ++i) {
+                for (int c = 0; c < 3; ++c) J[std::size_t(4 * i + c)] = K[std::size_t(4 * i + free[c])];
+                J[std::size_t(4 * i + 3)] = -load[i];
+                F[std::size_t(i)] = y[3] * load[i] - F[std::size_t(i)];
+            }
+            return F;
+        });
+        u = {x[0], x[1], roof, x[2]};
+        lambda = x[3];
+        commit();
+    }
+    void commit()
+    {
+        for (int s = 0; s < 4; ++s) springs[std::size_t(s)].commit(deformation(s, u));
+    }
+    double spring_force(int s) const { return springs[std::size_t(s)].force(deformation(s, u)); }
+};
+
+// The example as a case of the driver's tests: its structure and loads,
+// its load stage (20 steps of 0.2), then the roof node 5 pushed in x by
+// the stages given (steps, cm a step).
+fs::path example_case(const std::vector<drvfix::DispStage>& pushes, int n_roop = 20)
+{
+    const fs::path dir = scratch();
+    drvfix::StaticCase c;
+    c.structure = read_file(EXAMPLE / "struct.dat");
+    c.sload1 = read_file(EXAMPLE / "sload1.dat");
+    c.loads = {{20, 0.2}};
+    c.disps = pushes;
+    c.plane = 1;
+    c.n_roop = n_roop;
+    drvfix::write_static_case(dir, c, 3);
+    return dir;
+}
+
+// The cyclic push's stages: the example's 60 steps of 0.1 cm to +6 cm, 120
+// of -0.1 cm to -6 cm and 120 of 0.1 cm back to +6 cm.
+const std::vector<drvfix::DispStage> CYCLIC = {{60, 5, 1, 0.1}, {120, 5, 1, -0.1}, {120, 5, 1, 0.1}};
+
+// The reference's load factor after each of the cyclic push's 320 steps.
+std::vector<double> cyclic_reference()
+{
+    PortalReference ref;
+    std::vector<double> lambda;
+    for (int k = 1; k <= 20; ++k) {
+        ref.load_step(0.2 * k);
+        lambda.push_back(ref.lambda);
+    }
+    for (const drvfix::DispStage& st : CYCLIC)
+        for (int k = 0; k < st.steps; ++k) {
+            ref.pushed_step(ref.u[2] + st.amp);
+            lambda.push_back(ref.lambda);
+        }
+    return lambda;
+}
+
+// Pushed to +6 cm, back to -6 cm and out to +6 cm again (the example's
+// displacement stage, then 120 steps of -0.1 cm and 120 of 0.1 cm), the
+// load factor and every storey spring's force stay on the laws at every
+// step, the reversals and the steps that pass a yield point included,
+// against the portal worked by Newton on the laws, to 1e-4 of the peak:
+// each step converges on the laws to the case's r_eps 1e-6 of the
+// displacements (the steps whose iterations converge slowest are left a
+// few 1e-6 of the peak off), the reversals from the yielded upper storey on
+// the tangents their first iterate reached.
+TEST_F(PushoverExample, CyclicPushKeepsTheSpringsOnTheirLaws)
+{
+    const fs::path dir = example_case(CYCLIC);
+    drvfix::Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    PortalReference ref;
+    const double peak = 5.07;       // the load factor at the roof's 6 cm, for the scale of the errors
+    const double F_peak = 40.0;     // the lower storey's spring force at yield
+    const int members[4] = {1, 2, 3, 4};
+    double worst_lambda = 0.0, worst_force = 0.0;
+    int step = 0;
+    for (int stage = 0; stage < 4; ++stage) {
+        const int steps = stage == 0 ? 20 : stage == 1 ? 60 : 120;
+        for (int k = 1; k <= steps; ++k) {
+            ++step;
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            w.run(1, 1);
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            if (stage == 0) ref.load_step(0.2 * k);
+            else ref.pushed_step(ref.u[2] + (stage == 2 ? -0.1 : 0.1));
+            const double lambda = w.s1.back();
+            worst_lambda = std::max(worst_lambda, std::abs(lambda - ref.lambda) / peak);
+            EXPECT_NEAR(lambda, ref.lambda, 1e-4 * peak);
+            if (w.finished != 0) break;
+            for (int s = 0; s < 4; ++s) {
+                // The springs' shear is their z component (local z is -X
+                // for a vertical member).
+                const double f = -statsolve::Static_run.link_state(std::size_t(members[s])).force(3);
+                worst_force = std::max(worst_force, std::abs(f - ref.spring_force(s)) / F_peak);
+                EXPECT_NEAR(f, ref.spring_force(s), 1e-4 * F_peak) << "spring " << s + 1;
+            }
+        }
+    }
+    EXPECT_EQ(step, 320);
+    RecordProperty("worst_load_factor_error_of_peak", std::to_string(worst_lambda));
+    RecordProperty("worst_spring_force_error_of_yield", std::to_string(worst_force));
+    w.finish();
+    // The log names the scheme of each stage and the two steps that were
+    // solved again, the first from each yielded upper storey.
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" 解法：荷重増分法、修正ニュートン法（部材の力は各反復で履歴則から）"), std::string::npos);
+    EXPECT_NE(log.find(" 解法：変位増分法、修正ニュートン法（部材の力は各反復で履歴則から）"), std::string::npos);
+    EXPECT_NE(log.find(" 収束しないため初回の解の状態の接線剛性で解き直すステップ：    81"), std::string::npos);
+    EXPECT_NE(log.find(" 収束しないため初回の解の状態の接線剛性で解き直すステップ：   201"), std::string::npos);
+    EXPECT_EQ(log.find(" 収束しないステップ："), std::string::npos);
+}
+
+// With one iteration a step (n_roop 1) no step can show convergence: each
+// ends on its first solution, its springs put on their laws there, and
+// what that solution's tangent missed is carried into the next step's
+// right-hand side. The cyclic push then keeps to the laws within a step:
+// never two steps in a row more than 1 % of the peak off the reference.
+// The log names every step so carried and their count.
+TEST_F(PushoverExample, CarriedStepsReturnToTheLawsWithinAStep)
+{
+    const fs::path dir = example_case(CYCLIC, 1);
+    drvfix::Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    ASSERT_EQ(w.finished, 1);
+    const std::vector<double> ref = cyclic_reference();
+    ASSERT_EQ(w.s1.size(), ref.size());
+    const double peak = 5.07;
+    int in_a_row = 0, longest = 0;
+    double worst = 0.0;
+    for (std::size_t k = 0; k < ref.size(); ++k) {
+        const double error = std::abs(w.s1[k] - ref[k]) / peak;
+        worst = std::max(worst, error);
+        in_a_row = error > 0.01 ? in_a_row + 1 : 0;
+        longest = std::max(longest, in_a_row);
+    }
+    EXPECT_LE(longest, 1);
+    RecordProperty("worst_load_factor_error_of_peak", std::to_string(worst));
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" 収束しないステップ：     1"), std::string::npos);
+    EXPECT_NE(log.find(" 収束しないステップ：   320"), std::string::npos);
+    EXPECT_NE(log.find(" 収束せず不釣り合い力を繰り越したステップ数：     320"), std::string::npos);
+}
+
+// The step that passes the upper storey's yield load (step 22, the second
+// pushed step) ends on the mechanism: its load factor is the portal's on
+// the laws, 5.0003, not the 5.13 of the tangent it began with.
+TEST_F(PushoverExample, TheStepThatYieldsEndsOnTheMechanism)
+{
+    const fs::path dir = example_case({{60, 5, 1, 0.1}});
+    drvfix::Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 22);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    PortalReference ref;
+    for (int k = 1; k <= 20; ++k) ref.load_step(0.2 * k);
+    ref.pushed_step(ref.u[2] + 0.1);
+    ref.pushed_step(ref.u[2] + 0.1);
+    EXPECT_NEAR(ref.lambda, 5.0003, 1e-4);   // the mechanism 2 x 25 / 10 and the springs' hardening
+    EXPECT_NEAR(w.s1.back(), ref.lambda, 1e-5 * ref.lambda);   // the iterations' r_eps 1e-6, converging slowly
+    w.finish();
+}
+
 // The strain energy of engy_s against a second reckoning of the same work:
 // the work of the lateral loads by the trapezoid rule over the
 // load-displacement path. The file's own load-work column is Σ λ P·ΔU with
 // the step's closing factor; with a line per step (output interval 1) each
 // step's P·ΔU is that column's increment over λ, so the path can be walked
 // again without the members. While the portal is elastic the two agree to
-// the file's eight digits; the step that passes the mechanism load
-// overshoots it (λ 5.13) and the next step's correction of the unbalanced
-// force is work the springs never store, which the trapezoid counts once:
-// 0.07 of the 321 done by the end.
+// the file's eight digits; the step that passes the mechanism load ends on
+// it, but the springs' energy of that step takes their force increment
+// along the tangent the step began with, beyond their yield force, which
+// the trapezoid of the loads does not: 0.08 of the 321 done by the end.
 TEST_F(PushoverExample, StrainEnergyIsTheWorkOfTheLoads)
 {
     const fs::path dir = scratch();

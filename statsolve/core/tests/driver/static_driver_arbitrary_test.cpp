@@ -34,38 +34,29 @@ struct DriverArbitrary : StatTest {
 // spring i carrying x cos θi. At x = 1.25 only the springs along x (cos ±1)
 // have passed Qy / k1 = 1.1935: F = GK1 x - 2 (k1 - k2)(x - Qy / k1). At
 // x = 4 every inclined spring yields: F = QY (1 - GK2 / GK1) + GK2 x = 35.
-// The reversal step runs on with the tangent it started with (k2), so
-// F = 35 - GK2 0.25. There each spring's loop is rebuilt from the device at
-// γ = 4 |cos θi| / Hr: Ck = 1 + γ, Cq = 1, k2 = Ck Kd / Σcos², k1 =
-// (GK1 / GK2) k2, Qy = k1 (Cq Qd / Σ|cos|) / (k1 - k2), the band 2 Qy wide
-// below the reversal force; past it the springs run on the rebuilt k2, so
-// the bearing's slope to -4 cm is Σ Ck Kd cos² / Σcos² = 21.59 kN/cm, and
-// the second reversal (|x| not beyond the amplitude) keeps those values.
+// At the reversal each spring's loop is rebuilt from the device at γ = 4
+// |cos θi| / Hr: Ck = 1 + γ, Cq = 1, k2 = Ck Kd / Σcos², k1 = (GK1 / GK2)
+// k2, Qy = k1 (Cq Qd / Σ|cos|) / (k1 - k2), the band 2 Qy wide below the
+// reversal force, and the reversal step unloads on it at once: the springs
+// along x and at 22.5° cross their band within it (k1 0.25 |cos θi| > 2
+// Qy); past it the springs run on the rebuilt k2, so the bearing's slope to
+// -4 cm is Σ Ck Kd cos² / Σcos² = 21.59 kN/cm, and the second reversal (|x|
+// not beyond the amplitude) keeps those values. The points below worked
+// spring by spring on each spring's parallel form (an elastic spring k2 and
+// a perfectly plastic one of the band, rebuilt at the first reversal).
 // The arbitrary member's isolator spring of the same law and values follows
 // the same loop: its springs step by the same law and its end forces are
-// theirs. Its axial stiffness E A / (L / 1000) = 2e7 is a thousand times
-// the type-5 bearing's, and through the member axes (8.4e-6 rad off the
-// vertical at this node pair) it adds 2e7 (8.4e-6)² = 0.0014 kN/cm to the
-// member's shear stiffness: its force may differ from the hand loop by
-// 0.002 |x| beyond the bearing's tolerance.
+// theirs, its axial stiffness (E A / (L / 1000) = 2e7, a thousand times
+// the type-5 bearing's) along the vertical exactly, apart from its shear.
 struct HandLoopPoint {
     int step;
     double force;
 };
 constexpr HandLoopPoint kModifiedBilinearLoop[] = {
-    {5, 24.745634},    {6, 27.021300},    {16, 35.0},         {17, 34.5},        {18, -6.440732},
-    {19, -14.439595},  {20, -21.239059},  {24, -42.824471},   {32, -85.995297},  {48, -172.336947},
-    {49, -166.940593}, {50, -129.931130}, {51, -122.207989},  {64, -50.852016},
+    {5, 24.745634},    {6, 27.021300},    {16, 35.0},         {17, -6.245282},   {18, -14.356645},
+    {19, -21.189060},  {20, -26.585413},  {24, -48.170825},   {32, -91.341651},  {48, -177.683302},
+    {49, -136.438020}, {50, -128.326657}, {51, -121.494242},  {64, -51.341651},
 };
-
-// |x| at node 2 after `step` steps of 0.25 cm: up to 4, down to -4, up again.
-double x_of(int step)
-{
-    const double up = 0.25 * step;
-    if (step <= 16) return up;
-    if (step <= 48) return std::abs(4.0 - 0.25 * (step - 16));
-    return std::abs(-4.0 + 0.25 * (step - 48));
-}
 
 TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLaws)
 {
@@ -89,13 +80,12 @@ TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLa
                     const std::vector<double>& f = statsolve::Static_run.end_force;
                     const double tolerance = 1e-5 * std::max(std::abs(p.force), 10.0);
                     EXPECT_NEAR(f[6], p.force, tolerance);                      // the type-5 bearing
-                    EXPECT_NEAR(f[18], p.force, tolerance + 0.002 * x_of(step));   // the arbitrary member
+                    EXPECT_NEAR(f[18], p.force, tolerance);   // the arbitrary member
                 }
             }
             if (w.finished != 0) continue;   // the run has released its forces
             // Under either law the two bearings carry one force at every step.
-            EXPECT_NEAR(statsolve::Static_run.end_force[18], statsolve::Static_run.end_force[6],
-                        1e-6 * bearing::QY + 0.002 * x_of(step))
+            EXPECT_NEAR(statsolve::Static_run.end_force[18], statsolve::Static_run.end_force[6], 1e-6 * bearing::QY)
                 << "step " << step;
             if (step > 4) continue;
             SCOPED_TRACE(testing::Message() << "step " << step);

@@ -302,19 +302,94 @@ TEST_F(StaticDriver, PortalPushedOverReachesItsStoreyMechanism)
     w.finish();
 }
 
-// Load control cannot pass the mechanism of perfectly plastic storey
-// springs: once both have yielded the storey has no lateral stiffness (a
-// non-positive pivot), the next step cannot find equilibrium, and the run
-// stops with its code after that step; the load factor stays at the last
-// converged step, one increment past the collapse factor 2 Q / P.
+// A vertical storey spring (code 13: shear in y and z, axial stiffness 1e5)
+// from the fixed node 1 up to node 2, node 2 pushed 6 cm sideways in x, past
+// the spring's yield: the spring shears along its local z (-X) alone and
+// carries no axial force, its axes being exactly the global ones (axes 8.4e-6
+// off would give 1e5 x 8.4e-6 x 6 cm, 5 kN, an eighth of its shear).
+TEST_F(StaticDriver, AVerticalSpringShearedSidewaysCarriesNoAxialForce)
+{
+    const fs::path dir = scratch();
+    StaticCase c;
+    c.structure = "1\nvertical spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 350 0\n1 -1 -1 -1 -1 -1 -1\n"
+                  "2 0 -1 -1 -1 -1 -1\n"
+                  + spring_line(K_COL, K_COL, 1.0e-3 * K_COL, Q_COL, 1.0e5, 13) + "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    c.sload1 = point_load(2, 1, P);
+    c.disps = {{49, 2, 1, 0.125}};   // a step beyond the 48 checked keeps the run open
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 48);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    const dyn::LinkSpringState& s = statsolve::Static_run.link_state(1);
+    const double shear = Q_COL + 1.0e-3 * K_COL * (6.0 - Q_COL / K_COL);   // on its hardening branch
+    EXPECT_NEAR(-s.force(3), shear, 1e-9 * shear);
+    EXPECT_EQ(s.force(2), 0.0);
+    EXPECT_LE(std::abs(s.force(1)), 1e-12 * shear);
+    EXPECT_NEAR(w.s1.back() * P, shear, 1e-9 * shear);
+    w.finish();
+}
+
+// A square one-storey frame of elastic beams, one bay of W each way: pushed
+// along x by equal loads at the two top nodes of one side, it is symmetric
+// about its plane y = W / 2, so each top node moves as its mirror in that
+// plane does: the same along x and z, opposite along y (to rounding, where
+// member axes 8.4e-6 off the global ones moved the pairs apart by 1e-5 of
+// the sway).
+TEST_F(StaticDriver, ASymmetricFrameMovesAlongItsLoadAlone)
+{
+    const fs::path dir = scratch();
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nsquare frame\n8 1 8 4 0 0\n";
+    for (int k = 0; k < 8; ++k)
+        s << k + 1 << " " << ((k % 4 == 1 || k % 4 == 2) ? W : 0.0) << " " << (k % 4 >= 2 ? W : 0.0) << " "
+          << (k < 4 ? 0.0 : H) << " 0\n";
+    for (int n = 1; n <= 4; ++n) s << n << " -1 -1 -1 -1 -1 -1\n";
+    s << beam_line(E, A, I);
+    const int ends[8][2] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 6}, {6, 7}, {7, 8}, {8, 5}};
+    for (int m = 0; m < 8; ++m) s << m + 1 << " " << ends[m][0] << " " << ends[m][1] << " 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    StaticCase c;
+    c.structure = s.str();
+    c.sload1 = "2\n5 " + std::to_string(P) + " 0 0 0 0 0\n8 " + std::to_string(P) + " 0 0 0 0 0\n";
+    c.loads = {{2, 1.0}};
+    write_static_case(dir, c, 1);
+    Window w(1);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1, 1);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    const std::vector<double>& u = w.totals.back();
+    const auto at = [&](int node, int f) { return u[std::size_t(equation(node, f) - 1)]; };
+    // Nodes 5 (y = 0) and 8 (y = W) mirror each other, as do 6 and 7.
+    const double ux = at(5, 1);
+    ASSERT_GT(ux, 0.0);
+    for (const auto& [a, b] : {std::pair{5, 8}, std::pair{6, 7}}) {
+        SCOPED_TRACE(testing::Message() << "nodes " << a << " " << b);
+        EXPECT_NEAR(at(a, 1), at(b, 1), 1e-12 * ux);
+        EXPECT_NEAR(at(a, 2) + at(b, 2), 0.0, 1e-12 * ux);
+        EXPECT_NEAR(at(a, 3), at(b, 3), 1e-12 * ux);
+    }
+    w.finish();
+}
+
+// Load control cannot pass the mechanism of softening storey springs (their
+// third stiffness -k / 1000): the step past the collapse factor 2 Q / P
+// (step 9, 4.05 in steps of 0.45) finds no equilibrium on the laws and ends
+// on its springs' yielded branch with the rest carried; then both have
+// yielded, the storey's lateral stiffness is negative (a negative pivot),
+// the next step cannot find equilibrium, and the run stops with its code
+// after that step; the load factor stays at the last step that ended, past
+// the collapse factor.
 TEST_F(StaticDriver, LoadControlStopsAtThePortalMechanism)
 {
     const double collapse = 2.0 * Q_COL / P;   // load factor 4
     const fs::path dir = scratch();
     StaticCase c;
-    c.structure = portal(0.0);
+    c.structure = portal(-1.0e-3 * K_COL);
     c.sload1 = point_load(3, 1, P);
-    c.loads = {{20, 0.5}};
+    c.loads = {{20, 0.45}};
     c.plane = 1;
     write_static_case(dir, c, 3);
     Window w(3);
@@ -324,14 +399,16 @@ TEST_F(StaticDriver, LoadControlStopsAtThePortalMechanism)
     EXPECT_EQ(w.error, statsolve::SDRV_NOT_CONVERGED);
     EXPECT_EQ(w.finished, 0);
     EXPECT_EQ(w.counter, 10);
-    EXPECT_NEAR(w.s1.back(), collapse + 0.5, 1e-12);
+    EXPECT_NEAR(w.s1.back(), 9 * double(0.45f), 1e-12);   // the control data hold single-precision reals
+    EXPECT_GT(w.s1.back(), collapse);
     EXPECT_TRUE(recio::opened(76));   // the log stays open until the finish
     w.finish();
     EXPECT_FALSE(recio::opened(76));
     // The step that stopped the run is on file although it ended no chunk.
     EXPECT_EQ(written_s1(dir / "pd_s.dat").size(), 10u);
     const std::string log = read_file(dir / "SOUTPUT");
-    EXPECT_NE(log.find(" 未収束ステップ："), std::string::npos);
+    EXPECT_NE(log.find(" 収束しないステップ：     9"), std::string::npos);
+    EXPECT_NE(log.find(" 未収束ステップ：    10"), std::string::npos);
     EXPECT_NE(log.find(" 未収束のため解析を中止します。"), std::string::npos);
 }
 

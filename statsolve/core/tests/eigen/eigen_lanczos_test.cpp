@@ -1,6 +1,7 @@
 // The static Krylov solver: the lowest modes against LAPACK dsygv and a
 // closed form reached through a breakdown of the basis, the scaling of the
-// vectors, a mode missed beside its exact twin, and the failures with their
+// vectors, a mode missed beside its exact twin or held by the start through
+// rounding only and found by the passes left, and the failures with their
 // codes and lines.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "statsolve/core/eigen/lanczos.h"
 #include "statsolve/core/tests/eigen/eigen_fixture.h"
+#include "structure/tests/eigen/eigen_frame_fixture.h"
 #include "structure/tests/control/stat_fixture.h"
 
 namespace {
@@ -96,16 +98,42 @@ TEST(LanczosRealStatic, BreakdownOfTheBasisGoesOnWithAFreshDirection)
         EXPECT_NEAR(r.lambda[k - 1], 2.5 - 2.0 * std::cos((k - 1) * std::numbers::pi / n), 1e-9) << k;
 }
 
-TEST(LanczosRealStatic, AMissedMemberOfAnExactPairFailsTheSturmCount)
+// The M-cosine of columns i and j of the run's modes.
+double mass_cosine(const KrylovRun& r, const Problem& p, int i, int j)
+{
+    const double* a = r.X.data() + static_cast<std::size_t>(i) * p.n;
+    const double* b = r.X.data() + static_cast<std::size_t>(j) * p.n;
+    double ab = 0.0, aa = 0.0, bb = 0.0;
+    for (int k = 0; k < p.n; ++k) {
+        ab += a[k] * p.M[k] * b[k];
+        aa += a[k] * p.M[k] * a[k];
+        bb += b[k] * p.M[k] * b[k];
+    }
+    return std::abs(ab) / std::sqrt(aa * bb);
+}
+
+const char* const STURM_LINE = " STURM SEQUENCE CHECK:";
+const char* const HELD_RERUN_LINE = " 取りこぼしたモードを求めるため、求まったモードを除いて再計算";
+
+TEST(LanczosRealStatic, AMissedMemberOfAnExactPairIsFoundBesideTheModesFound)
 {
     // A square plan: every lateral frequency twice, in x and in y. The start
     // vector of ones moves x and y alike, so the basis holds one member of
     // each pair and its second Ritz value is the next mode up: the Sturm
-    // count of K − σ M must turn that into a failure. The same building with
-    // its y masses a quarter heavier has no pair, and passes unchanged.
-    struct Case { double y_mass; int nroot, nc; bool pair; };
-    for (const Case c : {Case{1.0, 2, 8, true}, Case{1.0, 4, 12, true}, Case{1.25, 3, 12, false}}) {
-        SCOPED_TRACE(testing::Message() << "y mass " << c.y_mass << ", nroot " << c.nroot);
+    // count of K − σ M finds the other member missing, and the passes left
+    // find it beside the modes found, held aside, M-orthogonal to its twin.
+    // With no pass left the count's miss is the run's failure. The same
+    // building with its y masses a quarter heavier has no pair, and passes
+    // without a count that misses.
+    struct Case { double y_mass; int nroot, nc, n_iteration; bool pair; int ierr; };
+    const Case cases[] = {
+        {1.0, 2, 8, 20, true, 0},  {1.0, 4, 12, 20, true, 0},  // modes 1-2 and 3-4 are pairs
+        {1.0, 2, 8, 1, true, 1},   // the one pass misses: no pass left
+        {1.25, 3, 12, 20, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y mass " << c.y_mass << ", nroot " << c.nroot << ", passes "
+                                        << c.n_iteration);
         Problem p = eigen_fixture::square_plan(6);
         for (int j = 2; j <= p.n; j += 3) {
             p.M[static_cast<std::size_t>(j) - 1] = c.y_mass;
@@ -113,17 +141,45 @@ TEST(LanczosRealStatic, AMissedMemberOfAnExactPairFailsTheSturmCount)
         }
         const std::vector<double> ref = eigen_fixture::reference(p);
         ASSERT_EQ(std::abs(ref[1] - ref[0]) < 1e-12 * ref[0], c.pair);
-        const KrylovRun r = run(p, c.nroot, c.nc, 1e-9, 20);
-        if (c.pair) {
-            EXPECT_EQ(r.ierr, 1);
-            EXPECT_NE(r.log.find(" STURM SEQUENCE CHECK:"), std::string::npos) << r.log;
+        const KrylovRun r = run(p, c.nroot, c.nc, 1e-9, c.n_iteration);
+        ASSERT_EQ(r.ierr, c.ierr) << r.log;
+        EXPECT_EQ(r.log.find(STURM_LINE) != std::string::npos, c.pair);
+        if (c.ierr != 0) {
             EXPECT_NE(r.log.find(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。"),
                       std::string::npos);
-        } else {
-            ASSERT_EQ(r.ierr, 0) << r.log;
-            EXPECT_EQ(r.log.find("STURM"), std::string::npos);
-            for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+            EXPECT_EQ(r.log.find(HELD_RERUN_LINE), std::string::npos);
+            continue;
         }
+        EXPECT_EQ(r.log.find(HELD_RERUN_LINE) != std::string::npos, c.pair);
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        if (c.pair) {
+            for (int i = 0; i + 1 < c.nroot; i += 2)
+                EXPECT_LT(mass_cosine(r, p, i, i + 1), 1e-6) << "pair at mode " << i + 1;
+        }
+    }
+}
+
+TEST(LanczosRealStatic, AModeTheStartHoldsByRoundingOnlyIsFound)
+{
+    // Steel frames of a plan symmetric about both its axes, their bays 5 %
+    // longer in x: no pair, but modes of the plan's antisymmetric shapes,
+    // which the start of ones holds by rounding only. Whether rounding grows
+    // them within a pass depends on how the sums are split (one of them
+    // lies just below a mode found, mode 9 at 1958.6 beside 1961.4, in the
+    // first frame): the build's code and the BLAS's thread count decide
+    // whether a first pass converges without one, so the run is judged by
+    // its modes alone, every one of them found. Where the Sturm count finds
+    // one missing, the passes left find it.
+    // The reference: LAPACK on the dense pair (its rotations carry no mass).
+    struct Case { int nx, ny, storeys, nroot; };
+    for (const Case c : {Case{4, 4, 3, 9}, Case{4, 3, 8, 6}}) {
+        SCOPED_TRACE(testing::Message() << c.nx << " x " << c.ny << " bays, " << c.storeys << " storeys");
+        const Problem p = eigen_fixture::steel_frame(c.nx, c.ny, c.storeys, 1.05);
+        const std::vector<double> ref = eigen_fixture::reference_massless(p, c.nroot);
+        ASSERT_EQ(static_cast<int>(ref.size()), c.nroot);
+        const KrylovRun r = run(p, c.nroot, 3 * c.nroot, 1e-9, 30);
+        ASSERT_EQ(r.ierr, 0) << r.log;
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
     }
 }
 

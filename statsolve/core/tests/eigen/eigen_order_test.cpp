@@ -6,7 +6,8 @@
 // iteration, the buckling form (B in skyline storage) and Lanczos give the
 // same eigenvalues to 1e-10 and the same result code; LAPACK's dsygv on the
 // dense pair, the independent reference, agrees with them. A frame in
-// METIS's order solved by a team of two against one thread.
+// METIS's order solved by a team of two against one thread, and by one
+// thread whatever OpenBLAS's own count.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,10 @@
 #include "structure/tests/control/stat_fixture.h"
 #include "structure/tests/eigen/eigen_fixture.h"
 #include "structure/tests/eigen/eigen_frame_fixture.h"
+
+// OpenBLAS's own thread count; absent from a BLAS without threads.
+extern "C" int openblas_get_num_threads() __attribute__((weak));
+extern "C" void openblas_set_num_threads(int) __attribute__((weak));
 
 namespace {
 
@@ -107,9 +112,16 @@ TEST(StaticEigenOrder, TheSolversOrderGivesTheNumberedOrdersEigenvalues)
 
 // The block solutions shared out by a team of two, the factorisations on
 // the environment's team of two: one thread's eigenvalues to rounding, the
-// same result code and the same count of negative pivots in the log.
+// same result code and the same count of negative pivots in the log. One
+// thread is one thread for OpenBLAS too, as the team holds it to its
+// caller's thread: with a count of its own OpenBLAS splits its sums
+// otherwise, and the passes may go another way to the same modes (the
+// test below).
 TEST(StaticEigenOrder, ATeamOfTwoGivesOneThreadsEigenvalues)
 {
+    if (!openblas_get_num_threads || !openblas_set_num_threads) GTEST_SKIP() << "a BLAS without threads";
+    const int blas_before = openblas_get_num_threads();
+    openblas_set_num_threads(1);
     struct Case { const char* name; Solver solver; };
     const Case cases[] = {{"vibration block iteration", Solver::vibration}, {"Lanczos", Solver::lanczos}};
     const eigen_fixture::Ordered o =
@@ -138,6 +150,38 @@ TEST(StaticEigenOrder, ATeamOfTwoGivesOneThreadsEigenvalues)
         for (int i = 0; i < nroot; ++i)
             EXPECT_NEAR(runs[1].lambda[i], runs[0].lambda[i], 1e-10 * runs[0].lambda[i]) << "mode " << i + 1;
     }
+    openblas_set_num_threads(blas_before);
+}
+
+// One thread of ours leaves OpenBLAS its own count, whose products split
+// their sums by it: the frame's Lanczos run must give the same modes
+// whatever that count. The frame's plan is symmetric about both its axes,
+// and its modes of antisymmetric shapes (mode 20 at 1008.09 among them)
+// are in the start of ones through rounding alone; at eleven threads that
+// rounding left mode 20 out of a first pass that converged. The
+// reference: LAPACK on the dense pair (its rotations carry no mass). On a
+// machine of fewer cores OpenBLAS takes no more threads than it has, and
+// the rows ask the same run again.
+TEST(StaticEigenOrder, OneThreadsLanczosGivesTheModesWhateverOpenBlasCount)
+{
+    if (!openblas_get_num_threads || !openblas_set_num_threads) GTEST_SKIP() << "a BLAS without threads";
+    const eigen_fixture::Problem frame = eigen_fixture::steel_frame(6, 6, 10, 1.01);
+    const int nroot = 20;
+    const int omp_before = omp_get_max_threads(), blas_before = openblas_get_num_threads();
+    openblas_set_num_threads(4);   // the dense reduction of 2,940 unknowns, in about a second
+    const std::vector<double> ref = eigen_fixture::reference_massless(frame, nroot);
+    ASSERT_EQ(static_cast<int>(ref.size()), nroot);
+    const eigen_fixture::Ordered o = eigen_fixture::in_order(frame, SkylineOrdering::metis);
+    omp_set_num_threads(1);
+    for (const int blas_threads : {1, 4, 11}) {   // 11: the count that lost mode 20
+        SCOPED_TRACE(testing::Message() << "OpenBLAS threads " << blas_threads);
+        openblas_set_num_threads(blas_threads);
+        const Modes r = solve(Solver::lanczos, o.p, o.layout(), nroot);
+        ASSERT_EQ(r.ierr, 0) << r.log;
+        for (int i = 0; i < nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
+    }
+    omp_set_num_threads(omp_before);
+    openblas_set_num_threads(blas_before);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST(SpringRuleDispatchStatic, TrilinearHistoryTracedByHand)
         {0.015, 1.1, 10.0, 2},     // past δ1: Q1 + K2 (0.02 - 0.01)
         {0.2, 2.11, 1.0, 3},       // past δ2: Q2 + K3 (0.22 - 0.11)
         {0.0, 2.11, 1.0, 3},       // no increment: nothing moves
-        {-0.01, 2.1, 100.0, -13},  // reversal at 0.22: the step keeps K3; elastic range to (0.20, 0.11)
+        {-0.01, 1.11, 100.0, -13}, // reversal at 0.22: unloads on K1, 2.11 - 100 x 0.01; elastic
+                                   // range to (0.20, 0.11)
         {-0.03, -0.09, 10.0, -2},  // past 0.20: 0.11 + K2 (0.18 - 0.20), toward (0.0, -1.89)
         {-0.02, -0.29, 10.0, -2},  // on the second branch
         {-0.2, -1.93, 1.0, -3},    // past 0.0: -1.89 + K3 (-0.04 - 0.0)
@@ -333,12 +334,12 @@ TEST(ShearSpringStatic, BilinearHistoryTracedByHand)
         {0.015, 1.01, 1.0},    // past δ1: Q1 + K3 (0.02 - 0.01)
         {0.2, 1.21, 1.0},      // on K3: 1 + (0.22 - 0.01)
         {0.0, 1.21, 1.0},      // a zero increment is no reversal: nothing moves
-        {-0.01, 1.2, 100.0},   // reversal at (0.22, 1.21): inside the elastic band the
-                               // step keeps the K3 it was solved with; then K1
+        {-0.01, 0.21, 100.0},  // reversal at (0.22, 1.21): unloads on K1 inside the
+                               // elastic band, 1.21 - 100 x 0.01
         {-0.03, -0.81, 1.0},   // K1 trial -1.8 past the band's lower edge through
                                // (0.20, -0.79): back onto it, K3 to 0.18
         {-0.2, -1.01, 1.0},    // on K3 to -0.02
-        {0.01, -1.0, 100.0},   // reversal: the step keeps K3, then K1
+        {0.01, -0.01, 100.0},  // reversal at (-0.02, -1.01): reloads on K1
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.dy);

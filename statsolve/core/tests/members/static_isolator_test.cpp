@@ -2,8 +2,9 @@
 // of two lines against hand-worked pairs; one bilinear spring driven round
 // a displacement cycle, checked against the closed-form loop (corner forces
 // and the energy of one cycle); the modified bilinear rebuild at a new
-// amplitude only; and the bearing's state pass, which gives the numbers of
-// the dynamic solver's bearing under the laws the two share.
+// amplitude only; and the bearing's state pass, its bilinear springs on
+// their loops against the parallel form of the law fixture, its Kikuchi
+// springs the dynamic solver's bearing's.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "statsolve/core/members/static_isolator.h"
 #include "structure/elements/isolator_element.h"
 #include "structure/elements/rubber_laws.h"
+#include "statsolve/core/tests/law_fixture.h"
 #include "structure/tests/members/members_fixture.h"
 
 namespace {
@@ -190,11 +192,14 @@ TEST(IsoHysteresisStep, RebuildsOnlyBeyondTheLargestAmplitude)
     }
 }
 
-// The bearing's static state pass against the dynamic solver's on a 2-D
-// cyclic history past yield, under the bilinear law (the first stiffness,
-// the second and the yield force fixed) and the Kikuchi model (the shared
-// loop routine).
-TEST(UpdateStateT05Static, GivesTheDynamicBearingsForcesUnderTheSharedLaws)
+// The bearing's static state pass on a 2-D cyclic history past yield, in
+// steps that reverse from yielding springs: under the bilinear law (the
+// first stiffness, the second and the yield force fixed) every spring on
+// its kinematic bilinear loop at every step, against the parallel form of
+// an elastic spring k2 and a perfectly plastic one (law fixture), the
+// resultant of the springs its shear forces; under the Kikuchi model the
+// dynamic solver's bearing (the shared loop routine).
+TEST(UpdateStateT05Static, KeepsItsSpringsOnTheirLaws)
 {
     const double L = 20.0, GK1 = 20.0, GK2 = 2.0, QYb = 30.0;
     for (const int32_t law : {1, 3}) {
@@ -209,6 +214,8 @@ TEST(UpdateStateT05Static, GivesTheDynamicBearingsForcesUnderTheSharedLaws)
         dyn::MULTI_SPRING_PROPERTIES(st.props, d, e.E, e.A, L, GK1, GK2, QYb, st);
         dy = st;
         dyn::MemberData ms = members_fixture::rigid_member(L), md = ms;
+        std::vector<lawfix::IwanSpring> loops;
+        for (int i = 1; i <= d.n; ++i) loops.emplace_back(st.props.k1, st.props.k1, st.props.k2, st.props.Qy, st.props.Qy);
         std::array<double, 12> u{};
         std::vector<std::array<double, 2>> h;
         for (int i = 0; i < 6; ++i) h.push_back({0.8, 0.0});
@@ -223,15 +230,33 @@ TEST(UpdateStateT05Static, GivesTheDynamicBearingsForcesUnderTheSharedLaws)
             du[1] = -0.1 * p[0];
             const Vec1<const double> vdu(du.data(), 12), vu(u.data(), 12);
             statsolve::UPDATE_STATE_T05_STATIC(ms, e, st, vdu, vu, d, devices);
-            dyn::UPDATE_STATE_T05(md, e, dy, vdu, vu, d, devices);
-            for (int k : {2, 3, 8, 9})
-                EXPECT_NEAR(ms.state_block(k), md.state_block(k), 1e-9 * QYb) << "law " << law << " place " << k;
-            for (int i = 1; i <= d.n; ++i) {
-                EXPECT_EQ(st.state(i), dy.state(i));
-                EXPECT_NEAR(st.spring(i).tangent, dy.spring(i).tangent, 1e-12 * GK1);
-                if (st.state(i) != 0) ++yielded;
-            }
+            if (law == 3) dyn::UPDATE_STATE_T05(md, e, dy, vdu, vu, d, devices);
             for (int k = 0; k < 12; ++k) u[std::size_t(k)] += du[std::size_t(k)];
+            if (law == 3) {
+                for (int k : {2, 3, 8, 9})
+                    EXPECT_NEAR(ms.state_block(k), md.state_block(k), 1e-9 * QYb) << "place " << k;
+                for (int i = 1; i <= d.n; ++i) {
+                    EXPECT_EQ(st.state(i), dy.state(i));
+                    EXPECT_NEAR(st.spring(i).tangent, dy.spring(i).tangent, 1e-12 * GK1);
+                }
+            } else {
+                const double y = u[7] - u[1], z = u[8] - u[2];
+                double Fy = 0.0, Fz = 0.0;
+                for (int i = 1; i <= d.n; ++i) {
+                    lawfix::IwanSpring& loop = loops[std::size_t(i - 1)];
+                    const double x = y * d.c(i) + z * d.s(i);
+                    loop.commit(x);
+                    EXPECT_NEAR(st.spring(i).force, loop.force(x), 1e-9 * QYb) << "spring " << i;
+                    Fy += loop.force(x) * d.c(i);
+                    Fz += loop.force(x) * d.s(i);
+                }
+                EXPECT_NEAR(ms.state_block(2), Fy, 1e-9 * QYb);
+                EXPECT_NEAR(ms.state_block(8), Fy, 1e-9 * QYb);
+                EXPECT_NEAR(ms.state_block(3), Fz, 1e-9 * QYb);
+                EXPECT_NEAR(ms.state_block(9), Fz, 1e-9 * QYb);
+            }
+            for (int i = 1; i <= d.n; ++i)
+                if (st.state(i) != 0) ++yielded;
         }
         EXPECT_GT(yielded, 0) << "law " << law;
     }

@@ -10,13 +10,15 @@ using namespace statfix;
 
 struct LoadsGeometry : StatTest {};
 
-TEST_F(LoadsGeometry, DirectionAnglesFollowTheStaticConstants)
+// The angles of the members along the global axes are exact multiples of
+// 90 (degrees in double precision: no constant of π short of its double
+// leaves 90 a hair below itself); a diagonal one is 45 to the double.
+TEST_F(LoadsGeometry, DirectionAnglesAreExactAlongTheGlobalAxes)
 {
     struct Row { double dx, dy, dz, elevation, azimuth; };
-    const double hair = 1.570796325 * 180.0 / 3.14159265;   // a hair below 90
     const Row rows[] = {
-        {1, 0, 0, 0, 0}, {-1, 0, 0, 0, 180}, {0, 1, 0, 0, hair}, {0, 0, 1, -90, 0}, {0, 0, -1, 90, 0},
-        {0, -1, 0, 0, -hair}, {1, 0, 1, std::atan(1.0) * 180.0 / -3.14159265, 0},
+        {1, 0, 0, 0, 0},   {-1, 0, 0, 0, 180}, {0, 1, 0, 0, 90},  {0, 0, 1, -90, 0}, {0, 0, -1, 90, 0},
+        {0, -1, 0, 0, -90}, {1, 0, 1, -45, 0}, {1, 1, 0, 0, 45}, {-2, 0, -2, 45, 180},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.dx << " " << r.dy << " " << r.dz);
@@ -24,8 +26,13 @@ TEST_F(LoadsGeometry, DirectionAnglesFollowTheStaticConstants)
         statsolve::MEMBER_DIRECTION_ANGLES_STATIC(r.dx, r.dy, r.dz, e, a);
         EXPECT_DOUBLE_EQ(e, r.elevation);
         EXPECT_DOUBLE_EQ(a, r.azimuth);
+        if (r.elevation == 0.0 || std::abs(r.elevation) == 90.0) {
+            EXPECT_EQ(e, r.elevation);
+        }
+        if (std::fmod(r.azimuth, 90.0) == 0.0) {
+            EXPECT_EQ(a, r.azimuth);
+        }
     }
-    EXPECT_LT(hair, 90.0);
 }
 
 TEST_F(LoadsGeometry, MemberAlongXHasIdentityAxesAndEndsWithoutSystemsCopyThem)

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "structure/output/result_layout.h"
@@ -100,6 +101,46 @@ TEST(Statrun, BucklingExampleGivesTheEulerLoads)
     EXPECT_EQ(read_file(dir / "buckling.ctl").find("Buckling modes"), std::string::npos);
 }
 
+// The example's linear run asked for member deformations too (a record
+// for dibm_s added to its case control file): a linear run produces none,
+// so the kind is neither written nor stamped and an older file of it stays
+// as it was, while the displacements are written and stamped.
+TEST(Statrun, ALinearRunWritesAndStampsNoMemberDeformations)
+{
+    for (const bool old_file : {false, true}) {
+        SCOPED_TRACE(old_file ? "an older strn_s.out" : "no strn_s.out");
+        const fs::path dir = scratch() / (old_file ? "old" : "none");
+        fs::create_directories(dir);
+        for (const auto& f : fs::directory_iterator(EXAMPLES / "frame3-static"))
+            fs::copy_file(f.path(), dir / f.path().filename());
+        std::string ctl = read_file(dir / "frame3-static.ctl");
+        const std::string disp = "|| ||disp_s||disp_s.out", head = "      12";
+        ASSERT_EQ(ctl.rfind(head, 0), 0u);
+        const std::size_t at = ctl.find(disp);
+        ASSERT_NE(at, std::string::npos);
+        std::string record = ctl.substr(at, ctl.find('\n', at) - at + 1);
+        record.replace(record.find("disp_s||disp_s.out"), 18, "dibm_s||strn_s.out");
+        record.replace(record.find("Displacements"), 13, "Deformations ");
+        ctl.insert(ctl.find('\n', at) + 1, record);
+        ctl.replace(0, head.size(), "      13");
+        write_file(dir / "frame3-static.ctl", ctl);
+        if (old_file) write_file(dir / "strn_s.out", "an older run's deformations\n");
+        char handoff[16];
+        std::snprintf(handoff, sizeof handoff, "%8d", 1);
+        write_file(dir / "vardosys.xxx", std::string(handoff) + "\n" + (dir / "frame3-static.ctl").string() + "\n");
+        const RunOutcome r = run_statrun(dir);
+        ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+        EXPECT_EQ(fs::exists(dir / "strn_s.out"), old_file);
+        if (old_file) {
+            EXPECT_EQ(read_file(dir / "strn_s.out"), "an older run's deformations\n");
+        }
+        EXPECT_GT(fs::file_size(dir / "disp_s.out"), 0u);
+        const std::string after = read_file(dir / "frame3-static.ctl");
+        EXPECT_NE(after.find("strn_s.out                                        || Deformations "), std::string::npos);
+        EXPECT_EQ(after.find("|| Displacements"), std::string::npos);   // stamped
+    }
+}
+
 // A linear-buckling run that fails says why: the code with its meaning on
 // standard output, the reason and the log that has the details on standard
 // error; a case whose folder is gone is named as such, and no log.
@@ -134,6 +175,48 @@ TEST(Statrun, AFailedBucklingRunNamesItsReasonAndItsLog)
         if (c.log) {
             EXPECT_TRUE(fs::exists(folder / "SEOUTPUT"));
         }
+    }
+}
+
+// A structure file cut short: standard error names the file, the record
+// where the cut falls and what should stand there, as the log does, in the
+// static run and in the linear-buckling run alike.
+TEST(Statrun, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
+{
+    struct Row {
+        const char* example;
+        const char* control;
+        int analysis_type;
+        const char* code;   // Statrun's code line
+        const char* log;
+        const char* why;    // after "<path>, record "
+    };
+    // Five whole lines are kept: the title count, the title, the counts
+    // line (the pushover's 6 nodes, the column's 9) and two nodes.
+    const Row rows[] = {
+        {"pushover", "pushover.ctl", 3, "Statrun: code 11 ", "SOUTPUT",
+         "6: the file ends where node entry 3 of the 6 the counts line announces should stand"},
+        {"buckling", "buckling.ctl", 5, "Statrun: code 10 ", "SEOUTPUT",
+         "6: the file ends where node entry 3 of the 9 the counts line announces should stand"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.example);
+        const fs::path dir = scratch();
+        for (const auto& f : fs::directory_iterator(EXAMPLES / row.example))
+            fs::copy_file(f.path(), dir / f.path().filename());
+        const std::string good = read_file(dir / "struct.dat");
+        std::size_t end = 0;
+        for (int k = 0; k < 5; ++k) end = good.find('\n', end) + 1;
+        write_file(dir / "struct.dat", good.substr(0, end));
+        char head[16];
+        std::snprintf(head, sizeof head, "%8d", row.analysis_type);
+        write_file(dir / "vardosys.xxx", std::string(head) + "\n" + (dir / row.control).string() + "\n");
+        const RunOutcome r = run_statrun(dir);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find(row.code), std::string::npos) << r.out;
+        const std::string why = (dir / "struct.dat").string() + ", record " + row.why;
+        EXPECT_NE(r.err.find("Statrun: " + why + "; the log "), std::string::npos) << r.err;
+        EXPECT_NE(read_file(dir / row.log).find(why), std::string::npos);
     }
 }
 

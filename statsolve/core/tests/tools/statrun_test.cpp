@@ -122,26 +122,34 @@ TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
     EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
 }
 
-// Section records whose capacities are 1e-21 (slips for 0): the members'
-// plasticity values would overflow a 4-byte real; the run ends by itself
-// and its stamped stsp_s holds finite numbers only.
-TEST(Statrun, ATinyCapacityWritesNoInfinityIntoTheStampedForces)
+// Magnitudes no structure has, a section capacity of 1e-21 (a slip for 0,
+// whose plasticity ratios would pass the 4-byte reals of stsp_s) or static
+// loads of 1e-30 and 1e30: the run stops with the reader's code and a log
+// line naming the file, the record and the value; no result is replaced or
+// stamped.
+TEST(Statrun, MagnitudesNoStructureHasAreRefusedWithTheirRecord)
 {
-    PushoverCase c("statrun_tiny_capacity");
-    // Values 11 to 13 of the beams' element record: ANP, AMPY, AMPZ.
-    replace_in(c / "struct.dat", "40000.0 40000.0 0 0 0 0 0 0 0 0", "40000.0 40000.0 0 0 0 0 1e-21 1e-21 1e-21 0");
-    const Outcome r = c.run();
-    ASSERT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("code 0 (the run ended by itself)"), std::string::npos) << r.out;
-    // stsp_s: records of a 4-byte code and seven 4-byte reals.
-    const std::vector<float> reals = testkit::record_reals(read_file(c / "stsp_s.out"), 4);
-    ASSERT_FALSE(reals.empty());
-    EXPECT_TRUE(std::all_of(reals.begin(), reals.end(), [](float x) { return std::isfinite(x); }));
-    // The ratio, held at the largest 4-byte real.
-    EXPECT_EQ(*std::max_element(reals.begin(), reals.end()), std::numeric_limits<float>::max());
-    const std::string record = record_of(read_file(c / "pushover.ctl"), "stsp_s");
-    ASSERT_GE(record.size(), 86u);
-    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(record[66]))) << record;   // stamped
+    struct Row { const char *name, *file, *from, *to; int code; const char* log; };
+    const Row rows[] = {
+        // Values 11 to 13 of the beams' element record (record 12): ANP, AMPY, AMPZ.
+        {"tiny capacity", "struct.dat", "40000.0 40000.0 0 0 0 0 0 0 0 0", "40000.0 40000.0 0 0 0 0 1e-21 1e-21 1e-21 0",
+         13, "struct.dat レコード：      12 値：  1.0000E-21"},
+        {"tiny load", "sload1.dat", "3 5.0 ", "3 1e-30 ", 23, "sload1.dat レコード：       2 値：  1.0000E-30"},
+        {"huge load", "sload1.dat", "5 10.0 ", "5 1e30 ", 23, "sload1.dat レコード：       3 値：  1.0000E+30"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PushoverCase c("statrun_magnitude_" + std::to_string(&row - rows));
+        replace_in(c / row.file, row.from, row.to);
+        const std::map<std::string, std::string> before = c.results();
+        const std::string ctl = read_file(c / "pushover.ctl");
+        const Outcome r = c.run();
+        EXPECT_EQ(r.status, 1) << r.out << r.err;
+        EXPECT_NE(r.out.find("code " + std::to_string(row.code) + " "), std::string::npos) << r.out;
+        EXPECT_NE(read_file(c / "SOUTPUT").find((c.folder() / row.log).string()), std::string::npos) << row.log;
+        EXPECT_EQ(c.results(), before);
+        EXPECT_EQ(read_file(c / "pushover.ctl"), ctl);
+    }
 }
 
 // The second loading stage given no steps: the loading ends after the
@@ -167,19 +175,24 @@ TEST(Statrun, AnEmptyStageEndsTheRunWithItsResultsStamped)
     EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
 }
 
-// One iteration per step: the convergence test needs a second one, so the
-// first step does not converge and stops the run. That step stays viewable
-// in the result files, but the case control file no longer stamps them:
-// they are no whole run.
+// The upper storey's springs softening (third stiffness -0.06) and the load
+// stage raised past their mechanism (load factor 5, 2 x 25 kN over the
+// roof's 10 kN) by steps of 0.3: step 17 (5.1) finds no equilibrium and is
+// carried, step 18 meets a tangent that is no longer positive definite and
+// stops the run. Its steps stay viewable in the result files,
+// but the case control file no longer stamps them: they are no whole run.
 TEST(Statrun, ARunStoppedOnNonConvergenceKeepsItsStepsUnstamped)
 {
     PushoverCase c("statrun_not_converged");
-    replace_in(c / "scontl.dat", "\n       1      20       0", "\n       1       1       0");
+    replace_in(c / "struct.dat", "8 60.0 60.0 0.06", "8 60.0 60.0 -0.06");
+    replace_in(c / "scontl.dat", "\n       0       1       1      20", "\n       0       1       0      27");
+    replace_in(c / "scontl.dat", "    0.000000E+00    0.200000E+00", "    0.000000E+00    0.300000E+00");
     const Outcome r = c.run();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("code 32 (a step did not converge; the run stopped)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("code 32 (a step did not converge; the run stopped) after 18 load steps"), std::string::npos)
+        << r.out;
     const std::vector<std::string> pd = lines_of(read_file(c / "pd_s.out"));
-    EXPECT_EQ(pd.size(), 1u);   // the step that stopped the run, though not the last of its chunk
+    EXPECT_EQ(pd.size(), 2u);   // step 10, and 18, which stopped the run though not the last of its chunk
     for (const char* name : RESULTS) {
         SCOPED_TRACE(name);
         EXPECT_NE(read_file(c / name), std::string("old ") + name + "\n");

@@ -232,3 +232,30 @@ TEST(TitleField, CutsOnACharacter)
     EXPECT_EQ(rc::TITLE_FIELD(fits), std::string(298, 'a') + "地");
     EXPECT_EQ(rc::TITLE_FIELD("short"), text::fixed("short", 300));
 }
+
+// The output command's checks of the typed values in one place, for the
+// dialog and for whatever else writes a wave from them: each refusal with
+// the message of its field, the count past the wave readers' 131,072
+// samples (waves/wave_file.h) included.
+TEST(OutputCheck, RefusesWhatTheOutputCommandRefuses)
+{
+    struct Row { const char* what; int N; float dt, scale, target, start, end; const char* message; };
+    const Row rows[] = {
+        {"no count", 0, 0.01f, 1.0f, 0.0f, 0.0f, 0.0f, "エラー：地震波形の個数が設定されていません。"},
+        {"no step", 1000, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, "エラー：サンプリング間隔が設定されていません。"},
+        {"neither scale nor maximum", 1000, 0.01f, 0.0f, 0.0f, 0.0f, 0.0f,
+         "エラー：スケーリングファクターと最大加速度の両者が設定されていません。どちらかを設定してください"},
+        {"140,000 samples", 140000, 0.01f, 1.0f, 0.0f, 0.0f, 0.0f, "エラー：出力する加速度の個数 140000 個は"},
+        {"140,000 samples cut to 100,000 by the window", 140000, 0.01f, 1.0f, 0.0f, 0.0f, 1000.0f, ""},
+        {"the longest wave", 131072, 0.01f, 0.0f, 300.0f, 0.0f, 0.0f, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string m = rc::OUTPUT_CHECK_RC(r.N, r.dt, r.scale, r.target, r.start, r.end);
+        if (*r.message == '\0') {
+            EXPECT_EQ(m, "");
+        } else {
+            EXPECT_EQ(m.rfind(r.message, 0), 0u) << text::to_utf8(m);
+        }
+    }
+}

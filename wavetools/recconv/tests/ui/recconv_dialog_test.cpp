@@ -3,6 +3,8 @@
 // header shown, a window written, and a record shorter than its count.
 #include "wavetools/recconv/ui/recconv_dialog.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
 
@@ -81,7 +84,8 @@ TEST(RecconvDialog, ConvertRound)
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0], "エラー：入力ファイルが選択されていません。先にK_net用ファイル入力で選択してください");
     EXPECT_EQ(m[1], "Error!! Fail to change CString-file-name to char-file-name.  ");
-    EXPECT_EQ(m[2], "正常に出力しました");
+    // Values 1001 to 2000 (10 to 20 s), the largest 2000 gal as read.
+    EXPECT_EQ(m[2], "正常に出力しました\n出力した加速度 1000 個（10〜20 秒）、最大加速度 2000 gal");
     EXPECT_EQ(m[3], "エラー：入力ファイルから加速度を読み込めません。ヘッダ行数と加速度個数を確認してください");
     EXPECT_EQ(dialog.record_path(), record);
     EXPECT_NEAR(dialog.scale(), rc::KNET_SCALE, 1e-15);
@@ -151,10 +155,75 @@ TEST(RecconvDialog, OutputThatCannotBeMeantIsRefused)
     dialog.do_modal();
     std::vector<std::string> expected;
     for (const Case& c : cases) expected.push_back(c.message);
-    expected.push_back("正常に出力しました");
+    // Values i mod 100 from 100 to 1100 s less their mean 49.5, the largest
+    // 49.5 counts (at 0 and 99) times the K-NET scale factor in force.
+    expected.push_back("正常に出力しました\n出力した加速度 100000 個（100〜1100 秒）、最大加速度 " +
+                       text::c_format("%g", 49.5 * rc::KNET_SCALE) + " gal");
     EXPECT_EQ(asker.messages(), expected);
     const std::vector<std::string> lines = lines_of(dir / "cut.dat");
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "  100000      0.0100");
     EXPECT_EQ(lines.size(), 2u + 12500u);
+}
+
+// A K-NET record of 100 Hz whose amplitude grows with time: the maximum
+// acceleration asked for is that of the window written, read back from the
+// file (100 gal over 2 to 5 s, where the whole record peaks at 10 s), and
+// the message says so; a time step that is not one over the header's
+// sampling frequency is refused before any file is asked for.
+TEST(RecconvDialog, TheTargetPeakIsThatOfTheWindowWritten)
+{
+    const std::filesystem::path dir = testkit::scratch();
+    const std::string record = (dir / "grows.knt").string();
+    {
+        std::ofstream f(record, std::ios::binary);
+        for (int h = 1; h <= 17; ++h) {
+            if (h == 11) f << "Sampling Freq(Hz) 100Hz\r\n";
+            else f << "Line " << h << "\r\n";
+        }
+        // a(t) = t sin(2π t / 0.4) in counts, t = i / 100 s.
+        for (int i = 1; i <= 1000; ++i)
+            f << 0.01 * i * std::sin(2.0 * 3.14159265358979 * 0.01 * i / 0.4) << (i % 8 == 0 ? "\r\n" : " ");
+    }
+    const std::string wave = (dir / "window.dat").string();
+    ui::ScriptedAsker asker;
+    asker.answer_file(record);
+    asker.answer(ui::IDOK);   // 0.02 s refused
+    asker.answer_file(wave);
+    asker.answer(ui::IDOK);   // written
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(rc::RC_INPUT);
+        EXPECT_EQ(d.text(rc::RC_HEADER_FIRST + 10), "Sampling Freq(Hz) 100Hz");
+        d.press(rc::RC_KIND_OTHER);
+        d.set_text(rc::RC_HEADER_COUNT, "17");
+        d.set_check(rc::RC_ZERO_MEAN, 0);
+        d.set_text(rc::RC_COUNT, "1000");
+        d.set_text(rc::RC_STEP, "0.02");
+        d.set_text(rc::RC_TARGET, "100");
+        d.set_text(rc::RC_START, "2");
+        d.set_text(rc::RC_END, "5");
+        d.press(rc::RC_OUTPUT);
+        d.set_text(rc::RC_STEP, "0.01");
+        d.press(rc::RC_OUTPUT);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    rc::RecconvDialog dialog;
+    dialog.do_modal();
+    const std::vector<std::string> m = asker.messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "エラー：増分時間（0.02 秒）が入力ファイルのヘッダ(11)のサンプリング周波数 100 Hz と合いません。"
+                    "増分時間は 0.01 秒として下さい");
+    EXPECT_EQ(m[1], "正常に出力しました\n出力した加速度 300 個（2〜5 秒）、最大加速度 100 gal");
+    const std::vector<std::string> lines = lines_of(wave);
+    ASSERT_EQ(lines.size(), 2u + 38u);   // 300 values, eight a line
+    EXPECT_EQ(lines[1], "     300      0.0100");
+    double peak = 0.0;
+    int values = 0;
+    for (std::size_t l = 2; l < lines.size(); ++l) {
+        std::istringstream in(lines[l]);
+        for (double v; in >> v; ++values) peak = std::max(peak, std::abs(v));
+    }
+    EXPECT_EQ(values, 300);
+    EXPECT_NEAR(peak, 100.0, 1e-5);
 }

@@ -85,6 +85,46 @@ TEST(SineWave, CycleModeMatchesIntervalModeOnTheDefaults)
     EXPECT_EQ(by_cycles.time_log, by_interval.time_log);
 }
 
+// A sine whose period does not change (dT = 0) is one sine for the whole
+// record, whatever the segments: each segment of whole cycles keeps its
+// last sample, although its length in steps divides to a hair below a whole
+// number (0.3 s · 3 / 0.01 s = 89.99999999999999, 0.2 s · 3 / 0.01 s =
+// 59.99999999999999 after 0.6 s / 0.2 s = 2.9999999999999996 cycles), so
+// every value is c sin(2π t / T0) at its own time t = i dt, under the
+// ramp of the constant amplitude and after it.
+TEST(SineWave, AConstantPeriodIsOneSineAcrossItsSegments)
+{
+    struct Case { double T0, interval; int cycles, mode, M, steps; };
+    const Case cases[] = {
+        {0.3, 0.9, 0, 0, 3, 90},   // interval mode: 3 cycles a segment
+        {0.2, 0.6, 0, 0, 3, 60},
+        {0.3, 0.0, 3, 1, 3, 90},   // cycle mode: the same segments by count
+        {0.1, 1.0, 0, 0, 10, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "T0 " << c.T0 << ", interval " << c.interval << ", mode " << c.mode);
+        sg::SineParameters p;
+        p.type = 0;   // the constant amplitude c
+        p.T0 = c.T0;
+        p.dT = 0.0;
+        p.T1 = 1.2;   // whole cycles of each period: the phase after the ramp starts at zero
+        p.T2 = 20.0;
+        p.interval = c.interval;
+        p.cycles = c.cycles;
+        p.mode = c.mode;
+        sg::SineWave w;
+        ASSERT_EQ(sg::GenerateSineWave(p, w), 0);
+        EXPECT_EQ(w.M, c.M);
+        ASSERT_GE(w.K, 1);
+        for (int k = 0; k < w.K; ++k) ASSERT_EQ(w.table[std::size_t(k)], c.steps * (k + 1)) << "segment " << k;
+        ASSERT_EQ(w.N, 2000);
+        double worst = 0.0;
+        for (int i = 0; i < w.N; ++i)
+            worst = std::max(worst, std::abs(w.values[std::size_t(i)] - 300.0 * std::sin(2 * PI * i * 0.01 / c.T0)));
+        EXPECT_LT(worst, 1e-6);   // a sample lost per segment would put the sine 12 degrees off
+    }
+}
+
 TEST(SineWave, NoRampStartsAtFullAmplitude)
 {
     sg::SineParameters p;

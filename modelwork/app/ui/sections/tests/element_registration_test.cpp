@@ -159,11 +159,13 @@ TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
         for (int id : {1230, 1227, 1226}) v.push_back(d.has_control(id) && !d.control(id)->isHidden());
         letters.push_back(v);
     };
+    std::vector<std::string> codes;   // the code field as each opening shows it
     for (int k = 0; k < 2; ++k)
-        script.answer_dialog([&note_letters](ui::Dialog& d) {
+        script.answer_dialog([&note_letters, &codes](ui::Dialog& d) {
             EXPECT_EQ(d.resource(), 191);
             EXPECT_EQ(d.caption(), "鉄骨の材料断面・設定");
             note_letters(d);
+            codes.push_back(d.text(1077));
             d.set_text(1077, "1");
             d.press(1225);   // column
             note_letters(d);
@@ -202,10 +204,49 @@ TEST_F(ElementRegistration, AnHSectionAgainstTheTextbookFormulas)
     EXPECT_EQ(e.shape_form, 3);
     EXPECT_EQ(e.m_type, 1);
     // The letter of the use stands alone before the code, once: a beam's
-    // "G" on the first opening, then the column's "C", kept for the next.
+    // "G" on each opening of a new element, then the column's "C" chosen.
     const std::vector<std::vector<bool>> expected = {
-        {true, false, false}, {false, true, false}, {false, true, false}, {false, true, false}};
+        {true, false, false}, {false, true, false}, {true, false, false}, {false, true, false}};
     EXPECT_EQ(letters, expected);
+    // A new element's code starts empty: the first element's "1" is not
+    // left for the second's code to be typed behind.
+    EXPECT_EQ(codes, (std::vector<std::string>{"", ""}));
+}
+
+// A new element's dialog opens on the default shape's first size, whatever
+// the previous element took.
+TEST_F(ElementRegistration, ANewSteelElementOpensOnTheFirstSizeNotThePreviousOne)
+{
+    cat.h_shapes = {{"H-200x100x5.5x8", 20, 10, 0.55f, 0.8f}, {"H-400x200x8x13", 40, 20, 0.8f, 1.3f}};
+    script.answer_dialog(registration(2));
+    script.answer_dialog(material(1035, 0, 0));
+    struct Opening { std::string code; int shape, size; std::string h; };
+    std::vector<Opening> seen;
+    const auto answer = [&seen](const char* code, int use_radio, int size) {
+        return [&seen, code, use_radio, size](ui::Dialog& d) {
+            seen.push_back({d.text(1077), d.combo_index(1053), d.combo_index(1054), d.text(1601)});
+            d.set_text(1077, code);
+            d.press(use_radio);
+            d.set_combo_index(1054, size);
+            d.press(1127);   // computed values: the fixture's sizes give dimensions only
+            d.press(ui::IDOK);
+            return int(ui::IDOK);
+        };
+    };
+    script.answer_dialog(answer("1", 1224, 1));   // G1 on the second H size
+    script.answer_dialog(answer("1", 1225, 0));   // C1 on the first
+    ASSERT_EQ(mw::secdlg::run_element_registration(script, s, cat, state), ui::IDOK);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Opening& o : seen) {
+        EXPECT_EQ(o.code, "");
+        EXPECT_EQ(o.shape, 2);    // H, the default shape
+        EXPECT_EQ(o.size, 0);     // the catalogue's first H size
+        EXPECT_EQ(std::stof(o.h), 20.0f);   // its depth, 200 mm
+    }
+    EXPECT_STREQ(added(1).name, "G1");
+    EXPECT_NEAR(added(1).section[2], 2 * 20.0 * 1.3 + (40.0 - 2 * 1.3) * 0.8, 1e-4);   // the second size's H area
+    EXPECT_STREQ(added(2).name, "C1");
+    EXPECT_NEAR(added(2).section[2], 2 * 10.0 * 0.8 + (20.0 - 2 * 0.8) * 0.55, 1e-4);   // the first size's
 }
 
 TEST_F(ElementRegistration, ASecondFloorOfOneRunStartsFromTheFirstsValues)

@@ -1,0 +1,191 @@
+// The members' forces of an iteration from their laws: the pass on its
+// own (the law's increment in place of the tangent's, every state put back)
+// and springs of the kinematic trilinear and bilinear rules driven through
+// partial reversals by the static driver, against the parallel form of
+// elastic-perfectly-plastic springs worked by hand in the law fixture.
+#include "statsolve/core/driver/law_forces.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "structure/tests/casefiles/casefiles_fixture.h"
+#include "platform/testkit/testkit.h"
+#include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/tests/law_fixture.h"
+#include "statsolve/core/tests/loops_fixture.h"
+#include "statsolve/core/tests/statdrv_fixture.h"
+
+namespace {
+
+using loopfix::Model;
+
+// A type-8 spring along x of code 70 (the trilinear rule in x): K1 100 to
+// Q1 1, K2 10 to Q2 2, K3 1; δ1 = 0.01, δ2 = 0.11.
+constexpr double K1 = 100.0, K2 = 10.0, K3 = 1.0, Q1 = 1.0, Q2 = 2.0;
+
+Model x_spring()
+{
+    Model md({8});
+    dyn::ElementData& e = md.elements(1);
+    e.NM_TYPE = 70;
+    const double places[7] = {0.0, K1, K2, K3, Q1, Q2, 500.0};
+    for (int k = 1; k <= 6; ++k) e.place(k) = places[k];
+    statsolve::ELEM_T8_INIT_STATIC(md.members(1), md.elements(1), md.links(1), md.K(1));
+    dyn::to_node_freedoms(md.K(1), md.members(1), 1, md.axes_view(), md.nodes, md.parameter);
+    md.control.type_analysis = 9;
+    return md;
+}
+
+// The pass for a trial increment of the j end in x, from rest: the vector
+// holds minus the tangent's force (as ELEMENT_FORCES_ALL_STATIC leaves it)
+// and the pass turns it into minus the law's. Past δ1 the law's force is
+// Q1 + K2 (d - δ1), the tangent's K1 d; within δ1 both are K1 d.
+TEST(SubtractLawDefectsStatic, TurnsTheTangentsForceIntoTheLaws)
+{
+    fixture::LogCapture log(testkit::scratch());
+    struct Row { double d, law; };
+    const Row rows[] = {{0.004, K1 * 0.004}, {0.05, Q1 + K2 * (0.05 - 0.01)}, {0.2, Q2 + K3 * (0.2 - 0.11)}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.d);
+        Model md = x_spring();
+        const statsolve::IncrementModel im = loopfix::increment_model(md);
+        md.disp_step = {r.d, 0.0, 0.0, 0.0, 0.0, 0.0};
+        std::vector<double> vector(6, 0.0);
+        vector[0] = -K1 * r.d;   // node 2, x: the tangent's force left the vector
+        statsolve::SUBTRACT_LAW_DEFECTS_STATIC(im, Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
+                                               Vec1<double>(vector));
+        EXPECT_NEAR(vector[0], -r.law, 1e-12);
+        for (std::size_t k = 1; k < 6; ++k) EXPECT_EQ(vector[k], 0.0);
+    }
+}
+
+// What the pass runs on is put back bit for bit: the member's record, its
+// spring state and its committed end forces, on the spring's first step
+// (whose rule starts there) and past yield alike.
+TEST(SubtractLawDefectsStatic, LeavesEveryStateAsItFoundIt)
+{
+    fixture::LogCapture log(testkit::scratch());
+    Model md = x_spring();
+    const statsolve::IncrementModel im = loopfix::increment_model(md);
+    for (const double d : {0.05, 0.3}) {
+        SCOPED_TRACE(d);
+        md.disp_step = {d, 0.0, 0.0, 0.0, 0.0, 0.0};
+        const dyn::MemberData member = md.members(1);
+        const dyn::LinkSpringState spring = md.links(1);
+        const std::vector<double> committed = md.end_force;
+        std::vector<double> vector(6, 0.0);
+        statsolve::SUBTRACT_LAW_DEFECTS_STATIC(im, Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
+                                               Vec1<double>(vector));
+        for (int k = 1; k <= 18; ++k) EXPECT_EQ(md.members(1).state_block(k), member.state_block(k)) << k;
+        const dyn::LinkSpringState& now = md.links(1);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(now.force(k), spring.force(k));
+            EXPECT_EQ(now.force_prev(k), spring.force_prev(k));
+        }
+        EXPECT_EQ(now.k_first, spring.k_first);
+        EXPECT_EQ(now.k_second, spring.k_second);
+        EXPECT_EQ(now.word25, spring.word25);
+        EXPECT_EQ(now.word26, spring.word26);
+        EXPECT_EQ(now.rule_reals, spring.rule_reals);
+        EXPECT_EQ(now.shear.memory_words, spring.shear.memory_words);
+        EXPECT_EQ(md.end_force, committed);
+        // Commit a first increment, so that the second row starts past yield.
+        loopfix::commit_member(md, 1, 9);
+    }
+}
+
+// Below the elasto-plastic codes the springs grow linearly: no member's
+// force is a law's, and the pass leaves the vector alone.
+TEST(SubtractLawDefectsStatic, LinearAndGeometricAnalysesKeepTheTangentsForces)
+{
+    fixture::LogCapture log(testkit::scratch());
+    for (const int code : {7, 8}) {
+        SCOPED_TRACE(code);
+        Model md = x_spring();
+        md.control.type_analysis = code;
+        EXPECT_FALSE(statsolve::law_member(md.members(1), code));
+        const statsolve::IncrementModel im = loopfix::increment_model(md);
+        md.disp_step = {0.3, 0.0, 0.0, 0.0, 0.0, 0.0};
+        std::vector<double> vector(6, 0.0);
+        statsolve::SUBTRACT_LAW_DEFECTS_STATIC(im, Vec1<const double>(md.disp_total), Vec1<const double>(md.disp_step),
+                                               Vec1<double>(vector));
+        for (const double v : vector) EXPECT_EQ(v, 0.0);
+    }
+    Model md = x_spring();
+    md.members(1).inactive = 1;
+    EXPECT_FALSE(statsolve::law_member(md.members(1), 9));
+}
+
+using namespace drvfix;
+
+struct LawDriver : StatTest {
+    void TearDown() override
+    {
+        statsolve::Static_run.reset();
+        StatTest::TearDown();
+    }
+};
+
+// One spring from the fixed node 1 to node 2 (100 cm along x), node 2 free
+// in its one direction of the spring's law: x for a type-8 spring of code
+// 70 (its axial component), y for a type-2 spring of code 21 (its y shear
+// spring) or 24 (the same, bilinear: K1 to Q1, then K3).
+std::string spring_structure(int type, int code)
+{
+    std::ostringstream s;
+    s.precision(17);
+    const bool shear = type == 2;
+    s << "1\none spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 "
+      << (shear ? "-1 0" : "0 -1") << " -1 -1 -1 -1\n"
+      << type << " " << K1 << " " << K2 << " " << K3 << " " << Q1 << " " << Q2 << " 500 0 0 0 0 0 0 0 " << code
+      << "\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+// Partial reversals: out onto the third branch, back by less than the
+// second branch's length, out again, a reversal inside the elastic range
+// (less than 2 δ1), then far the other way and back, each stage in steps
+// that pass break points inside themselves. Under displacement control
+// (a unit load at node 2) the load factor is the spring's force: at every
+// step the law's, as the parallel form gives it at the step's deformation.
+TEST_F(LawDriver, TrilinearSpringsFollowTheirLawsThroughPartialReversals)
+{
+    struct Row { int type, code; double k2, q2; };
+    const Row rows[] = {{8, 70, K2, Q2}, {2, 21, K2, Q2}, {2, 24, K1, Q1}};
+    const std::vector<DispStage> stages = {{15, 2, 1, 0.02},  {5, 2, 1, -0.012}, {5, 2, 1, 0.03},
+                                           {3, 2, 1, -0.004}, {7, 2, 1, -0.05},  {2, 2, 1, 0.007},
+                                           {10, 2, 1, 0.05}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code);
+        statsolve::Static_run.reset();
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = spring_structure(r.type, r.code);
+        const int dof = r.type == 2 ? 2 : 1;
+        c.sload1 = point_load(2, dof, 1.0);
+        c.disps = stages;
+        for (DispStage& st : c.disps) st.dof = dof;
+        write_static_case(dir, c, 3);
+        Window w(3);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        lawfix::IwanSpring law(K1, r.k2, K3, Q1, r.q2);
+        double d = 0.0;
+        int step = 0;
+        for (const DispStage& st : stages)
+            for (int k = 0; k < st.steps; ++k) {
+                SCOPED_TRACE(testing::Message() << "step " << ++step);
+                w.run(1, 1);
+                ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+                d += st.amp;
+                law.commit(d);
+                EXPECT_NEAR(w.s1.back(), law.force(d), 1e-6 * Q2);
+            }
+        w.finish();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// An independent reference for the springs of the kinematic multilinear
+// rules: the parallel form of elastic-perfectly-plastic springs (an Iwan
+// model), which owes nothing to the rules' state machines, and Newton's
+// method on it for the small systems the static driver's tests run.
+//
+// A kinematic trilinear spring K1 to (δ1, Q1), K2 to (δ2, Q2), K3 beyond,
+// with an elastic range of 2 Q1 after every reversal and a second branch
+// of 2 (Q2 - Q1) after it, is the parallel of an elastic spring K3, a
+// perfectly plastic spring K2 - K3 yielding at (K2 - K3) δ2 and one of
+// K1 - K2 yielding at (K1 - K2) δ1. With Q2 = Q1 (δ2 = δ1) it is the
+// bilinear spring: K3 and one perfectly plastic spring K1 - K3.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
+                       int* info);
+
+namespace lawfix {
+
+class IwanSpring {
+public:
+    IwanSpring(double K1, double K2, double K3, double Q1, double Q2)
+    {
+        const double d1 = Q1 / K1, d2 = (Q2 - Q1) / K2 + d1;
+        elastic_ = K3;
+        if (d2 > d1) {
+            parts_.push_back({K2 - K3, (K2 - K3) * d2, 0.0});
+            parts_.push_back({K1 - K2, (K1 - K2) * d1, 0.0});
+        } else {
+            parts_.push_back({K1 - K3, (K1 - K3) * d1, 0.0});
+        }
+    }
+    // Force and tangent at deformation d from the committed state.
+    double force(double d, double* tangent = nullptr) const
+    {
+        double F = elastic_ * d, K = elastic_;
+        for (const Part& p : parts_) {
+            const double trial = p.force + p.k * (d - committed_);
+            if (std::abs(trial) >= p.yield) {
+                F += std::copysign(p.yield, trial);
+            } else {
+                F += trial;
+                K += p.k;
+            }
+        }
+        if (tangent) *tangent = K;
+        return F;
+    }
+    // Commits deformation d.
+    void commit(double d)
+    {
+        for (Part& p : parts_) {
+            const double trial = p.force + p.k * (d - committed_);
+            p.force = std::abs(trial) >= p.yield ? std::copysign(p.yield, trial) : trial;
+        }
+        committed_ = d;
+    }
+
+private:
+    struct Part { double k, yield, force; };
+    double elastic_ = 0.0, committed_ = 0.0;
+    std::vector<Part> parts_;
+};
+
+// Solves A x = b (n x n, row-major) by LAPACK's dgesv.
+inline std::vector<double> solve(const std::vector<double>& A, std::vector<double> b)
+{
+    const int n = static_cast<int>(b.size()), nrhs = 1;
+    std::vector<double> columns(A.size());
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) columns[std::size_t(r + n * c)] = A[std::size_t(n * r + c)];
+    std::vector<int> pivots(std::size_t(n), 0);
+    int info = 0;
+    dgesv_(&n, &nrhs, columns.data(), &n, pivots.data(), b.data(), &n, &info);
+    return b;
+}
+
+// Newton with a halving line search on a residual r(x) = b - F(x), from x:
+// the laws' kinks make a full step overshoot now and then, and the search
+// keeps every step one that lowers the largest residual.
+// residual(x, J) returns r and fills J = dF/dx (n x n, row-major). Returns
+// the largest |r| at the end.
+template <class Residual> double newton(std::vector<double>& x, Residual&& residual, double tolerance = 1e-11)
+{
+    const std::size_t n = x.size();
+    std::vector<double> J(n * n);
+    std::vector<double> r = residual(x, J);
+    auto largest = [](const std::vector<double>& v) {
+        double m = 0.0;
+        for (double e : v) m = std::max(m, std::abs(e));
+        return m;
+    };
+    double norm = largest(r);
+    for (int it = 0; it < 200 && norm > tolerance; ++it) {
+        const std::vector<double> dx = solve(J, r);
+        for (double t = 1.0;; t *= 0.5) {
+            std::vector<double> trial = x, Jt(n * n);
+            for (std::size_t i = 0; i < n; ++i) trial[i] += t * dx[i];
+            std::vector<double> rt = residual(trial, Jt);
+            if (largest(rt) < norm || t < 1e-12) {
+                x = trial;
+                r = rt;
+                J = Jt;
+                norm = largest(rt);
+                break;
+            }
+        }
+    }
+    return norm;
+}
+
+}  // namespace lawfix
