@@ -7,6 +7,8 @@
 
 #include <omp.h>
 
+#include "numeric/team.h"
+
 // The hidden length arguments of the character arguments follow the
 // arguments, as gfortran passes them; a BLAS written in C ignores them.
 extern "C" {
@@ -55,8 +57,9 @@ namespace {
 // its thread count: products called from several threads at once queue on
 // it, and for the small ones of a sparse factorisation's subtrees the wait
 // costs more than the product (two threads of a team each ran a 16 x 16 x 16
-// product at a quarter of one thread's speed). Inside a parallel region the
-// products of at most this many multiply-adds are computed here instead; on
+// product at a quarter of one thread's speed). Inside a team (the kernel's
+// own, numeric/team.h, or an OpenMP parallel region) the products of at
+// most this many multiply-adds are computed here instead; on
 // one thread OpenBLAS's own kernels are as fast or faster, and stay.
 constexpr double OWN_PRODUCT_LIMIT = 32768.0;
 
@@ -180,7 +183,7 @@ void gemm(char transa, char transb, int m, int n, int k, double alpha, const dou
 {
     if (m <= 0 || n <= 0) return;
     if ((transa == 'N' || transa == 'n') && static_cast<double>(m) * n * std::max(k, 0) <= OWN_PRODUCT_LIMIT &&
-        omp_in_parallel() && !small_products_unlocked()) {
+        (omp_in_parallel() || in_team()) && !small_products_unlocked()) {
         own_gemm(transb, m, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
         return;
     }

@@ -8,7 +8,7 @@
 namespace numeric::blas {
 
 // C := alpha op(A) op(B) + beta C, C m x n, op(A) m x k. Small products
-// with A not transposed, called inside a parallel region, are computed by
+// with A not transposed, called inside a team, are computed by
 // the suite's own loops where OpenBLAS would queue the threads on its lock
 // (blas.cpp says why and where).
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,

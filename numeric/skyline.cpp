@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numeric/blas.h"
+#include "numeric/team.h"
 
 namespace numeric {
 
@@ -431,19 +432,18 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
     std::atomic<std::size_t> failed_at{count};
     // The latest stage whose panel has V ready.
     std::atomic<int> scaled{-1};
-    std::vector<std::atomic<int>> next_slice(count);
+    std::vector<std::atomic<int>> next_slice(count), finisher(count);
     for (std::atomic<int>& k : next_slice) k.store(0, std::memory_order_relaxed);
+    for (std::atomic<int>& k : finisher) k.store(0, std::memory_order_relaxed);
     for (std::size_t q = 0; q < std::min<std::size_t>(2, count); ++q)
         if (panels[q].dense) take_dense_panel(panels, q, buffers);
     if (panels[0].dense) fill_panel_columns(p, panels[0], panels[0].j0, panels[0].j1);
-#pragma omp parallel num_threads(threads)
-    {
-        const int team = omp_get_num_threads();
+    run_team(threads, [&](const TeamMember& member) {
+        const int team = member.size;
         std::vector<int> mine;
         for (std::size_t q = 0; q < count; ++q) {
             const int stage = static_cast<int>(q);
-#pragma omp single nowait
-            {
+            if (finisher[q].exchange(1, std::memory_order_acq_rel) == 0) {
                 Panel& J = panels[q];
                 if (J.dense) {
                     if (q > 0) {
@@ -454,8 +454,7 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
                     }
                     scale_rows_above(p, J, V);
                 }
-                scaled.store(stage);
-                scaled.notify_all();
+                team_publish(scaled, stage);
                 const bool ok = J.dense ? dense_panel_diagonal(p, panels, q, V, out)
                                         : factor_column_range(p, J.j0, J.j1, out);
                 if (!ok) {
@@ -476,7 +475,7 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
                     mine.push_back(k);
                 }
                 if (panels[q].dense && !mine.empty()) {
-                    for (int seen = scaled.load(); seen < stage; seen = scaled.load()) scaled.wait(seen);
+                    team_wait_for(scaled, stage);
                     const Panel& P = panels[q];
                     for (const int k : mine) {
                         const int c_lo = K.j0 + k * slice, c_hi = std::min(K.j1, c_lo + slice - 1);
@@ -484,10 +483,10 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
                     }
                 }
             }
-#pragma omp barrier
+            member.barrier();
             if (failed_at.load() <= q) break;
         }
-    }
+    });
 }
 
 // The panels in order on the calling thread.

@@ -13,12 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <thread>
+#include <limits>
+#include <memory>
 #include <vector>
 
-#include <omp.h>
-
 #include "numeric/blas.h"
+#include "numeric/team.h"
 
 namespace numeric {
 
@@ -31,7 +31,9 @@ using std::size_t;
 // pattern met and kept: fresh arrays for every factorisation of a run
 // would cost page faults on every step.
 struct FactorWork {
-    std::vector<double> product, scaled, panel_scaled, column_work;
+    // top_scaled: the team's S of the panel open above the subtrees, apart
+    // from panel_scaled, which the thread's own subtrees grow and move.
+    std::vector<double> product, scaled, panel_scaled, top_scaled, column_work;
     std::vector<int> map, head, link, next_row, relative, run;
 };
 FactorWork& factor_work()
@@ -142,49 +144,19 @@ bool factor_diagonal_block(double* A, int ld, int kb, double* rp, int column0, S
     return true;
 }
 
-// A share of a loop of count items for thread `id` of a team of `size`:
-// [begin, end), contiguous, the shares differing by one item at most.
+// A share [begin, end) of a range.
 struct Share {
     int begin, end;
 };
-Share share_of(int count, int id, int size)
-{
-    const long long b = static_cast<long long>(count) * id / size, e = static_cast<long long>(count) * (id + 1) / size;
-    return {static_cast<int>(b), static_cast<int>(e)};
-}
 
-// The team a routine below runs on: thread `id` of `size` inside one
-// parallel region (size 1: the caller alone, no barriers).
-struct Team {
-    int id = 0, size = 1;
-    void barrier() const
-    {
-        if (size > 1) {
-#pragma omp barrier
-        }
-    }
-};
+// The team a routine below runs on: member `id` of `size` of one
+// run_team (size 1: the caller alone, no barriers).
+using Team = TeamMember;
 
-// Waits until `done` reaches `goal`, which another thread of the team
-// stores: a spin at first, as the wait is short, then yielding the core,
-// which the thread waited for may share with this one.
-void wait_for(const std::atomic<int>& done, int goal)
-{
-    for (int spins = 0; done.load(std::memory_order_acquire) < goal; ++spins) {
-        if (spins < 4096) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        } else {
-            std::this_thread::yield();
-        }
-    }
-}
-
-// The band of rows of `team`'s thread in the lower trapezoid of `rows` rows
+// Band `part` of `parts` of the rows of the lower trapezoid of `rows` rows
 // and `cols` columns (row i holds min(i + 1, cols) terms): the bands hold
 // equal shares of the terms.
-Share band_of(int rows, int cols, const Team& team)
+Share band_of(int rows, int cols, int part, int parts)
 {
     const auto terms = [cols](long long x) {   // in the first x rows
         const long long t = std::min<long long>(x, cols);
@@ -192,8 +164,8 @@ Share band_of(int rows, int cols, const Team& team)
     };
     const auto row_at = [&](int id) {   // the first row past id shares' terms
         if (id <= 0) return 0;
-        if (id >= team.size) return rows;
-        const long long goal = terms(rows) * id / team.size;
+        if (id >= parts) return rows;
+        const long long goal = terms(rows) * id / parts;
         int lo = 0, hi = rows;
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
@@ -202,143 +174,87 @@ Share band_of(int rows, int cols, const Team& team)
         }
         return lo;
     };
-    return {row_at(team.id), row_at(team.id + 1)};
+    return {row_at(part), row_at(part + 1)};
+}
+
+// A team's panel update is shared out in this many bands a thread, claimed
+// as the threads come free: a thread slowed for a while takes fewer.
+constexpr int BANDS_PER_THREAD = 4;
+
+// S = L(panel rows, left) D of a panel of pw columns from column p0 of the
+// block A (leading dimension m): the left columns k0 .. k1 - 1 of it,
+// into S (pw x p0, leading dimension pw).
+void scale_left(const double* A, int m, int p0, int pw, int k0, int k1, double* S)
+{
+    for (int k = k0; k < k1; ++k) {
+        const double* lk = A + static_cast<ptrdiff_t>(m) * k;
+        const double d = lk[k];
+        double* sk = S + static_cast<ptrdiff_t>(pw) * k;
+        for (int t = 0; t < pw; ++t) sk[t] = lk[p0 + t] * d;
+    }
+}
+
+// The pw x pw diagonal block of the panel at P (leading dimension m, its
+// pivots' reciprocals to rp, its first column column0), right-looking in
+// blocks of DIAGONAL_BLOCK columns: each block by the loops, the panel's
+// columns right of it less its update by BLAS-3 calls. done(b1) is told
+// each time the columns before b1 are final (the multipliers of the rows
+// below them can then be formed). false at a failed pivot.
+template <class Done>
+bool factor_panel_diagonal(double* P, int m, int pw, double* rp, int column0, std::vector<double>& scaled,
+                           SkylineFactor& out, Done done)
+{
+    for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+        const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+        double* D = P + b0 + static_cast<ptrdiff_t>(m) * b0;
+        if (!factor_diagonal_block(D, m, kb, rp + b0, column0 + b0, out)) return false;
+        if (right <= 0) continue;
+        // B := B L⁻ᵀ = L21 D, kept scaled for the update, then L21.
+        double* B = P + b1 + static_cast<ptrdiff_t>(m) * b0;
+        blas::trsm('R', 'L', 'T', 'U', right, kb, 1.0, D, m, B, m);
+        grow(scaled, static_cast<size_t>(right) * kb);
+        for (int c = 0; c < kb; ++c) {
+            double* bc = B + static_cast<ptrdiff_t>(m) * c;
+            std::copy_n(bc, right, scaled.data() + static_cast<ptrdiff_t>(right) * c);
+            const double r = rp[b0 + c];
+            for (int i = 0; i < right; ++i) bc[i] *= r;
+        }
+        done(b1);
+        gemm_triangle(right, kb, -1.0, B, m, scaled.data(), right, 1.0, P + b1 + static_cast<ptrdiff_t>(m) * b1, m);
+    }
+    return true;
 }
 
 // The m x w block of one supernode (leading dimension m), every update
 // from other supernodes applied: its LDLᵀ, no pivoting, PANEL columns at a
-// time, left-looking. Each panel first takes, in one product, the updates
-// of every column left of it, L(panel and below, left) D L(panel, left)ᵀ;
-// its pw x pw diagonal block is then factored (blocks of DIAGONAL_BLOCK
-// columns by the loops, the rest of it by BLAS-3 calls), and the rows
-// below by one triangular solve and the scaling by 1 / d. The team shares
-// the products and the rows below by rows, the scaled columns by columns;
-// the diagonal block is the first thread's. A team solves the rows below
-// right-looking, DIAGONAL_BLOCK columns at a time (each block's columns
-// solved with its triangle, then taken from the columns right of it,
-// which is faster than one triangular solve of the panel's width), in
-// chunks of rows claimed as the threads come free: the others from the
-// start, while the first factors the diagonal block, each block as soon as
-// the first has its multipliers (ready counts its columns done), and the
-// first after it, so that a thread slowed for a while takes fewer rows
-// instead of holding the others at the panel's end. The chunks' bounds are
-// the same in every run, and so is the factor.
-// panel_scaled, failed, ready and claimed are the team's, shared (ready
-// and claimed 0 between panels; null on one thread).
-// Every thread returns the outcome (out is the first thread's).
+// time, left-looking, on the calling thread. Each panel first takes, in
+// one product, the updates of every column left of it, L(panel and below,
+// left) D L(panel, left)ᵀ; its pw x pw diagonal block is then factored
+// (factor_panel_diagonal), and the rows below by one triangular solve and
+// the scaling by 1 / d. The team's form is factor_top's.
 bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<double>& scaled,
-                  std::vector<double>& panel_scaled, SkylineFactor& out, const Team& team, int* failed,
-                  std::atomic<int>* ready, std::atomic<int>* claimed)
+                  std::vector<double>& panel_scaled, SkylineFactor& out)
 {
-    if (w > PANEL) {
-        if (team.id == 0 && panel_scaled.size() < static_cast<size_t>(PANEL) * w)
-            panel_scaled.resize(static_cast<size_t>(PANEL) * w);
-        team.barrier();
-    }
+    if (w > PANEL) grow(panel_scaled, static_cast<size_t>(PANEL) * w);
     for (int p0 = 0; p0 < w; p0 += PANEL) {
         const int pw = std::min(PANEL, w - p0), below = m - p0 - pw;
         double* P = A + p0 + static_cast<ptrdiff_t>(m) * p0;
         if (p0 > 0) {
-            // S = L(panel rows, left) D, pw x p0, the team's columns each.
             double* S = panel_scaled.data();
-            const Share left = share_of(p0, team.id, team.size);
-            for (int k = left.begin; k < left.end; ++k) {
-                const double* lk = A + static_cast<ptrdiff_t>(m) * k;
-                const double d = lk[k];
-                double* sk = S + static_cast<ptrdiff_t>(pw) * k;
-                for (int t = 0; t < pw; ++t) sk[t] = lk[p0 + t] * d;
-            }
-            team.barrier();
-            // The panel and the rows below it, in bands of equal work.
-            const Share rows = band_of(pw + below, pw, team);
-            if (rows.end > rows.begin)
-                gemm_band(rows.begin, rows.end - rows.begin, pw, p0, -1.0, A + p0 + rows.begin, m, S, pw, 1.0,
-                          P + rows.begin, m);
-            team.barrier();
+            scale_left(A, m, p0, pw, 0, p0, S);
+            gemm_band(0, pw + below, pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
         }
-        if (team.id == 0) {
-            // The diagonal block, right-looking in blocks of DIAGONAL_BLOCK.
-            *failed = 0;
-            for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
-                const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
-                double* D = P + b0 + static_cast<ptrdiff_t>(m) * b0;
-                if (!factor_diagonal_block(D, m, kb, rp + p0 + b0, column0 + p0 + b0, out)) {
-                    *failed = 1;
-                    break;
-                }
-                if (right <= 0) continue;
-                // B := B L⁻ᵀ = L21 D, kept scaled for the update, then L21.
-                double* B = P + b1 + static_cast<ptrdiff_t>(m) * b0;
-                blas::trsm('R', 'L', 'T', 'U', right, kb, 1.0, D, m, B, m);
-                grow(scaled, static_cast<size_t>(right) * kb);
-                for (int c = 0; c < kb; ++c) {
-                    double* bc = B + static_cast<ptrdiff_t>(m) * c;
-                    std::copy_n(bc, right, scaled.data() + static_cast<ptrdiff_t>(right) * c);
-                    const double r = rp[p0 + b0 + c];
-                    for (int i = 0; i < right; ++i) bc[i] *= r;
-                }
-                if (team.size > 1) ready->store(b1, std::memory_order_release);
-                gemm_triangle(right, kb, -1.0, B, m, scaled.data(), right, 1.0, P + b1 + static_cast<ptrdiff_t>(m) * b1, m);
-            }
-            if (team.size > 1) ready->store(pw, std::memory_order_release);
-        }
+        if (!factor_panel_diagonal(P, m, pw, rp + p0, column0 + p0, scaled, out, [](int) {})) return false;
         // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
-        if (team.size == 1) {
+        if (below > 0) {
             double* B = P + pw;
-            if (!*failed && below > 0) {
-                blas::trsm('R', 'L', 'T', 'U', below, pw, 1.0, P, m, B, m);
-                for (int c = 0; c < pw; ++c) {
-                    double* bc = B + static_cast<ptrdiff_t>(m) * c;
-                    const double r = rp[p0 + c];
-                    for (int i = 0; i < below; ++i) bc[i] *= r;
-                }
-            }
-        } else if (below > 0) {
-            // Chunks of a quarter of a thread's share, no fewer rows than
-            // ROW_CHUNK (a product of fewer rows runs well below BLAS's
-            // peak), a multiple of 8 (the kernels' tiles).
-            const int chunk = (std::max(ROW_CHUNK, (below + 4 * team.size - 1) / (4 * team.size)) + 7) / 8 * 8;
-            const int chunks = (below + chunk - 1) / chunk;
-            scaled.resize(static_cast<size_t>(chunk) * DIAGONAL_BLOCK);
-            // failed is read only once ready says the first thread is past
-            // the block: it clears failed at the panel's start.
-            bool gave_up = false;
-            for (int k = claimed->fetch_add(1, std::memory_order_relaxed); k < chunks && !gave_up;
-                 k = claimed->fetch_add(1, std::memory_order_relaxed)) {
-                const int r0 = k * chunk, nr = std::min(chunk, below - r0);
-                double* B = P + pw + r0;
-                for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
-                    const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
-                    wait_for(*ready, b1);
-                    if (*failed) {
-                        gave_up = true;
-                        break;
-                    }
-                    // X := B(block) L(block)⁻ᵀ = L21 D, kept for the columns
-                    // right of it, then L21; those columns less X L(right, block)ᵀ.
-                    double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
-                    blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
-                    for (int c = 0; c < kb; ++c) {
-                        double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
-                        std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
-                        const double r = rp[p0 + b0 + c];
-                        for (int i = 0; i < nr; ++i) bc[i] *= r;
-                    }
-                    if (right > 0)
-                        blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr,
-                                   P + b1 + static_cast<ptrdiff_t>(m) * b0, m, 1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
-                }
+            blas::trsm('R', 'L', 'T', 'U', below, pw, 1.0, P, m, B, m);
+            for (int c = 0; c < pw; ++c) {
+                double* bc = B + static_cast<ptrdiff_t>(m) * c;
+                const double r = rp[p0 + c];
+                for (int i = 0; i < below; ++i) bc[i] *= r;
             }
         }
-        if (team.size > 1) {
-            team.barrier();
-            if (team.id == 0) {
-                ready->store(0, std::memory_order_relaxed);
-                claimed->store(0, std::memory_order_relaxed);
-            }
-        }
-        team.barrier();
-        if (*failed) return false;
     }
     return true;
 }
@@ -476,9 +392,8 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
         if (to < p.height(K) && target_of(p, K, to) <= last) lists.push(p, K, to);
         K = next_K;
     }
-    int failed = 0;
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
-                      out, Team{}, &failed, nullptr, nullptr))
+                      out))
         return false;
     lists.next_row[J] = w;
     if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
@@ -579,91 +494,235 @@ struct TopUpdate {
     int K, from, to;
 };
 
-// Supernode J of the top of the tree, by the whole team: the updates of
-// its list shared out by chunks of J's columns (each chunk takes every
-// update to its columns, so no two threads write one term), then its
-// block by factor_block's team. The chunks are claimed as the threads come
-// free, so a thread whose core runs slower, or is taken by another
-// process for a while, takes fewer of them instead of holding the others
-// at the barrier; their bounds are the same in every run, and so is the
-// factor. updates, bounds (the chunks' columns), claimed (the chunks
-// taken; 0 between supernodes), panel_scaled, failed, ready, rows_claimed
-// and out are the team's, shared.
-bool factor_top(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
-                const Team& team, std::vector<TopUpdate>& updates, std::vector<int>& bounds,
-                std::atomic<int>* claimed, std::vector<double>& panel_scaled, int* failed, std::atomic<int>* ready,
-                std::atomic<int>* rows_claimed, SkylineFactor& out)
+// One step of the team's work above the subtrees, in the order every
+// member walks them: the updates of a top supernode (items: chunks of its
+// columns), then each panel of its block (items: the bands of the panel's
+// update; rows: the chunks of its rows below). The first member opens a
+// step once its data is in place and takes its items too; the others claim
+// what is left. Each step has counters of its own, never reused within a
+// factorisation, so a member that comes late finds every item of a step
+// long done taken and moves on without waiting: nobody waits for a member
+// that has not claimed work, only for work claimed and not finished.
+struct Step {
+    std::atomic<int> claimed{0}, done{0};           // items
+    std::atomic<int> ready{0}, failed{0};           // the diagonal block's columns final; a failed pivot
+    std::atomic<int> rows_claimed{0}, rows_done{0};
+    int items = 0, rows = 0;
+};
+
+// Takes the items of `count` one at a time as work(k) until none is left,
+// counting each done (and waking a waiter), also one that throws: whoever
+// waits for the items is not left waiting, and the exception reaches the
+// team's caller.
+template <class Do>
+void claim_items(std::atomic<int>& claimed, std::atomic<int>& done, int count, Do work)
 {
-    const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
-    if (team.id == 0) {
-        // The list, and the chunks of J's columns: each column's work is
-        // the rows below it of every update that reaches it, and STRIP
-        // rows more (the squares of the products' triangles and the fixed
-        // costs of a column's product and scatter, which weigh most on the
-        // short columns at the right), times the update's width, the
-        // product's inner dimension. Each chunk holds half a thread's share
-        // of the work left, and no less than an eighth of a thread's share
-        // of the whole: the first chunks are large, and those the threads
-        // finish on small, at little more than one product and scatter an
-        // update and thread.
-        updates.clear();
-        for (int K = lists.head[J]; K >= 0; K = lists.link[K]) {
-            const int from = lists.next_row[K];
-            updates.push_back({K, from, rows_end(p, K, from, c0 + w)});
+    struct Counted {
+        std::atomic<int>& done;
+        ~Counted()
+        {
+            done.fetch_add(1, std::memory_order_acq_rel);
+            done.notify_all();
         }
-        lists.head[J] = -1;
-        std::vector<double>& work = wk.column_work;
-        work.assign(static_cast<size_t>(w) + 1, 0.0);
-        for (const TopUpdate& u : updates) {
-            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
-            const int mK = p.height(u.K);
-            const double wK = p.width(u.K) + 1.0;   // the scatter's term besides the product's
-            for (int at = u.from; at < u.to; ++at)
-                work[static_cast<size_t>(rows_K[at] - c0)] += wK * (mK - at + STRIP);
+    };
+    for (int k = claimed.fetch_add(1, std::memory_order_relaxed); k < count;
+         k = claimed.fetch_add(1, std::memory_order_relaxed)) {
+        const Counted counted{done};
+        work(k);
+    }
+}
+
+// What the team shares above the subtrees. `size` is the team asked for:
+// every share's bounds follow from it alone, whoever takes them.
+struct TopTeam {
+    int size = 1;
+    std::unique_ptr<Step[]> steps;
+    std::atomic<int> opened{-1};   // the last step the first member opened (INT_MAX: stopped)
+    std::vector<TopUpdate> updates;
+    std::vector<int> bounds;       // the chunks' columns of the open update step
+    double* panel_scaled = nullptr;   // PANEL x the widest top supernode: S of the open panel (the lead's top_scaled)
+};
+constexpr int STOPPED = std::numeric_limits<int>::max();
+
+// The steps of the top supernodes: one for the updates and one a panel.
+int step_count(const SupernodalPattern& p, const std::vector<int>& top)
+{
+    int steps = 0;
+    for (const int J : top) steps += 1 + (p.width(J) + PANEL - 1) / PANEL;
+    return steps;
+}
+
+// The rows below a panel in chunks of a quarter of a member's share, no
+// fewer rows than ROW_CHUNK (a product of fewer rows runs well below
+// BLAS's peak), a multiple of 8 (the kernels' tiles).
+int row_chunk(int below, int size)
+{
+    return (std::max(ROW_CHUNK, (below + 4 * size - 1) / (4 * size)) + 7) / 8 * 8;
+}
+
+// Chunk k of the rows below panel P (pw columns, leading dimension m),
+// right-looking DIAGONAL_BLOCK columns at a time, each block as soon as the
+// diagonal block's columns before its end are final: X := B(block)
+// L(block)⁻ᵀ = L21 D, kept for the columns right of it, then L21; those
+// columns less X L(right, block)ᵀ. Gives up when the diagonal block failed.
+void factor_row_chunk(double* P, int m, int pw, int below, int chunk, int k, const double* rp, Step& step,
+                      std::vector<double>& scaled)
+{
+    const int r0 = k * chunk, nr = std::min(chunk, below - r0);
+    grow(scaled, static_cast<size_t>(chunk) * DIAGONAL_BLOCK);
+    double* B = P + pw + r0;
+    for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+        const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+        team_wait_for(step.ready, b1);
+        if (step.failed.load(std::memory_order_acquire) != 0) return;
+        double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
+        blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
+        for (int c = 0; c < kb; ++c) {
+            double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
+            std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
+            const double r = rp[b0 + c];
+            for (int i = 0; i < nr; ++i) bc[i] *= r;
         }
-        double total = 0.0;
-        for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
-        bounds.assign(1, 0);
-        const double least = total / (8.0 * team.size);
-        double done = 0.0, sum = 0.0;
-        for (int j = 0; j + 1 < w; ++j) {
-            sum += work[static_cast<size_t>(j)];
-            if (sum - done >= std::max((total - done) / (2.0 * team.size), least) && sum < total) {
-                bounds.push_back(j + 1);
-                done = sum;
+        if (right > 0)
+            blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
+                       1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
+    }
+}
+
+// The top of the tree by the team, supernode by supernode (team.steps in
+// step_count's order), walked by every member: the first (lead) builds each
+// supernode's list of updates and the chunks of its columns, opens each
+// step and takes its items, factors each panel's diagonal block, and waits
+// for the items the others claimed; the others take what is left. The
+// updates go out by chunks of J's columns (each chunk takes every update
+// to its columns, so no two threads write one term); a panel's update by
+// bands of rows of equal work; its rows below right-looking in chunks of
+// rows, each block of DIAGONAL_BLOCK columns as soon as the lead has its
+// multipliers, which is faster than one triangular solve of the panel's
+// width and lets the others start while the lead factors. The bounds are
+// the same in every run, and so is the factor. false (on the lead) at a
+// failed pivot, in out.
+bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, double* a, double* rp,
+                     const Lists& lists, TopTeam& team, bool lead, SkylineFactor& out)
+{
+    FactorWork& wk = sized_work(p);
+    int at = 0;   // the step
+    const auto open = [&](int step) { team_publish(team.opened, step); };
+    const auto wait_open = [&](int step) {
+        team_wait_for(team.opened, step);
+        return team.opened.load(std::memory_order_acquire) != STOPPED;
+    };
+    for (const int J : top) {
+        const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
+        Step& up = team.steps[static_cast<size_t>(at)];
+        if (lead) {
+            // The list, and the chunks of J's columns: each column's work is
+            // the rows below it of every update that reaches it, and STRIP
+            // rows more (the squares of the products' triangles and the
+            // fixed costs of a column's product and scatter, which weigh
+            // most on the short columns at the right), times the update's
+            // width, the product's inner dimension. Each chunk holds half a
+            // member's share of the work left, and no less than an eighth
+            // of a member's share of the whole: the first chunks are large,
+            // and those the threads finish on small.
+            std::vector<TopUpdate>& updates = team.updates;
+            updates.clear();
+            for (int K = lists.head[J]; K >= 0; K = lists.link[K]) {
+                const int from = lists.next_row[K];
+                updates.push_back({K, from, rows_end(p, K, from, c0 + w)});
+            }
+            lists.head[J] = -1;
+            std::vector<double>& work = wk.column_work;
+            work.assign(static_cast<size_t>(w) + 1, 0.0);
+            for (const TopUpdate& u : updates) {
+                const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+                const int mK = p.height(u.K);
+                const double wK = p.width(u.K) + 1.0;   // the scatter's term besides the product's
+                for (int r = u.from; r < u.to; ++r) work[static_cast<size_t>(rows_K[r] - c0)] += wK * (mK - r + STRIP);
+            }
+            double total = 0.0;
+            for (int j = 0; j < w; ++j) total += work[static_cast<size_t>(j)];
+            std::vector<int>& bounds = team.bounds;
+            bounds.assign(1, 0);
+            const double least = total / (8.0 * team.size);
+            double done = 0.0, sum = 0.0;
+            for (int j = 0; j + 1 < w; ++j) {
+                sum += work[static_cast<size_t>(j)];
+                if (sum - done >= std::max((total - done) / (2.0 * team.size), least) && sum < total) {
+                    bounds.push_back(j + 1);
+                    done = sum;
+                }
+            }
+            bounds.push_back(w);
+            up.items = static_cast<int>(bounds.size()) - 1;
+            open(at);
+        } else if (!wait_open(at)) {
+            return true;
+        }
+        bool mapped = false;
+        claim_items(up.claimed, up.done, up.items, [&](int c) {
+            if (!mapped) map_rows(p, J, wk.map.data());
+            mapped = true;
+            const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
+            for (const TopUpdate& u : team.updates) {
+                const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+                const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
+                const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
+                apply_update(p, a, u.K, J, a0, a1, wk);
+            }
+        });
+        ++at;
+        if (lead) {
+            team_wait_for(up.done, up.items);
+            for (const TopUpdate& u : team.updates) {
+                lists.next_row[u.K] = u.to;
+                if (u.to < p.height(u.K)) lists.push(p, u.K, u.to);
             }
         }
-        bounds.push_back(w);
-    }
-    map_rows(p, J, wk.map.data());
-    team.barrier();
-    const int chunks = static_cast<int>(bounds.size()) - 1;
-    for (int c = claimed->fetch_add(1, std::memory_order_relaxed); c < chunks;
-         c = claimed->fetch_add(1, std::memory_order_relaxed)) {
-        const int j0 = bounds[static_cast<size_t>(c)], j1 = bounds[static_cast<size_t>(c) + 1];
-        for (const TopUpdate& u : updates) {
-            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
-            const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
-            const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
-            apply_update(p, a, u.K, J, a0, a1, wk);
+        // J's block, panel by panel.
+        double* A = a + p.value_start[static_cast<size_t>(J)];
+        for (int p0 = 0; p0 < w; p0 += PANEL, ++at) {
+            const int pw = std::min(PANEL, w - p0), below = m - p0 - pw;
+            double* P = A + p0 + static_cast<ptrdiff_t>(m) * p0;
+            Step& step = team.steps[static_cast<size_t>(at)];
+            const int chunk = row_chunk(below, team.size);
+            if (lead) {
+                if (p0 > 0) scale_left(A, m, p0, pw, 0, p0, team.panel_scaled);
+                step.items = p0 > 0 ? BANDS_PER_THREAD * team.size : 0;
+                step.rows = below > 0 ? (below + chunk - 1) / chunk : 0;
+                open(at);
+            } else if (!wait_open(at)) {
+                return true;
+            }
+            const int bands = step.items;
+            claim_items(step.claimed, step.done, bands, [&](int k) {
+                const Share rows = band_of(pw + below, pw, k, bands);
+                if (rows.end > rows.begin)
+                    gemm_band(rows.begin, rows.end - rows.begin, pw, p0, -1.0, A + p0 + rows.begin, m,
+                              team.panel_scaled, pw, 1.0, P + rows.begin, m);
+            });
+            if (lead) {
+                team_wait_for(step.done, bands);
+                const bool ok = factor_panel_diagonal(P, m, pw, rp + c0 + p0, c0 + 1 + p0, wk.scaled, out,
+                                                      [&](int b1) { team_publish(step.ready, b1); });
+                if (!ok) {
+                    step.failed.store(1, std::memory_order_release);
+                    team_publish(step.ready, pw);
+                    team_publish(team.opened, STOPPED);
+                    return false;
+                }
+                team_publish(step.ready, pw);
+            }
+            claim_items(step.rows_claimed, step.rows_done, step.rows, [&](int k) {
+                factor_row_chunk(P, m, pw, below, chunk, k, rp + c0 + p0, step, wk.scaled);
+            });
+            if (lead) team_wait_for(step.rows_done, step.rows);
+        }
+        if (lead) {
+            lists.next_row[J] = w;
+            if (w < m) lists.push(p, J, w);
         }
     }
-    team.barrier();
-    if (team.id == 0) {
-        claimed->store(0, std::memory_order_relaxed);
-        for (const TopUpdate& u : updates) {
-            lists.next_row[u.K] = u.to;
-            if (u.to < p.height(u.K)) lists.push(p, u.K, u.to);
-        }
-    }
-    if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, panel_scaled, out,
-                      team, failed, ready, rows_claimed))
-        return false;
-    if (team.id == 0) {
-        lists.next_row[J] = w;
-        if (w < m) lists.push(p, J, w);
-    }
-    team.barrier();
     return true;
 }
 
@@ -699,51 +758,61 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         // the whole team. A failed pivot: the first in the order of the
         // supernodes, as one thread would meet it.
         const TreeCut cut = cut_tree(p, team_size);
+        const int subtrees = static_cast<int>(cut.root.size());
         std::vector<SkylineFactor> outcome(cut.root.size());
-        std::vector<TopUpdate> updates;
-        std::vector<int> bounds;
-        std::atomic<int> claimed{0};
-        std::vector<double>& panel_scaled = wk.panel_scaled;
-        int failed = 0;
-        std::atomic<int> ready{0}, rows_claimed{0};
-        bool stop = false;
-#pragma omp parallel num_threads(team_size)
-        {
-            const Team team{omp_get_thread_num(), omp_get_num_threads()};
-#pragma omp single
-            for (size_t k = 0; k < cut.root.size(); ++k) {
-#pragma omp task firstprivate(k)
-                {
-                    FactorWork& tw = sized_work(p);
-                    for (int J = cut.first[k]; J <= cut.root[k]; ++J)
-                        if (!factor_one(p, J, a, rp, lists, tw, cut.root[k], outcome[k])) break;
-                }
+        TopTeam top;
+        top.size = team_size;
+        const int steps = step_count(p, cut.top);
+        top.steps = std::make_unique<Step[]>(static_cast<size_t>(steps));
+        int widest = 0;
+        for (const int J : cut.top) widest = std::max(widest, p.width(J));
+        grow(wk.top_scaled, static_cast<size_t>(PANEL) * widest);
+        top.panel_scaled = wk.top_scaled.data();
+        bool stop = false, failed = false;
+        // The subtrees are claimed heaviest first as the threads come free;
+        // a member that joins after they are all taken goes straight on to
+        // the top, and one that never joins is waited for nowhere.
+        std::atomic<int> next_subtree{0}, subtrees_done{0};
+        const auto subtree = [&](int k) {
+            FactorWork& tw = sized_work(p);
+            const auto at = static_cast<size_t>(k);
+            for (int J = cut.first[at]; J <= cut.root[at]; ++J)
+                if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at])) break;
+        };
+        run_open_team(team_size, [&](const Team& member) {
+            if (member.id != 0) {
+                claim_items(next_subtree, subtrees_done, subtrees, subtree);
+                factor_top_team(p, cut.top, a, rp, lists, top, false, out);
+                return;
             }
-            // The tasks are done at the single's barrier.
-#pragma omp single
-            {
+            try {
+                claim_items(next_subtree, subtrees_done, subtrees, subtree);
+                team_wait_for(subtrees_done, subtrees);
                 for (const SkylineFactor& o : outcome)
                     if (o.status != SkylineStatus::factored && (!stop || o.column < out.column)) {
                         out = o;
                         stop = true;
                     }
-                if (!stop)
-                    for (int K = 0; K < ns; ++K)
-                        if (!std::binary_search(cut.top.begin(), cut.top.end(), K) && lists.next_row[K] < p.height(K))
-                            lists.push(p, K, lists.next_row[K]);
+                if (stop) {
+                    team_publish(top.opened, STOPPED);
+                    return;
+                }
+                for (int K = 0; K < ns; ++K)
+                    if (!std::binary_search(cut.top.begin(), cut.top.end(), K) && lists.next_row[K] < p.height(K))
+                        lists.push(p, K, lists.next_row[K]);
+                if (!factor_top_team(p, cut.top, a, rp, lists, top, true, out)) failed = true;
+            } catch (...) {
+                // The others may wait on a step the lead will not finish:
+                // every step is given up, and the team ends.
+                for (int k = 0; k < steps; ++k) {
+                    top.steps[static_cast<size_t>(k)].failed.store(1, std::memory_order_release);
+                    team_publish(top.steps[static_cast<size_t>(k)].ready, STOPPED);
+                }
+                team_publish(top.opened, STOPPED);
+                throw;
             }
-            FactorWork& own = sized_work(p);
-            if (!stop)
-                for (const int J : cut.top)
-                    if (!factor_top(p, J, a, rp, lists, own, team, updates, bounds, &claimed, panel_scaled, &failed, &ready,
-                                    &rows_claimed, out))
-                        break;
-        }
-        if (failed) {
-            out.negative_pivots = 0;
-            return out;
-        }
-        if (stop) {
+        });
+        if (failed || stop) {
             out.negative_pivots = 0;
             return out;
         }

@@ -111,14 +111,16 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
 //                pattern's places, zeros where the factor fills in. Out,
 //                factored: L and d. Out, failure: unspecified.
 // rpiv   out     n reals, 1 / d(k) in the kernel's order.
-// threads        the team (OpenMP threads): the elimination tree's
-//                independent subtrees are shared out between them as
-//                tasks, and the supernodes above those subtrees by their
-//                columns and rows; BLAS runs on each thread alone (OpenBLAS's
-//                own count is set to 1 and restored). 1, or a pattern of
-//                little work: the caller's thread alone. The factor agrees
-//                with one thread's to rounding; the count of negative
-//                pivots and a failing column are one thread's.
+// threads        the team (numeric/team.h): the elimination tree's
+//                independent subtrees are claimed by its threads as they
+//                come free, and the supernodes above those subtrees are
+//                shared by their columns and rows, in chunks claimed the
+//                same way; BLAS runs on each thread alone (OpenBLAS's own
+//                count is set to 1 and restored). 1, or a pattern of
+//                little work: the caller's thread alone. The factor is the
+//                same in every run and agrees with one thread's to
+//                rounding; the count of negative pivots and a failing
+//                column are one thread's.
 // Status and column as factor_skyline's (the column a kernel column).
 SkylineFactor factor_supernodal(const SupernodalPattern& pattern, Vec1<double> a, Vec1<double> rpiv,
                                 int threads = 1);

@@ -5,6 +5,7 @@
 #include "numeric/supernodal_block.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,7 @@
 #include <omp.h>
 
 #include "numeric/blas.h"
+#include "numeric/team.h"
 
 namespace numeric {
 
@@ -25,13 +27,14 @@ using std::size_t;
 
 // A thread's work arrays of the block solutions, grown to the largest block
 // met and kept: a fresh one for every solution of an iteration would cost
-// page faults on every pass. The block's rows, and a team thread's own
-// rows beside them (the calling thread is one of the team).
-enum class Work { block, team };
+// page faults on every pass. The block's rows, a team thread's own rows
+// beside them (the calling thread is one of the team), and the sums of the
+// groups of subtrees into the shared rows (the calling thread's).
+enum class Work { block, team, sums };
 std::vector<double>& solve_work(size_t size, Work which = Work::block)
 {
-    thread_local std::vector<double> s[2];
-    std::vector<double>& w = s[which == Work::block ? 0 : 1];
+    thread_local std::vector<double> s[3];
+    std::vector<double>& w = s[static_cast<int>(which)];
     if (w.size() < size) w.resize(size);
     return w;
 }
@@ -556,14 +559,14 @@ void backward_range(const SupernodalPattern& p, const double* a, const RowBlock&
 // How a team shares out the elimination tree: the top, supernodes that the
 // calling thread takes when the team is done (ascending, so that each
 // comes after its descendants), and below it whole subtrees, contiguous in
-// the postorder, a list of them for each thread. The top grows from the
-// roots down into the largest subtree while that one holds more than a
-// thread's share of the work left below the top (the terms, for the
-// multiply-adds), and the subtrees go to the threads largest first, each
-// to the thread with the least.
+// the postorder, in groups that the threads claim as they come free,
+// heaviest first. The top grows from the roots down into the largest
+// subtree while that one holds more than a thread's share of the work left
+// below the top (the terms, for the multiply-adds), and the subtrees go to
+// the groups largest first, each to the group with the least.
 struct TreeSplit {
     std::vector<int> top;                                   // supernodes, ascending
-    std::vector<std::vector<std::pair<int, int>>> groups;   // a thread's subtrees, [first, last)
+    std::vector<std::vector<std::pair<int, int>>> groups;   // a group's subtrees, [first, last)
     std::vector<int> slot;                                  // n: a top column's row among the top's, else -1
     int top_columns = 0, low = 0;                           // the top's columns, the first of them
 };
@@ -572,7 +575,7 @@ struct TreeSplit {
 // it the team saves less than the calling thread spends alone.
 constexpr double TOP_SHARE = 0.3;
 
-TreeSplit split_tree(const SupernodalPattern& p, int threads)
+TreeSplit split_tree(const SupernodalPattern& p, int threads, int group_count)
 {
     const int ns = p.supernodes;
     std::vector<std::vector<int>> children(static_cast<size_t>(ns) + 1);
@@ -612,14 +615,22 @@ TreeSplit split_tree(const SupernodalPattern& p, int threads)
     std::sort(t.top.begin(), t.top.end());
     std::sort(below.begin(), below.end(),
               [&](int x, int y) { return work[static_cast<size_t>(x)] > work[static_cast<size_t>(y)]; });
-    t.groups.assign(static_cast<size_t>(threads), {});
-    std::vector<double> load(static_cast<size_t>(threads), 0.0);
+    t.groups.assign(static_cast<size_t>(group_count), {});
+    std::vector<double> load(static_cast<size_t>(group_count), 0.0);
     for (const int c : below) {
         const auto least = static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
         load[least] += work[static_cast<size_t>(c)];
         t.groups[least].push_back({c - size[static_cast<size_t>(c)] + 1, c + 1});
     }
     for (auto& g : t.groups) std::sort(g.begin(), g.end());
+    // The heaviest group first.
+    std::vector<int> heavier(static_cast<size_t>(group_count));
+    for (int g = 0; g < group_count; ++g) heavier[static_cast<size_t>(g)] = g;
+    std::stable_sort(heavier.begin(), heavier.end(),
+                     [&](int x, int y) { return load[static_cast<size_t>(x)] > load[static_cast<size_t>(y)]; });
+    std::vector<std::vector<std::pair<int, int>>> groups(static_cast<size_t>(group_count));
+    for (int g = 0; g < group_count; ++g) groups[static_cast<size_t>(g)] = std::move(t.groups[static_cast<size_t>(heavier[static_cast<size_t>(g)])]);
+    t.groups = std::move(groups);
     t.slot.assign(static_cast<size_t>(p.n), -1);
     t.low = p.n;
     for (const int s : t.top) {
@@ -634,77 +645,83 @@ TreeSplit split_tree(const SupernodalPattern& p, int threads)
 // start and its sums of the shared rows cost more than it saves.
 constexpr double TEAM_WORK = 2.0e6;
 
-// X := A⁻¹ X for the row block b (its padding lanes zero), by a team of
-// `threads` when the tree splits.
+// The tree of a solution shared out is split for this many threads, in
+// GROUPS groups of subtrees, whatever the team: a team of one takes the
+// same groups in turn, so that the solution is the same to the bit on any
+// team, and a team one of whose threads runs slow hands its groups on.
+constexpr int SPLIT_THREADS = 2;
+constexpr int GROUPS = 4;
+
+// X := A⁻¹ X for the row block b (its padding lanes zero), on a team of up
+// to `threads` when the tree splits. The subtrees' sums into the shared
+// rows of the top are kept per group and added in the groups' order, and
+// every group and top supernode is reduced by the same calls whoever takes
+// it: the solution is the same on any team. The team is open (a thread that
+// comes too late for the work joins none of it), and every BLAS call runs
+// on the thread that makes it: OpenBLAS's own threads wait spinning after
+// every call and, on a core another program holds, each call waits for
+// them.
 void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, const RowBlock& b, int threads)
 {
     const int n = p.n, ns = p.supernodes, kp = b.kp;
+    const blas::SerialBlas serial;
     TreeSplit split;
     threads = std::min(threads, omp_get_thread_limit());
     // The work is counted in k rounded to four for either lane width, so
     // that both share the block out alike.
-    if (threads > 1 && static_cast<double>(p.terms) * b.kb >= TEAM_WORK) split = split_tree(p, threads);
+    if (static_cast<double>(p.terms) * b.kb >= TEAM_WORK) split = split_tree(p, SPLIT_THREADS, GROUPS);
     int busy = 0;
     for (const auto& g : split.groups) busy += g.empty() ? 0 : 1;
     if (busy < 2) {
-        const blas::SerialBlas serial;
         forward_range(p, a, b, 0, ns);
         scale_rows(b, n, rp);
         backward_range(p, a, b, 0, ns);
         return;
     }
     const auto shared = static_cast<size_t>(split.top_columns) * static_cast<size_t>(kp);
-    const int team = static_cast<int>(split.groups.size());
-    std::vector<double*> sums(split.groups.size(), nullptr);
-    // The threads' BLAS calls run on the thread that makes them.
-    std::optional<blas::SerialBlas> serial(std::in_place);
-#pragma omp parallel num_threads(team)
-    {
-        // A runtime that grants fewer threads than asked gets every group
-        // still: a thread takes each one its number comes round to.
-        const int t = omp_get_thread_num(), count = omp_get_num_threads();
-        std::vector<double>& own = solve_work(shared + static_cast<size_t>(p.tallest) * kp + 8, Work::team);
+    const int groups = static_cast<int>(split.groups.size());
+    double* sums = aligned_rows(solve_work(shared * static_cast<size_t>(groups) + 8, Work::sums));
+    std::atomic<int> next{0};
+    run_open_team(threads, [&](const TeamMember&) {
+        std::vector<double>& own = solve_work(static_cast<size_t>(p.tallest) * kp + 8, Work::team);
         TeamBlock mine;
         static_cast<RowBlock&>(mine) = b;
-        mine.P = aligned_rows(own);
-        mine.T = mine.P + shared;
+        mine.T = aligned_rows(own);
         mine.low = split.low;
         mine.slot = split.slot.data();
-        std::fill_n(mine.P, shared, 0.0);
-        for (int g = t; g < team; g += count)
+        for (int g = next.fetch_add(1, std::memory_order_relaxed); g < groups;
+             g = next.fetch_add(1, std::memory_order_relaxed)) {
+            mine.P = sums + shared * static_cast<size_t>(g);
+            std::fill_n(mine.P, shared, 0.0);
             for (const auto& [first, last] : split.groups[static_cast<size_t>(g)]) forward_range(p, a, mine, first, last);
-        sums[static_cast<size_t>(t)] = mine.P;
-    }
-    // The shared rows take the threads' sums in the threads' order, the
-    // same every run; then the top, its supernodes in ascending order.
+        }
+    });
+    // The shared rows take the groups' sums in the groups' order; then the
+    // top, its supernodes in ascending order.
     for (int c = split.low; c < n; ++c) {
         const int at = split.slot[static_cast<size_t>(c)];
         if (at < 0) continue;
         double* r = b.R + static_cast<ptrdiff_t>(kp) * c;
-        for (const double* sum : sums)
-            if (sum != nullptr)
-                for (int v = 0; v < kp; ++v) r[v] += sum[static_cast<ptrdiff_t>(kp) * at + v];
+        for (int g = 0; g < groups; ++g) {
+            if (split.groups[static_cast<size_t>(g)].empty()) continue;
+            const double* sum = sums + shared * static_cast<size_t>(g) + static_cast<size_t>(kp) * static_cast<size_t>(at);
+            for (int v = 0; v < kp; ++v) r[v] += sum[v];
+        }
     }
-    serial.reset();
-    {
-        // The top's large supernodes share their BLAS calls out instead.
-        const blas::BlasThreads top_team(team);
-        for (const int s : split.top) forward_range(p, a, b, s, s + 1);
-        scale_rows(b, n, rp);
-        for (auto it = split.top.rbegin(); it != split.top.rend(); ++it) backward_range(p, a, b, *it, *it + 1);
-    }
-    serial.emplace();
-#pragma omp parallel num_threads(team)
-    {
-        const int t = omp_get_thread_num(), count = omp_get_num_threads();
+    for (const int s : split.top) forward_range(p, a, b, s, s + 1);
+    scale_rows(b, n, rp);
+    for (auto it = split.top.rbegin(); it != split.top.rend(); ++it) backward_range(p, a, b, *it, *it + 1);
+    next.store(0, std::memory_order_relaxed);
+    run_open_team(threads, [&](const TeamMember&) {
         std::vector<double>& own = solve_work(static_cast<size_t>(p.tallest) * kp, Work::team);
         RowBlock mine = b;
         mine.T = own.data();
-        for (int g = t; g < team; g += count) {
+        for (int g = next.fetch_add(1, std::memory_order_relaxed); g < groups;
+             g = next.fetch_add(1, std::memory_order_relaxed)) {
             const auto& trees = split.groups[static_cast<size_t>(g)];
             for (auto it = trees.rbegin(); it != trees.rend(); ++it) backward_range(p, a, mine, it->first, it->second);
         }
-    }
+    });
 }
 
 // Four doubles anywhere (8-byte aligned): four terms of a column of B, or

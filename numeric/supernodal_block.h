@@ -12,17 +12,17 @@
 namespace numeric {
 
 // solve_supernodal_block_ordered  As the one-thread form, by a team of
-// `threads` (at most OpenMP's thread limit). The top of the elimination
-// tree (the supernodes from the root down into every subtree that holds
-// more than a thread's share of the work) is shared; the subtrees below it
-// go whole to the threads, which reduce them side by side, each sending
-// what it takes off the top's rows to rows of its own. The top is then
-// solved on the calling thread, its BLAS calls on the team, and the
-// subtrees are back-substituted side by side again. The same split on
-// every call of one pattern and the threads' sums added in the threads'
-// order: the same result on every run, equal to one thread's to rounding.
-// A small system, or a tree that does not split, is solved on the calling
-// thread alone.
+// `threads` (at most OpenMP's thread limit; numeric/team.h). The top of the
+// elimination tree (the supernodes from the root down into every subtree
+// that holds more than half the work) is shared; the subtrees below it go
+// whole, in groups that the threads claim as they come free, and are
+// reduced side by side, each group sending what it takes off the top's
+// rows to rows of its own. The top is then solved on the calling thread,
+// and the groups are back-substituted side by side again. The split is the
+// same for every team, one thread's included, and the groups' sums are
+// added in the groups' order: the same result to the bit on any team and
+// in every run. A small system, or a tree that does not split, is solved
+// on the calling thread alone.
 void solve_supernodal_block_ordered(const SkylineLayout& layout, Vec1<const double> a, Vec1<const double> rpiv,
                                     Mat1<const double> B, Mat1<double> X, int threads);
 
@@ -55,10 +55,9 @@ int block_solution_team();
 // solutions and factorisations share their work out on a team of ours
 // (block_solution_team() above 1), OpenBLAS runs every call on its
 // caller's thread alone. OpenBLAS's own threads wait spinning for a while
-// after every call, and so do the team's after every shared solution: on
-// a machine of two cores each team takes the cores from the other (a block
-// iteration ran at a quarter of one thread's speed). With a team of one,
-// OpenBLAS keeps its own count.
+// after every call: on a machine of two cores they take the cores from the
+// team (a block iteration ran at a quarter of one thread's speed). With a
+// team of one, OpenBLAS keeps its own count.
 class TeamBlas : public blas::BlasThreads {
 public:
     TeamBlas();

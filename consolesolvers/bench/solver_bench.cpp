@@ -28,6 +28,7 @@
 #include "platform/recio/recio.h"
 #include "../tests/test_support.h"
 #include "numeric/bench/arpack_peer.h"
+#include "numeric/bench/busy_core.h"
 #ifdef VARDO_BENCH_CHOLMOD
 #include "numeric/bench/profile_bench.h"
 #endif
@@ -69,61 +70,101 @@ void BM_BlockIteration20Modes(benchmark::State& st)
     st.counters["lambda20"] = lambda[19];
 }
 
-// The block iteration of Modesolve against the best ARPACK run, both at
-// their tolerances of the eigen benchmark (1e-10 and 1e-12), the peers run
-// right after each solution. The figure judged: ratio_to_best (target at
-// most 1.5).
-void BM_BlockIterationAgainstArpack(benchmark::State& st)
-{
-    static const contest::Model numbered = contest::frame(4, 4, 40);
-    contest::Model m = numbered;
-    con::SKYLINE_HEIGHTS_CON(m.D, m.parameter, m.members, m.order);
-    const int n = m.parameter.n_unknown, ns = m.parameter.n_skyline;
-    const int nroot = static_cast<int>(st.range(0)), nc = std::min(2 * nroot, nroot + 8), nnc = nc * (nc + 1) / 2;
-    const std::vector<double> K0 = contest::skyline_stiffness(m), M = contest::mass_store(m, 1, 0);
-    const std::vector<double> peer_K = contest::skyline_stiffness(numbered);
-    const std::vector<int32_t> cliques = con::member_cliques(numbered.parameter, numbered.members);
-    const apeer::Model peer_model{n, numbered.D, peer_K, M, numeric::SkylineCliques{cliques, 12}};
-    std::vector<double> K, lambda(nc), R(static_cast<std::size_t>(n) * nc), t(n), r(n), AR(nnc), BR(nnc),
-        Q(nc * nc), Dv(nc), rho(nc), rw(nc), inv(n), work(n), b(n), X(static_cast<std::size_t>(n) * nc);
-    std::vector<int32_t> mtop(n);
-    int status = 0;
-    double seconds = 0.0;
-    auto iterate = [&] {
+// Modesolve's block iteration of nroot modes on the frame of 5 x 5
+// columns and 40 storeys in the solver's own order, and the peer's model
+// of the same frame in its own numbering.
+class ModesolveFrame {
+public:
+    explicit ModesolveFrame(int nroot_) : nroot(nroot_)
+    {
+        static const contest::Model numbered = contest::frame(4, 4, 40);
+        m = numbered;
+        con::SKYLINE_HEIGHTS_CON(m.D, m.parameter, m.members, m.order);
+        n = m.parameter.n_unknown;
+        ns = m.parameter.n_skyline;
+        nc = std::min(2 * nroot, nroot + 8);
+        nnc = nc * (nc + 1) / 2;
+        K0 = contest::skyline_stiffness(m);
+        M = contest::mass_store(m, 1, 0);
+        peer_K = contest::skyline_stiffness(numbered);
+        cliques = con::member_cliques(numbered.parameter, numbered.members);
+        peer_model = apeer::Model{n, numbered.D, peer_K, M, numeric::SkylineCliques{cliques, 12}};
+        lambda.resize(nc);
+        R.resize(static_cast<std::size_t>(n) * nc);
+        X.resize(R.size());
+        for (auto* v : {&t, &r, &inv, &work, &b}) v->resize(n);
+        AR.resize(nnc);
+        BR.resize(nnc);
+        Q.resize(static_cast<std::size_t>(nc) * nc);
+        for (auto* v : {&Dv, &rho, &rw}) v->resize(nc);
+        mtop.resize(n);
+    }
+    // One run at tolerance 1e-10; its seconds.
+    double iterate()
+    {
         K = K0;
         int unit = 0;
         const double t0 = num::bench::monotonic_seconds();
         con::BLOCK_ITERATION_CON(K, M, m.layout(), lambda, Mat1<double>(R, n, nc), t, r, AR, BR,
                                  Mat1<double>(Q, nc, nc), Dv, rho, rw, n, ns, n, nroot, 1e-10, nc, nnc, 500, 1, status,
                                  0, unit, inv, mtop, work, b, Mat1<double>(X, n, nc));
-        seconds = num::bench::monotonic_seconds() - t0;
+        const double seconds = num::bench::monotonic_seconds() - t0;
         recio::close(unit, recio::Dispose::Delete);
-    };
+        return seconds;
+    }
+    int nroot, n = 0, ns = 0, nc = 0, nnc = 0, status = 0;
+    contest::Model m;
+    apeer::Model peer_model;
+    std::vector<double> K0, M, peer_K, K, lambda, R, X, t, r, inv, work, b, AR, BR, Q, Dv, rho, rw;
+    std::vector<int32_t> cliques, mtop;
+};
+
+// The block iteration of Modesolve against the best ARPACK run, both at
+// their tolerances of the eigen benchmark (1e-10 and 1e-12), the peers run
+// right after each solution. The figure judged: ratio_to_best (target at
+// most 1.5).
+void BM_BlockIterationAgainstArpack(benchmark::State& st)
+{
+    ModesolveFrame f(static_cast<int>(st.range(0)));
     // Both timed warm, as in the eigen benchmark: one run of each untimed
     // first. The first run of a process pays for what the process meets
     // first (the BLAS's work buffers, the kernel's work arrays, memory
     // touched for the first time), which only the side that runs first
     // would pay.
     apeer::Best peer;
-    iterate();
-    (void)apeer::best_of(peer_model, nroot);
+    double seconds = f.iterate();
+    (void)apeer::best_of(f.peer_model, f.nroot);
     for (auto _ : st) {
-        iterate();
+        seconds = f.iterate();
         st.SetIterationTime(seconds);
         st.PauseTiming();
-        peer = apeer::best_of(peer_model, nroot);
+        peer = apeer::best_of(f.peer_model, f.nroot);
         st.ResumeTiming();
     }
     double worst = 0.0;
-    for (int k = 0; k < nroot; ++k)
-        worst = std::max(worst, std::abs(lambda[k] - peer.fastest().lambda[k]) / peer.fastest().lambda[k]);
+    for (int k = 0; k < f.nroot; ++k)
+        worst = std::max(worst, std::abs(f.lambda[k] - peer.fastest().lambda[k]) / peer.fastest().lambda[k]);
     st.SetLabel("best peer: ARPACK over " + peer.fastest().name);
-    st.counters["unknowns"] = n;
-    st.counters["status"] = status;
+    st.counters["unknowns"] = f.n;
+    st.counters["status"] = f.status;
     st.counters["seconds"] = seconds;
     st.counters["best_seconds"] = peer.fastest().seconds;
     st.counters["ratio_to_best"] = seconds / peer.fastest().seconds;
     st.counters["eigenvalue_difference"] = worst;
+}
+
+// The same block iteration on one thread on quiet cores against a team of two beside a
+// busy loop on one of its two cores, and the peer, ARPACK at its best on one
+// thread (over LAPACK's band factor: CHOLMOD's loops would take both
+// threads), quiet and beside the same loop (bench::busy_team_row says what
+// each counter is; busy_x is the figure judged, at most 1.25). Two cores:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 13,14 build/bench/consolesolvers_solver_bench
+//     --benchmark_filter=TeamBusy
+void BM_BlockIterationTeamBusy(benchmark::State& st)
+{
+    ModesolveFrame f(static_cast<int>(st.range(0)));
+    bench::busy_team_row(st, f.lambda, [&] { return f.iterate(); },
+                         [&] { return apeer::best_of(f.peer_model, f.nroot).fastest().seconds; });
 }
 
 void BM_LapackDsygvx20Modes(benchmark::State& st)
@@ -280,6 +321,7 @@ BENCHMARK(BM_NewmarkStepFrame20400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 #endif
 BENCHMARK(BM_BlockIteration20Modes)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_BlockIterationAgainstArpack)->Arg(20)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_BlockIterationTeamBusy)->Arg(20)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Newmark2000Steps)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_LapackDsygvx20Modes)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -6,7 +6,7 @@
 
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/skyline.h"
-#include "numeric/eigen/block_products.h"
+#include "numeric/eigen/block_iteration.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/eigen/start_vectors.h"
 #include "numeric/eigen/sturm_check.h"
@@ -40,9 +40,6 @@ void not_positive_definite(int ii, double a, double b, bool after_sweep)
 // measures how fast the relative changes shrink.
 constexpr int RATE_SPAN = 5;
 
-// Times the iteration goes on with fresh vectors after a Sturm check found
-// modes missing, before it gives up.
-constexpr int STURM_RETRIES = 3;
 constexpr double RATE_MARGIN = 1.25;
 
 // The advice after n_iteration passes without convergence: which wanted
@@ -110,6 +107,146 @@ void GEN_JACOBI_CON(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<doubl
     }
 }
 
+namespace {
+
+// Modesolve's own part of the shared passes (num::block_iteration):
+// GEN_JACOBI_CON's messages and codes, the log's lines and the advice after
+// a run without convergence, the error norms, and K, whose undecomposed
+// terms wait in the scratch file, read back for the norms and for every
+// Sturm count.
+class ModesolveBlockHost : public num::BlockIterationHost {
+public:
+    ModesolveBlockHost(Vec1<double> K, Vec1<const double> M, const SkylineLayout& D, Vec1<double> BR, Vec1<double> Dv,
+                       Vec1<double> r, int n, int n_skyline, int nroot, int nc, int nnc, double epsj, int mass_mode,
+                       Vec1<double> inv, Vec1<int32_t> mtop, Vec1<double> work, int& status)
+        : K_(K), M_(M), D_(D), BR_(BR), Dv_(Dv), r_(r), n_(n), n_skyline_(n_skyline), nroot_(nroot), nc_(nc),
+          nnc_(nnc), epsj_(epsj), mass_mode_(mass_mode), inv_(inv), mtop_(mtop), work_(work), status_(status)
+    {
+    }
+    bool solve_projected(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> lambda) override
+    {
+        GEN_JACOBI_CON(AR, BR, Q, lambda, r_, nc_, nnc_, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status_);
+        return status_ != 3;
+    }
+    // The diagonal terms of BR go with their eigenvalues.
+    void exchanged(int i) override { std::swap(BR_(packed(i, i, nc_)), BR_(packed(i + 1, i + 1, nc_))); }
+    double change(double now, double before) const override
+    {
+        const double change = std::abs(now - before);
+        return now != 0.0 ? change / std::abs(now) : change;
+    }
+    bool settled(double change, double tol) const override { return !(change > tol); }
+    void converged(int pass) override
+    {
+        log_blank(2);
+        log("(A,E10.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj_);
+        log("(A,I4)", "   NO. OF ITERATIONS            :", pass);
+    }
+    void unconverged(int, Vec1<const double> changes) override
+    {
+        if (history_.size() == static_cast<std::size_t>(RATE_SPAN)) history_.erase(history_.begin());
+        history_.emplace_back(changes.data(), changes.data() + nc_);
+    }
+    void gave_up(int pass) override
+    {
+        log_blank(3);
+        log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
+        log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
+        log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
+        advise_without_convergence(rho_, history_, lambda_, nroot_, nc_, epsj_, pass);
+        status_ = 2;
+    }
+    // Error norms with the undecomposed K from the scratch file: K and M
+    // multiply all the wanted modes in one read each, K Φ in the passes'
+    // storage, free once they have ended.
+    bool finish(Mat1<double> block, Vec1<const double> lambda, std::vector<double>& spare) override
+    {
+        read_back();
+        std::vector<num::ModeSums> sums;
+        num::mode_sums(n_, D_, K_, mass_mode_, M_,
+                       Mat1<const double>(block.data(), block.rows(), static_cast<std::size_t>(nroot_)), lambda, sums,
+                       spare);
+        for (int i = 1; i <= nroot_; ++i) Dv_(i) = sums[static_cast<std::size_t>(i - 1)].error;
+        log_blank(2);
+        log_text("   ERROR NORMS ON THE EIGENVALUS ");
+        log_blank(1);
+        for (int i = 1; i <= nroot_; i += 5) {
+            const int count = std::min(5, nroot_ - i + 1);
+            log("(3X,5E22.14)", Vec1<const double>(Dv_.data() + i - 1, static_cast<std::size_t>(count)));
+        }
+        return status_ == 0 && nroot_ >= 1;
+    }
+    // The eigenvalues below σ: the negative pivots of K − σ M, K read back
+    // from the scratch file (−1 when K − σ M is singular, and nothing can be
+    // said). K holds that factor afterwards. Only the factorisation of the
+    // log's own at the upper shift names its count there.
+    int count_below(double shift, bool upper) override
+    {
+        read_back();
+        if (mass_mode_ == 0) {
+            for (int i = 1; i <= n_; ++i) K_(D_.diagonal(i)) -= shift * M_(i);
+        } else {
+            for (int k = 1; k <= n_skyline_; ++k) K_(k) -= shift * M_(k);
+        }
+        if (!upper) {
+            const numeric::SkylineFactor f =
+                numeric::factor_skyline_ordered(n_, D_, K_, inv_, mtop_, numeric::team_blocking());
+            return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
+        }
+        int sturm = 0, factored = 0;
+        decomp_sky(n_, D_, K_, inv_, mtop_, work_, sturm, factored);
+        return factored == 0 ? sturm : -1;
+    }
+    void missing(const num::SturmMiss& miss, bool final) override
+    {
+        log_blank(2);
+        log("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", miss.missing, " EIGENVALUES MISSING BELOW", miss.shift);
+        if (final) {
+            log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
+            status_ = 4;
+        } else {
+            log_text(" 取りこぼした固有モードを求めるため、新しい反復ベクトルを加えて反復を続ける。");
+        }
+    }
+    void refactor() override
+    {
+        read_back();
+        int negative = 0, factored = 0;
+        decomp_sky(n_, D_, K_, inv_, mtop_, work_, negative, factored);
+    }
+    void retrying() override { history_.clear(); }
+    // The advice reads the changes and values of the last test.
+    void watch(Vec1<const double> rho, Vec1<const double> lambda)
+    {
+        rho_ = rho;
+        lambda_ = lambda;
+    }
+
+private:
+    void read_back()
+    {
+        recio::rewind(SCRATCH_UNIT);
+        Vec1<double> whole(K_.data(), static_cast<std::size_t>(n_skyline_));
+        recio::read_record(SCRATCH_UNIT, whole);
+    }
+
+    Vec1<double> K_;
+    Vec1<const double> M_;
+    const SkylineLayout& D_;
+    Vec1<double> BR_, Dv_, r_;
+    int n_, n_skyline_, nroot_, nc_, nnc_;
+    double epsj_;
+    int mass_mode_;
+    Vec1<double> inv_;
+    Vec1<int32_t> mtop_;
+    Vec1<double> work_;
+    int& status_;
+    Vec1<const double> rho_, lambda_;
+    std::vector<std::vector<double>> history_;   // rho of the last RATE_SPAN passes, oldest first
+};
+
+}  // namespace
+
 void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayout& D,
                          Vec1<double> lambda, Mat1<double> R, Vec1<double> t, Vec1<double> r,
                          Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> Dv,
@@ -118,7 +255,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
                          const int& nc, const int& nnc, const int& n_iteration,
                          const int& /*method_type*/, int& status, const int& load_memb_mass,
                          int& scratch_unit, Vec1<double> inv, Vec1<int32_t> mtop,
-                         Vec1<double> work, Vec1<double> /*b*/, Mat1<double> X)
+                         Vec1<double> work, Vec1<double> /*b*/, Mat1<double> /*X*/)
 {
     const numeric::TeamBlas team_blas;
     status = 0;
@@ -179,169 +316,13 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
         return;
     }
 
-    int nite = 0, iconv = 0;
-    std::vector<std::vector<double>> history;   // rho of the last RATE_SPAN passes, oldest first
-    const std::size_t nz = static_cast<std::size_t>(n);
+    const std::size_t nz = static_cast<std::size_t>(n), ncz = static_cast<std::size_t>(nc);
     const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M, numeric::block_solution_team()};
-    const Mat1<double> block(R.data(), nz, static_cast<std::size_t>(nc));
-    // Before convergence the passes hold the block on the massed rows
-    // (num::BlockPasses); R is read through passes.full().
-    num::BlockPasses passes(matrices, block);
-    // The test takes lambda(1 … want) and the cluster that follows
-    // lambda(nroot) within the Sturm check's margin; after the check found
-    // modes missing, also target_count values below target_shift.
-    int want = nroot, target_count = 0, retries = 0;
-    double target_shift = 0.0;
-    for (;;) {
-        for (;;) {
-            ++nite;
-            // K X̄ = M X for the whole block, AR = Xᵀ X̄, BR = X̄ᵀ M X̄.
-            passes.project(iconv == 0, AR, BR);
-            GEN_JACOBI_CON(AR, BR, Q, lambda, r, nc, nnc, PROJECTED_TOLERANCE, PROJECTED_SWEEPS, status);
-            if (status == 3) {
-                passes.full();
-                return;
-            }
-
-            for (bool exchanged = true; exchanged;) {
-                exchanged = false;
-                for (int i = 1; i <= nc - 1; ++i) {
-                    if (!(lambda(i + 1) < lambda(i))) continue;
-                    std::swap(lambda(i), lambda(i + 1));
-                    std::swap(BR(packed(i, i, nc)), BR(packed(i + 1, i + 1, nc)));
-                    for (int k = 1; k <= nc; ++k) std::swap(Q(k, i), Q(k, i + 1));
-                    exchanged = true;
-                }
-            }
-            // Before convergence the block holds M X̄.
-            const Mat1<const double> ritz(Q.data(), Q.rows(), static_cast<std::size_t>(nc));
-            if (iconv == 0)
-                passes.times_massed(ritz);
-            else
-                passes.times_solved(ritz);
-            if (iconv > 0) break;
-
-            for (int i = 1; i <= nc; ++i) {
-                const double change = std::abs(lambda(i) - Dv(i));
-                rho(i) = lambda(i) != 0.0 ? change / std::abs(lambda(i)) : change;
-            }
-            const int tested = std::max(want, nroot >= 1 ? num::place_sturm_shift(lambda, nc, nroot, epsj).cluster_end : 0);
-            bool converged = true;
-            for (int i = 1; i <= tested; ++i)
-                if (rho(i) > epsj) converged = false;
-            if (target_count > 0 && num::count_below(lambda, nc, target_shift) < target_count) converged = false;
-            if (converged) {
-                log_blank(2);
-                log("(A,E10.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj);
-                log("(A,I4)", "   NO. OF ITERATIONS            :", nite);
-                iconv = 1;
-                continue;
-            }
-            if (nite >= n_iteration) {
-                log_blank(3);
-                log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
-                log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
-                log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
-                advise_without_convergence(rho, history, lambda, nroot, nc, epsj, nite);
-                status = 2;
-                iconv = 2;
-                continue;
-            }
-            if (history.size() == static_cast<std::size_t>(RATE_SPAN)) history.erase(history.begin());
-            history.emplace_back(rho.data(), rho.data() + nc);
-            for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
-        }
-
-        // Error norms with the undecomposed K from the scratch file. K and M
-        // multiply all the wanted modes in one read each; K R goes to the
-        // block's storage, free once the iteration has ended.
-        recio::rewind(SCRATCH_UNIT);
-        Vec1<double> Kfull(K.data(), static_cast<std::size_t>(n_skyline));
-        recio::read_record(SCRATCH_UNIT, Kfull);
-        if (nroot >= 1) {
-            const auto wanted = static_cast<std::size_t>(nroot);
-            const Mat1<const double> modes(R.data(), nz, wanted);
-            const Mat1<double> KR(X.data(), nz, wanted);
-            std::vector<double> mr(nz * wanted);
-            const Mat1<double> MR(mr, nz, wanted);
-            // The products through the layout, in the unknowns' numbering.
-            numeric::skyline_product_block_ordered(n, D, K, modes, KR);
-            num::mass_product_block(n, D, mass_mode, M, modes, MR);
-            for (int i = 1; i <= nroot; ++i) {
-                const auto c = static_cast<std::size_t>(i);
-                double v = 0.0;
-                for (int k = 1; k <= n; ++k) v += KR(k, c) * KR(k, c);
-                v = std::sqrt(v);
-                double e = 0.0;
-                for (int k = 1; k <= n; ++k) {
-                    const double residual = KR(k, c) - lambda(i) * MR(k, c);
-                    e += residual * residual;
-                }
-                Dv(i) = v != 0.0 ? std::sqrt(e) / v : std::sqrt(e);
-            }
-        }
-        log_blank(2);
-        log_text("   ERROR NORMS ON THE EIGENVALUS ");
-        log_blank(1);
-        for (int i = 1; i <= nroot; i += 5) {
-            const int count = std::min(5, nroot - i + 1);
-            log("(3X,5E22.14)", Vec1<const double>(Dv.data() + i - 1, static_cast<std::size_t>(count)));
-        }
-
-        // Sturm sequence check. The iteration converges to the subspace its
-        // start vectors reach: a mode they miss (a symmetric structure can
-        // have one orthogonal to all of them) is skipped without a sign, and
-        // the next one takes its place. The number of negative pivots of
-        // K - σ M is the number of eigenvalues below σ; the Ritz values are
-        // upper bounds of the eigenvalues in order, so with σ just above the
-        // last wanted one no fewer of them may lie below σ than that count.
-        if (status != 0 || nroot < 1) return;
-        // The eigenvalues below σ: the negative pivots of K − σ M, K read
-        // back from the scratch file (−1 when K − σ M is singular, and
-        // nothing can be said). K holds that factor afterwards. Only the
-        // factorisations of the log's own (logged) name their count there.
-        auto count_below_shift = [&](double sigma, bool logged) {
-            recio::rewind(SCRATCH_UNIT);
-            recio::read_record(SCRATCH_UNIT, Kfull);
-            if (mass_mode == 0) {
-                for (int i = 1; i <= n; ++i) K(D.diagonal(i)) -= sigma * M(i);
-            } else {
-                for (int k = 1; k <= n_skyline; ++k) K(k) -= sigma * M(k);
-            }
-            if (!logged) {
-                const numeric::SkylineFactor f =
-                    numeric::factor_skyline_ordered(n, D, K, inv, mtop, numeric::team_blocking());
-                return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
-            }
-            int sturm = 0, factored = 0;
-            decomp_sky(n, D, K, inv, mtop, work, sturm, factored);
-            return factored == 0 ? sturm : -1;
-        };
-        const num::SturmMiss miss = num::check_block_sturm(lambda, nc, nroot, epsj, count_below_shift);
-        if (miss.missing <= 0) return;
-        log_blank(2);
-        log("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", miss.missing, " EIGENVALUES MISSING BELOW", miss.shift);
-        const num::SturmRetry retry = num::plan_sturm_retry(miss, nc, epsj);
-        if (retries == STURM_RETRIES || !retry.possible) {
-            log_text(" 固有モードを取りこぼした。計算モード数を変えて解析し直してください。");
-            status = 4;
-            return;
-        }
-        ++retries;
-        log_text(" 取りこぼした固有モードを求めるため、新しい反復ベクトルを加えて反復を続ける。");
-        want = retry.want;
-        target_shift = retry.target;
-        target_count = retry.reached;
-        count_below_shift(0.0, true);
-        // The next pass's right-hand sides: M times the Ritz vectors.
-        num::mass_product_block(n, D, mass_mode, M, Mat1<const double>(R.data(), nz, static_cast<std::size_t>(nc)),
-                                Mat1<double>(X.data(), nz, static_cast<std::size_t>(nc)));
-        std::copy_n(X.data(), nz * static_cast<std::size_t>(nc), R.data());
-        num::refresh_pseudo_random(block, n, retry.fresh);
-        for (int i = 1; i <= nc; ++i) Dv(i) = lambda(i);
-        history.clear();
-        iconv = 0;
-    }
+    ModesolveBlockHost host(K, M, D, BR, Dv, r, n, n_skyline, nroot, nc, nnc, epsj, mass_mode, inv, mtop, work, status);
+    host.watch(rho, lambda);
+    const num::BlockIterationRun run{Mat1<double>(R.data(), nz, ncz), lambda, Dv, rho, AR, BR,
+                                     Mat1<double>(Q.data(), Q.rows(), ncz), nroot, epsj, n_iteration, true};
+    num::block_iteration(matrices, run, host);
 }
 
 }  // namespace con

@@ -3,6 +3,9 @@
 // Ritz projection: each iteration solves K X̄ = M X for a block of nc
 // vectors, projects K and M onto X̄, solves the projected nc x nc pair with
 // the generalized Jacobi method and takes the Ritz vectors as the next block.
+// The passes, the test and the Sturm check after them are the ones the
+// solvers share (num::block_iteration); this routine keeps its start, its
+// scratch file, its lines and its codes.
 #pragma once
 
 #include <cstdint>
@@ -54,9 +57,9 @@ inline int packed(int j, int k, int nc) { return num::packed_index(j, k, nc); }
 // scratch_unit out     77: the unformatted scratch file that keeps the
 //                      undecomposed K; the caller closes it with Delete.
 // inv, mtop, work, b  work  n each (decomposition and solution).
-// X            work    n x nc: the block solved at once in each iteration;
-//                      after the iteration, K times the nroot modes for
-//                      their error norms.
+// X            -       not read (kept for the callers' argument list: the
+//                      passes solve the block as a whole, and the error
+//                      norms multiply the modes, in storage of their own).
 void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayout& D,
                          Vec1<double> lambda, Mat1<double> R, Vec1<double> t, Vec1<double> r,
                          Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> Dv,

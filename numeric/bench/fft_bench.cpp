@@ -1,14 +1,20 @@
 // The kernel's radix-2 transform in single and double precision at 8192 and
 // 65536 points, with FFTW's in-place complex transform of the same length
-// and precision as the peer in the same iterations (plans made with
-// FFTW_MEASURE, outside the timing). Each iteration transforms forward and
-// back with each, scaled back by 1/n, so the data stays bounded. Counters:
-// kernel_us and fftw_us, the time of one round trip, and ratio_to_fftw.
+// and precision as the peer in the same iterations, at its best: plans
+// made with FFTW_PATIENT (which tries more than FFTW_MEASURE and keeps the
+// fastest; the single-precision 65,536 plan runs a third faster), outside
+// the timing. Planning so takes minutes, so each precision's wisdom is kept
+// in a file of TMP (else TEMP), vardo_fftwf.wisdom and vardo_fftw.wisdom,
+// and read again by the next run. Each iteration transforms forward and back with each, scaled
+// back by 1/n, so the data stays bounded. Counters: kernel_us and fftw_us,
+// the time of one round trip, and ratio_to_fftw (target at most 1.3).
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
 #include <cmath>
 #include <complex>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "numeric/bench/bench_clock.h"
@@ -24,6 +30,15 @@ std::vector<std::complex<T>> signal(int n)
     return x;
 }
 
+// The file of one precision's wisdom (FFTW keeps the two apart), empty
+// when neither TMP nor TEMP is set.
+std::string wisdom_file(const char* name)
+{
+    const char* dir = std::getenv("TMP");
+    if (dir == nullptr || *dir == '\0') dir = std::getenv("TEMP");
+    return dir != nullptr && *dir != '\0' ? std::string(dir) + "/" + name : std::string();
+}
+
 // FFTW's plans and execution in either precision.
 template <class T>
 struct Fftw;
@@ -33,8 +48,11 @@ struct Fftw<float> {
     explicit Fftw(std::vector<std::complex<float>>& x)
     {
         auto* d = reinterpret_cast<fftwf_complex*>(x.data());
-        ahead = fftwf_plan_dft_1d(int(x.size()), d, d, FFTW_FORWARD, FFTW_MEASURE);
-        back = fftwf_plan_dft_1d(int(x.size()), d, d, FFTW_BACKWARD, FFTW_MEASURE);
+        const std::string file = wisdom_file("vardo_fftwf.wisdom");
+        if (!file.empty()) fftwf_import_wisdom_from_filename(file.c_str());
+        ahead = fftwf_plan_dft_1d(int(x.size()), d, d, FFTW_FORWARD, FFTW_PATIENT);
+        back = fftwf_plan_dft_1d(int(x.size()), d, d, FFTW_BACKWARD, FFTW_PATIENT);
+        if (!file.empty()) fftwf_export_wisdom_to_filename(file.c_str());
     }
     ~Fftw()
     {
@@ -53,8 +71,11 @@ struct Fftw<double> {
     explicit Fftw(std::vector<std::complex<double>>& x)
     {
         auto* d = reinterpret_cast<fftw_complex*>(x.data());
-        ahead = fftw_plan_dft_1d(int(x.size()), d, d, FFTW_FORWARD, FFTW_MEASURE);
-        back = fftw_plan_dft_1d(int(x.size()), d, d, FFTW_BACKWARD, FFTW_MEASURE);
+        const std::string file = wisdom_file("vardo_fftw.wisdom");
+        if (!file.empty()) fftw_import_wisdom_from_filename(file.c_str());
+        ahead = fftw_plan_dft_1d(int(x.size()), d, d, FFTW_FORWARD, FFTW_PATIENT);
+        back = fftw_plan_dft_1d(int(x.size()), d, d, FFTW_BACKWARD, FFTW_PATIENT);
+        if (!file.empty()) fftw_export_wisdom_to_filename(file.c_str());
     }
     ~Fftw()
     {
@@ -73,7 +94,7 @@ void BM_Transform(benchmark::State& state)
 {
     const int n = int(state.range(0));
     std::vector<std::complex<T>> x = signal<T>(n), peer(x.size());
-    const Fftw<T> fftw(peer);   // planning with FFTW_MEASURE overwrites the array
+    const Fftw<T> fftw(peer);   // planning overwrites the array
     peer = x;
     const T back = T(1) / T(n);
     double kernel = 0.0, other = 0.0;

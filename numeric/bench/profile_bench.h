@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
 
+#include "numeric/bench/busy_core.h"
 #include "numeric/bench/cholmod_peer.h"
 
 #include "numeric/beam.h"
@@ -254,20 +256,18 @@ struct TeamTimes {
     double one = 0.0, two = 0.0;
     bool ok = true;
 };
-inline TeamTimes team_factor_times(const Skyline& k, int runs)
+// busy: the team's runs with a BusyCore on one of the two cores (the one
+// thread's on quiet cores, the time the team is held to).
+inline TeamTimes team_factor_times(const Skyline& k, int runs, bool busy = false)
 {
     RepeatedFactor f(k);
-    std::vector<double> one, two;
-    for (int r = 0; r < std::max(runs, 1); ++r)
-        for (const int threads : {1, 2}) {
-            f.a = k.a;
-            const double t0 = now();
-            f.factor(threads);
-            (threads == 1 ? one : two).push_back(now() - t0);
-        }
-    std::sort(one.begin(), one.end());
-    std::sort(two.begin(), two.end());
-    return {one[one.size() / 2], two[two.size() / 2], f.ok};
+    const auto [one, two] = bench::one_and_two(runs, busy, [&](int threads) {
+        f.a = k.a;
+        const double t0 = now();
+        f.factor(threads);
+        return now() - t0;
+    });
+    return {one, two, f.ok};
 }
 
 // One structure's row of the table, from one run: the profile in the
@@ -364,11 +364,16 @@ inline void measure(benchmark::State& state, const Structure& s, int runs = 5)
 // CHOLMOD's own loops and OpenBLAS on `blas` threads: the environment of a
 // process is the only place either count can be set for CHOLMOD alone.
 // VARDO_PEER_CHILD makes that run time the peer alone. 0 when it failed.
-inline double peer_run_ms(const char* filter, int loops, int blas)
+// busy: with a BusyCore on one of its cores (VARDO_PEER_BUSY), and
+// OpenMP's threads sleeping at their waits (OMP_WAIT_POLICY=passive), the
+// peer's best beside a busy core: spinning, its own loops on two threads
+// took minutes where they take a tenth of a second.
+inline double peer_run_ms(const char* filter, int loops, int blas, bool busy = false)
 {
     char exe[4096] = {};
     if (readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) return 0.0;
-    const std::string command = "OMP_THREAD_LIMIT=" + std::to_string(loops) + " OMP_NUM_THREADS=" +
+    const std::string command = std::string(busy ? "VARDO_PEER_BUSY=1 OMP_WAIT_POLICY=passive " : "") + "OMP_THREAD_LIMIT=" +
+                                std::to_string(loops) + " OMP_NUM_THREADS=" +
                                 std::to_string(loops) + " OPENBLAS_NUM_THREADS=" + std::to_string(blas) +
                                 " VARDO_PEER_CHILD=" + std::to_string(blas) + " '" + exe + "' --benchmark_filter='^" +
                                 filter + "/' --benchmark_format=csv 2>/dev/null";
@@ -415,7 +420,12 @@ inline double peer_run_ms(const char* filter, int loops, int blas)
 // and cholmod_gain of the peer, factor_2_x the kernel's two threads over
 // the peer's; the label the figures judged (gain at least 1.6 and at least
 // CHOLMOD's).
-inline void measure_team(benchmark::State& state, const Structure& s, const char* filter, int runs = 5)
+// busy: the two threads' runs, the kernel's and the peer's, with a
+// BusyCore on one of the two cores, against one thread on quiet cores:
+// busy_x, the team's time over one thread's (the figure judged, at most
+// 1.25), and cholmod_busy_x the peer's, in the label beside it.
+inline void measure_team(benchmark::State& state, const Structure& s, const char* filter, int runs = 5,
+                         bool busy = false)
 {
     const Numbered u = number(s);
     const char* child = std::getenv("VARDO_PEER_CHILD");
@@ -424,15 +434,18 @@ inline void measure_team(benchmark::State& state, const Structure& s, const char
             const Skyline numbered = assemble(s, u, numeric::SkylineOrdering::numbered);
             const cpeer::Matrix A =
                 cpeer::members_matrix(u.n, numeric::SkylineCliques{u.cliques, 12}, numbered.layout(), numbered.a);
+            std::optional<bench::BusyCore> load;
+            if (std::getenv("VARDO_PEER_BUSY") != nullptr && omp_get_thread_limit() * std::atoi(child) > 1)
+                load.emplace();
             const cpeer::Best peer = cpeer::best_of(A, runs, std::atoi(child), omp_get_thread_limit());
             state.SetIterationTime(peer.factor_seconds);
             state.counters["cholmod_ms"] = 1e3 * peer.factor_seconds;
             continue;
         }
         const Skyline best = assemble(s, u, numeric::SkylineOrdering::best);
-        const TeamTimes t = team_factor_times(best, runs);
-        const double one_ms = peer_run_ms(filter, 1, 1), blas_ms = peer_run_ms(filter, 1, 2),
-                     loops_ms = peer_run_ms(filter, 2, 1);
+        const TeamTimes t = team_factor_times(best, runs, busy);
+        const double one_ms = peer_run_ms(filter, 1, 1), blas_ms = peer_run_ms(filter, 1, 2, busy),
+                     loops_ms = peer_run_ms(filter, 2, 1, busy);
         if (!t.ok || one_ms <= 0.0 || blas_ms <= 0.0 || loops_ms <= 0.0)
             state.SkipWithError("a factorisation failed");
         const double two_ms = std::min(blas_ms, loops_ms);
@@ -449,9 +462,17 @@ inline void measure_team(benchmark::State& state, const Structure& s, const char
         k["cholmod_2_ms"] = two_ms;
         k["cholmod_gain"] = one_ms / two_ms;
         k["factor_2_x"] = 1e3 * t.two / two_ms;
-        char label[160];
-        std::snprintf(label, sizeof label, "gain %.2f (target >= 1.6 and >= CHOLMOD's %.2f, two threads for its %s)",
-                      t.one / t.two, one_ms / two_ms, blas_ms <= loops_ms ? "BLAS" : "loops");
+        char label[200];
+        if (busy) {
+            k["busy_x"] = t.two / t.one;
+            k["cholmod_busy_x"] = two_ms / one_ms;
+            std::snprintf(label, sizeof label,
+                          "busy_x %.3f (target <= 1.25; CHOLMOD's %.3f, two threads for its %s), a core busy",
+                          t.two / t.one, two_ms / one_ms, blas_ms <= loops_ms ? "BLAS" : "loops");
+        } else {
+            std::snprintf(label, sizeof label, "gain %.2f (target >= 1.6 and >= CHOLMOD's %.2f, two threads for its %s)",
+                          t.one / t.two, one_ms / two_ms, blas_ms <= loops_ms ? "BLAS" : "loops");
+        }
         state.SetLabel(label);
     }
 }

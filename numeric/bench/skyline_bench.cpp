@@ -12,7 +12,13 @@
 // the times. The solution is set against two read passes over the factor
 // (the least a forward and a backward sweep can read), timed in the same
 // run. Run with OPENBLAS_NUM_THREADS=1 for one core:
-//   OPENBLAS_NUM_THREADS=1 build/bench/numeric_skyline_bench
+//   OPENBLAS_NUM_THREADS=1 build/bench/numeric_skyline_bench --benchmark_filter=-Team
+// The rows ...Team set the kernel's team of two against one thread, and
+// the peer's two BLAS threads against its one, on two cores, quiet and
+// with a busy loop on one of them (busy_x: the team's time over one
+// thread's on quiet cores, at most 1.25; gain: one thread's over the
+// team's on quiet cores, at least 1.6):
+//   OPENBLAS_NUM_THREADS=2 taskset -c 12,13 build/bench/numeric_skyline_bench --benchmark_filter=Team
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,7 +30,10 @@
 #include <time.h>
 #include <vector>
 
+#include "numeric/bench/busy_core.h"
+
 #include "numeric/beam.h"
+#include "numeric/blas.h"
 #include "numeric/skyline.h"
 #include "numeric/transforms.h"
 
@@ -243,6 +252,60 @@ void BM_FactorSkylineColumns(benchmark::State& state)
     ratio_to(state, "ratio_to_dpbtrf", per, which, "factor");
 }
 
+// range(0) the frame, range(1) 1 for a busy core beside the two threads.
+void BM_FactorSkylineTeam(benchmark::State& state)
+{
+    const int which = static_cast<int>(state.range(0));
+    const bool busy = state.range(1) == 1;
+    const Frame& f = frame_of(which);
+    const std::vector<double> band = band_of(f);
+    const int ldab = f.kd + 1;
+    bool ok = true;
+    for (auto _ : state) {
+        std::vector<double> a, ab, rpiv(f.n);
+        std::vector<std::int32_t> first(f.n);
+        const auto kernel = bench::one_and_two(5, busy, [&](int threads) {
+            a = f.a;
+            const numeric::blas::SerialBlas serial;   // one thread means one, BLAS included
+            numeric::SkylineBlocking blocking;
+            blocking.threads = threads;
+            const double t0 = now();
+            ok = numeric::factor_skyline(f.n, f.diag, a, rpiv, first, blocking).status ==
+                     numeric::SkylineStatus::factored && ok;
+            return now() - t0;
+        });
+        const auto peer = bench::one_and_two(5, busy, [&](int threads) {
+            ab = band;
+            const numeric::blas::BlasThreads team(threads);
+            int info = -1;
+            const double t0 = now();
+            dpbtrf_("U", &f.n, &f.kd, ab.data(), &ldab, &info);
+            ok = info == 0 && ok;
+            return now() - t0;
+        });
+        if (!ok) state.SkipWithError("a factorisation failed");
+        state.SetIterationTime(kernel.second);
+        auto& k = state.counters;
+        k["fac_1_ms"] = 1e3 * kernel.first;
+        k["fac_2_ms"] = 1e3 * kernel.second;
+        k["dpbtrf_1_ms"] = 1e3 * peer.first;
+        k["dpbtrf_2_ms"] = 1e3 * peer.second;
+        char label[160];
+        if (busy) {
+            k["busy_x"] = kernel.second / kernel.first;
+            k["dpbtrf_busy_x"] = peer.second / peer.first;
+            std::snprintf(label, sizeof label, "busy_x %.3f (target <= 1.25; dpbtrf's %.3f), a core busy",
+                          kernel.second / kernel.first, peer.second / peer.first);
+        } else {
+            k["gain"] = kernel.first / kernel.second;
+            k["dpbtrf_gain"] = peer.first / peer.second;
+            std::snprintf(label, sizeof label, "gain %.2f (target >= 1.6; dpbtrf's %.2f)", kernel.first / kernel.second,
+                          peer.first / peer.second);
+        }
+        state.SetLabel(label);
+    }
+}
+
 // Two read passes over the factor: the bound a solution can approach.
 void BM_ReadFactorTwice(benchmark::State& state)
 {
@@ -320,6 +383,12 @@ BENCHMARK(BM_Dpbtrs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTi
 BENCHMARK(BM_SolveSkyline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_SolveSkylineBlock<8>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_SolveSkylineBlock<16>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FactorSkylineTeam)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"frame", "busy"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 

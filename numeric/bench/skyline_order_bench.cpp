@@ -6,6 +6,10 @@
 //                     other, as a model builder's renumbering by node order
 //                     numbers a frame: the profile reaches a whole floor's
 //                     worth of lines back from every node.
+// and the ragged frame of skyline_bench.cpp, a tower on a podium with a
+// set-back (9 x 9 bays for 4 storeys, 6 x 6 for 10, 3 x 3 for 20), numbered
+// floor by floor. (The pushover benchmark's 9 x 9 x 34 tower is the frame
+// numbered floor by floor.)
 // Each row gives the profile as numbered, in reverse Cuthill-McKee's and
 // Sloan's order and in the order the solvers take, the factorisation and
 // solution in each, and the peer at its best on the same matrix in the
@@ -17,7 +21,13 @@
 // peer's (pbench::measure_team), on two cores:
 //   OPENBLAS_NUM_THREADS=2 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 12,13
 //     build/bench/numeric_skyline_order_bench --benchmark_filter=Team
+// (the rows ...TeamBusy with a busy loop on one of the two cores).
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "numeric/bench/profile_bench.h"
 
@@ -50,8 +60,45 @@ pbench::Structure frame(int bays, int storeys, bool by_column)
     return s;
 }
 
+// Stages of bays x bays and storeys stacked from the ground, each centred
+// on the one below, nodes numbered floor by floor; the ground fixed.
+pbench::Structure ragged(const std::vector<std::pair<int, int>>& stages)
+{
+    pbench::Structure s;
+    s.name = "ragged frame";
+    const int widest = stages.front().first;
+    std::map<std::array<int, 3>, int> at;   // (i, j, floor) -> node
+    auto add_floor = [&](int bays, int z) {
+        const int o = (widest - bays) / 2;
+        for (int j = 0; j <= bays; ++j)
+            for (int i = 0; i <= bays; ++i) {
+                at[{i + o, j + o, z}] = static_cast<int>(s.xyz.size());
+                s.xyz.push_back({600.0 * (i + o), 700.0 * (j + o), 400.0 * z});
+                s.fixed.push_back({});
+                s.fixed.back().fill(z == 0);
+            }
+    };
+    add_floor(widest, 0);
+    int z = 0;
+    for (const auto& [bays, storeys] : stages) {
+        const int o = (widest - bays) / 2;
+        for (int st = 0; st < storeys; ++st) {
+            add_floor(bays, ++z);
+            for (int j = 0; j <= bays; ++j)
+                for (int i = 0; i <= bays; ++i) {
+                    const int me = at[{i + o, j + o, z}];
+                    s.members.push_back({at[{i + o, j + o, z - 1}], me});
+                    if (i < bays) s.members.push_back({me, at[{i + o + 1, j + o, z}]});
+                    if (j < bays) s.members.push_back({me, at[{i + o, j + o + 1, z}]});
+                }
+        }
+    }
+    return s;
+}
+
 void BM_FrameByFloor(benchmark::State& state) { pbench::measure(state, frame(9, 34, false)); }
 void BM_FrameByColumn(benchmark::State& state) { pbench::measure(state, frame(9, 34, true)); }
+void BM_RaggedFrame(benchmark::State& state) { pbench::measure(state, ragged({{9, 4}, {6, 10}, {3, 20}})); }
 
 void BM_FrameByFloorTeam(benchmark::State& state)
 {
@@ -62,10 +109,24 @@ void BM_FrameByColumnTeam(benchmark::State& state)
     pbench::measure_team(state, frame(9, 34, true), "BM_FrameByColumnTeam");
 }
 
+// The same with a busy loop on one of the two cores (pbench::measure_team's
+// busy rows).
+void BM_FrameByFloorTeamBusy(benchmark::State& state)
+{
+    pbench::measure_team(state, frame(9, 34, false), "BM_FrameByFloorTeamBusy", 5, true);
+}
+void BM_FrameByColumnTeamBusy(benchmark::State& state)
+{
+    pbench::measure_team(state, frame(9, 34, true), "BM_FrameByColumnTeamBusy", 5, true);
+}
+
 BENCHMARK(BM_FrameByFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_RaggedFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByFloorTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByColumnTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FrameByFloorTeamBusy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_FrameByColumnTeamBusy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 

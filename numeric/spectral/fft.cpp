@@ -403,6 +403,17 @@ std::vector<std::complex<T>>& kept_work()
     return work;
 }
 
+// The first stages store each group of values they gather as one whole
+// cache line of the work array: the array starts on a line, so that no
+// store splits over two lines, each of which would be fetched first.
+constexpr std::size_t LINE_BYTES = 64;
+template <class C>
+C* on_line(C* p)
+{
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
+    return reinterpret_cast<C*>((at + LINE_BYTES - 1) / LINE_BYTES * LINE_BYTES);
+}
+
 template <class T>
 void transform(const int N, Vec1<std::complex<T>> x, const int sign, const T pi)
 {
@@ -425,16 +436,18 @@ void transform(const int N, Vec1<std::complex<T>> x, const int sign, const T pi)
     // The first stages read four (single) or two (double) spans at once.
     constexpr int shortest = sizeof(T) == 4 ? 32 : 8;
     if (N >= shortest && have_avx()) {
+        // Room for the work array from its first line on.
+        constexpr std::size_t LINE_VALUES = LINE_BYTES / sizeof(std::complex<T>);
         std::vector<std::complex<T>>& kept = kept_work<T>();
         std::vector<std::complex<T>> once;
         try {
-            if (N <= FFT_LONGEST && kept.size() < std::size_t(N)) kept.resize(std::size_t(N));
-            if (N > FFT_LONGEST) once.resize(std::size_t(N));
+            if (N <= FFT_LONGEST && kept.size() < std::size_t(N) + LINE_VALUES) kept.resize(std::size_t(N) + LINE_VALUES);
+            if (N > FFT_LONGEST) once.resize(std::size_t(N) + LINE_VALUES);
         } catch (const std::bad_alloc&) {
             plain_radix2<T>(N, data, sign, pi);
             return;
         }
-        std::complex<T>* work = N <= FFT_LONGEST ? kept.data() : once.data();
+        std::complex<T>* work = on_line(N <= FFT_LONGEST ? kept.data() : once.data());
         if constexpr (sizeof(T) == 4) avx_transform<AvxFloat>(data, work, *plan);
         else avx_transform<AvxDouble>(data, work, *plan);
         return;

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -100,10 +102,14 @@ TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSoluti
     }
 }
 
-// A team shares out the subtrees below the top of the elimination tree:
-// the same solution as one thread's to rounding, and the same on every
-// run; in nested dissection's order (METIS) and in AMD's.
-TEST(SolveSupernodalBlockOrdered, ATeamGivesOneThreadsSolutionToRoundingAndTheSameEveryRun)
+// A team shares out the subtrees below the top of the elimination tree,
+// the groups of them claimed as its threads come free: the same solution
+// as one thread's to the bit, whatever the team and whoever takes which
+// group (a rival thread spinning beside the team changes that), and one
+// thread's that of single solutions, which take their own path through
+// every supernode, to rounding; in nested dissection's order (METIS) and
+// in AMD's.
+TEST(SolveSupernodalBlockOrdered, ATeamGivesOneThreadsSolutionToTheBitEveryRun)
 {
     const clique_fixture::Graph g = clique_fixture::grid(30, 24, 6, false);
     const int n = g.n;
@@ -114,27 +120,41 @@ TEST(SolveSupernodalBlockOrdered, ATeamGivesOneThreadsSolutionToRoundingAndTheSa
         const std::vector<double>& a = f.A.a;
         const std::vector<double>& rpiv = f.rpiv;
         const int k = 28;
+        // Above the work below which a solution is not shared out (2e6
+        // multiply-adds of k rounded to four).
+        ASSERT_GT(static_cast<double>(layout.supernodal()->terms) * k, 2e6);
         std::vector<double> B(static_cast<std::size_t>(n) * k), one(B.size());
         for (std::size_t i = 0; i < B.size(); ++i) B[i] = std::cos(0.53 * static_cast<double>(i)) + 0.05;
         numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(one, n, k), 1);
         double top = 0.0;
         for (double v : one) top = std::max(top, std::abs(v));
-        for (const int threads : {2, 3, 4}) {
-            SCOPED_TRACE(testing::Message() << threads << " threads");
-            std::vector<double> X(B.size()), again(B.size());
+        for (int c = 0; c < k; ++c) {
+            std::vector<double> x(B.begin() + static_cast<std::ptrdiff_t>(n) * c, B.begin() + static_cast<std::ptrdiff_t>(n) * (c + 1));
+            std::vector<double> y(x.size());
+            numeric::solve_skyline_ordered(n, layout, a, rpiv, f.first, x, y, x);
+            for (int i = 0; i < n; ++i)
+                ASSERT_NEAR(one[static_cast<std::size_t>(n) * c + i], x[static_cast<std::size_t>(i)], 1e-12 * top)
+                    << "row " << i << ", column " << c;
+        }
+        struct Run {
+            int threads;
+            bool rival;
+        };
+        for (const Run run : {Run{2, false}, Run{3, false}, Run{4, false}, Run{2, true}, Run{2, true}}) {
+            SCOPED_TRACE(testing::Message() << run.threads << " threads" << (run.rival ? ", a rival spinning" : ""));
+            std::atomic<bool> done{false};
+            std::thread rival;
+            if (run.rival)
+                rival = std::thread([&done] {
+                    volatile double x = 1.0;
+                    while (!done.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+                });
+            std::vector<double> X(B.size());
             numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, n, k), Mat1<double>(X, n, k),
-                                                    threads);
-            numeric::solve_supernodal_block_ordered(layout, a, rpiv, Mat1<const double>(B, n, k),
-                                                    Mat1<double>(again, n, k), threads);
-            EXPECT_EQ(X, again);
-            bool differs = false;
-            for (std::size_t i = 0; i < X.size(); ++i) {
-                ASSERT_NEAR(X[i], one[i], 1e-12 * top) << "term " << i;
-                differs = differs || X[i] != one[i];
-            }
-            // The team's sums of the shared rows run in another order: a
-            // solution equal to the bit would say that no team ran.
-            EXPECT_TRUE(differs);
+                                                    run.threads);
+            done = true;
+            if (rival.joinable()) rival.join();
+            EXPECT_EQ(X, one);
         }
     }
 }
@@ -183,10 +203,9 @@ TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
             for (std::size_t i = 0; i < B.size(); ++i) ASSERT_NEAR(four[i], ref[i], 1e-12 * top) << "term " << i;
             EXPECT_EQ(std::memcmp(chosen.data(), four.data(), four.size() * sizeof(double)), 0);
             if (threads == 1) one = four;
-            // A team's sums of the shared rows run in another order: the
-            // widest block must show that a team ran.
-            if (threads == 2 && k == 28) {
-                EXPECT_NE(four, one);
+            // A team's solution is one thread's to the bit.
+            if (threads == 2) {
+                EXPECT_EQ(four, one);
             }
             runs.push_back({k, threads, B, four});
         }

@@ -7,6 +7,7 @@
 #include "structure/eigen/eigen_assembly.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/skyline/skyline.h"
+#include "numeric/eigen/block_iteration.h"
 #include "numeric/eigen/block_products.h"
 #include "numeric/eigen/projected_jacobi.h"
 #include "numeric/eigen/start_vectors.h"
@@ -27,12 +28,9 @@ void log_blank_lines(int count)
     for (int i = 0; i < count; ++i) log_text("");
 }
 
-// Times the block iteration goes on with fresh vectors after a Sturm check
-// found modes missing, before it gives up.
-constexpr int STURM_RETRIES = 3;
+}  // namespace
 
-// The check's line on missing modes; final: the solution gives up on them.
-void log_missing(int missing, double shift, bool final)
+void BLOCK_STURM_MISSING(const int& missing, const double& shift, const bool& final)
 {
     log_blank_lines(2);
     log_format("(A,I4,A,E14.6)", " STURM SEQUENCE CHECK:", missing, " EIGENVALUES MISSING BELOW", shift);
@@ -42,7 +40,30 @@ void log_missing(int missing, double shift, bool final)
         log_text(" 取りこぼした固有モードを求めるため、新しい反復ベクトルを加えて反復を続ける。");
 }
 
-}  // namespace
+KeptStiffnessHost::KeptStiffnessHost(int n, int n_skyline, const SkylineLayout& D, Vec1<double> stiffness,
+                                     Vec1<double> stiff_copy, int mass_form, Vec1<const double> mass,
+                                     SkylineDecomposition decompose, Vec1<double> rpiv, Vec1<int32_t> first,
+                                     Vec1<double> work, int& code, int missed_code)
+    : stiffness_(stiffness), code_(code),
+      kept_(n, n_skyline, D, stiffness, stiff_copy, mass_form, mass, rpiv, first,
+            [this](Vec1<double> a) { return factor(a); }),
+      n_(n), n_skyline_(n_skyline), D_(D), decompose_(decompose), rpiv_(rpiv), first_(first), work_(work),
+      missed_code_(missed_code)
+{
+}
+
+int KeptStiffnessHost::factor(Vec1<double> a)
+{
+    int failed = 0, negative = 0;
+    decompose_(n_skyline_, n_, n_, D_, a, rpiv_, first_, work_, failed, negative);
+    return failed != 0 ? -1 : negative;
+}
+
+void KeptStiffnessHost::missing(const num::SturmMiss& miss, bool final)
+{
+    BLOCK_STURM_MISSING(miss.missing, miss.shift, final);
+    if (final) code_ = missed_code_;
+}
 
 namespace {
 
@@ -71,31 +92,14 @@ void final_tables(Vec1<const double> K, Vec1<const double> mass_matrix, const Sk
     }
     // K and M times all the modes at once: each matrix read once, not once
     // a mode.
-    const auto nz = static_cast<std::size_t>(n), nr = static_cast<std::size_t>(std::max(nroot, 0));
-    if (kphi.size() < nz * nr) kphi.resize(nz * nr);
-    std::vector<double> mphi;
-    if (nroot > 0) {
-        const Mat1<const double> modes(vectors.data(), vectors.rows(), nr);
-        numeric::skyline_product_block_ordered(n, D, K, modes, Mat1<double>(kphi.data(), nz, nr));
-        if (mass_form != 0) {
-            mphi.resize(nz * nr);
-            numeric::skyline_product_block_ordered(n, D, mass_matrix, modes, Mat1<double>(mphi, nz, nr));
-        }
-    }
+    std::vector<num::ModeSums> sums;
+    num::mode_sums(n, D, K, mass_form, mass_matrix,
+                   Mat1<const double>(vectors.data(), vectors.rows(), static_cast<std::size_t>(std::max(nroot, 0))),
+                   lambda, sums, kphi);
     for (int j = 1; j <= nroot; ++j) {
-        Vec1<const double> phi = vectors.col(j);
-        const double* kp = kphi.data() + static_cast<std::size_t>(j - 1) * nz;
-        const double* mp = mass_form != 0 ? mphi.data() + static_cast<std::size_t>(j - 1) * nz : nullptr;
-        double kk = 0.0, k = 0.0, rr = 0.0, m = 0.0;
-        for (int i = 1; i <= n; ++i) {
-            const double kv = kp[i - 1], mv = mp ? mp[i - 1] : mass_matrix(i) * phi(i), r = kv - lambda(j) * mv;
-            kk += kv * kv;
-            k += phi(i) * kv;
-            rr += r * r;
-            m += mv * phi(i);
-        }
-        if (modal_table) log_format("(I8,3E18.5)", j, m, k, std::sqrt(lambda(j)));
-        lambda_prev(j) = kk != 0.0 ? std::sqrt(rr) / std::sqrt(kk) : std::sqrt(rr);
+        const num::ModeSums& m = sums[static_cast<std::size_t>(j - 1)];
+        if (modal_table) log_format("(I8,3E18.5)", j, m.mass, m.stiffness, std::sqrt(lambda(j)));
+        lambda_prev(j) = m.error;
     }
     log_blank_lines(2);
     log_text("   ERROR NORMS ON THE EIGENVALUS ");
@@ -111,12 +115,12 @@ void final_tables(Vec1<const double> K, Vec1<const double> mass_matrix, const Sk
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                         const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
                         Vec1<double> lambda_prev, const int& n, const int& n_skyline, const int& nroot,
-                        const int& mass_form, const bool& modal_table)
+                        const int& mass_form, const bool& modal_table, std::vector<double>* work)
 {
     std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
-    std::vector<double> kphi;
+    std::vector<double> own;
     final_tables(Vec1<const double>(stiffness.data(), stiffness.size()), mass_matrix, D, lambda, vectors, lambda_prev,
-                 n, nroot, mass_form, modal_table, kphi);
+                 n, nroot, mass_form, modal_table, work != nullptr ? *work : own);
 }
 
 void JACOBI(Vec1<double> A, Vec1<double> B, Mat1<double> X, Vec1<double> E, Vec1<double> P, const int& N,
@@ -183,9 +187,72 @@ int STURM_CHECK(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<cons
     Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, failed, negative);
     if (restore) std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
     if (failed != 0 || negative <= below) return 0;
-    log_missing(negative - below, shift, true);
+    BLOCK_STURM_MISSING(negative - below, shift, true);
     return negative - below;
 }
+
+namespace {
+
+// The block iteration's own part of the shared passes (num::block_iteration):
+// JACOBI's messages and codes, the log's lines and the final tables.
+class DynamicBlockHost : public KeptStiffnessHost {
+public:
+    DynamicBlockHost(Vec1<double> stiffness, Vec1<double> stiff_copy, Vec1<const double> mass_matrix,
+                     const SkylineLayout& D, Vec1<double> lambda_prev, int n, int n_skyline, int nroot, double RTOL,
+                     int mass_form, Vec1<double> ratio, Vec1<double> pivot_inv, Vec1<int32_t> col_start,
+                     Vec1<double> fact_work, int& result_code)
+        : KeptStiffnessHost(n, n_skyline, D, stiffness, stiff_copy, mass_form, mass_matrix, Decomp_sky, pivot_inv,
+                            col_start, fact_work, result_code, BLOCK_MODE_MISSED),
+          stiff_copy_(stiff_copy), mass_(mass_matrix), D_(D), lambda_prev_(lambda_prev), n_(n), nroot_(nroot),
+          RTOL_(RTOL), mass_form_(mass_form), ratio_(ratio)
+    {
+    }
+    // A pair that is no eigenproblem stops the run: what it left is no
+    // result, and K is given back for the caller.
+    bool solve_projected(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> lambda) override
+    {
+        JACOBI(AR, BR, Q, lambda, ratio_, static_cast<int>(Q.cols()), code_);
+        return code_ != BLOCK_NOT_POSITIVE;
+    }
+    double change(double now, double before) const override { return std::abs(now - before) / now; }
+    void converged(int pass) override
+    {
+        log_blank_lines(2);
+        log_format("(A,E14.4)", "   CONVERGENCE REACHED FOR RTOL :", RTOL_);
+        log_format("(A,I8)", "   NO. OF ITERATIONS            :", pass);
+    }
+    void gave_up(int) override
+    {
+        log_blank_lines(3);
+        log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
+        log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
+        log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
+        code_ = BLOCK_NO_CONVERGENCE;
+    }
+    // The tables read K from its copy: the counts write K − σ M over the
+    // factor, and K goes back once at the end.
+    bool finish(Mat1<double> block, Vec1<const double> lambda, std::vector<double>& spare) override
+    {
+        final_tables(stiff_copy_, mass_, D_, lambda, block, lambda_prev_, n_, nroot_, mass_form_, true, spare);
+        if (code_ != BLOCK_OK || nroot_ < 1) {
+            kept_.restore();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    Vec1<double> stiff_copy_;
+    Vec1<const double> mass_;
+    const SkylineLayout& D_;
+    Vec1<double> lambda_prev_;
+    int n_, nroot_;
+    double RTOL_;
+    int mass_form_;
+    Vec1<double> ratio_;
+};
+
+}  // namespace
 
 void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, const SkylineLayout& D,
                       Vec1<double> lambda, Mat1<double> vectors, Vec1<double> work_vec, Vec1<double> ratio,
@@ -236,142 +303,14 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
         return;
     }
 
-    int pass = 0, phase = 0;
-    const std::size_t nz = static_cast<std::size_t>(n);
+    const std::size_t nz = static_cast<std::size_t>(n), ncz = static_cast<std::size_t>(nc);
     const num::BlockPassMatrices matrices{n, D, stiffness, pivot_inv, col_start, mass_form, mass_matrix,
                                           numeric::block_solution_team()};
-    const Mat1<double> block(vectors.data(), nz, static_cast<std::size_t>(nc));
-    // Before convergence the passes hold the block on the massed rows
-    // (num::BlockPasses); `block` is read through passes.full().
-    num::BlockPasses passes(matrices, block);
-    // The test takes lambda(1 … want) and the cluster that follows
-    // lambda(nroot) within the Sturm check's margin; after the check found
-    // modes missing, also retry.reached values below retry.target.
-    int want = nroot, retries = 0;
-    num::SturmRetry retry;
-    for (;;) {
-        ++pass;
-        passes.project(phase == 0, AR, BR);
-        JACOBI(AR, BR, ritz_coef, lambda, ratio, nc, result_code);
-        if (result_code == BLOCK_NOT_POSITIVE) {
-            passes.full();
-            // The projected pair is no eigenproblem: what it left is no
-            // result. K is given back for the caller.
-            std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
-            return;
-        }
-
-        for (bool exchanged = nc > 1; exchanged;) {
-            exchanged = false;
-            for (int i = 1; i <= nc - 1; ++i) {
-                if (!(lambda(i + 1) < lambda(i))) continue;
-                std::swap(lambda(i), lambda(i + 1));
-                for (int r = 1; r <= nc; ++r) std::swap(ritz_coef(r, i), ritz_coef(r, i + 1));
-                exchanged = true;
-            }
-        }
-        // In phase 0 the block holds M X̄.
-        const Mat1<const double> ritz(ritz_coef.data(), static_cast<std::size_t>(nc), static_cast<std::size_t>(nc));
-        if (phase == 0)
-            passes.times_massed(ritz);
-        else
-            passes.times_solved(ritz);
-        if (phase != 0) {
-            // The tables read K from its copy: the counts below write
-            // K − σ M over the factor, and K goes back once at the end.
-            final_tables(stiff_copy, mass_matrix, D, lambda, vectors, lambda_prev, n, nroot, mass_form, true,
-                         passes.spare());
-            if (result_code != BLOCK_OK || nroot < 1) {
-                std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
-                return;
-            }
-            // Sturm sequence check (STURM_CHECK says why), at shifts clear
-            // of the eigenvalues found. A miss sends fresh vectors into the
-            // top columns and the iteration on, until the count is reached.
-            // Only the count at the upper shift goes through the log's own
-            // factorisation, which names it there. The upper count factors
-            // K − σ M written from K's copy over the factor of K; the lower
-            // one, which comes only after it, gives K back first and
-            // factors the copy itself shifted in place, so that K is
-            // written twice for the two counts and not three times.
-            bool copy_shifted = false;
-            auto count_at = [&](double sigma, bool logged) {
-                if (!logged) {
-                    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
-                    copy_shifted = true;
-                    if (mass_form == 0) {
-                        for (int i = 1; i <= n; ++i) stiff_copy(D.diagonal(i)) -= sigma * mass_matrix(i);
-                    } else {
-                        for (int k = 1; k <= n_skyline; ++k) stiff_copy(k) -= sigma * mass_matrix(k);
-                    }
-                    const numeric::SkylineFactor f = numeric::factor_skyline_ordered(
-                        n, D, stiff_copy, pivot_inv, col_start, numeric::team_blocking());
-                    return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
-                }
-                if (mass_form == 0) {
-                    std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
-                    for (int i = 1; i <= n; ++i) stiffness(D.diagonal(i)) -= sigma * mass_matrix(i);
-                } else {
-                    for (int k = 1; k <= n_skyline; ++k) stiffness(k) = stiff_copy(k) - sigma * mass_matrix(k);
-                }
-                int singular = 0, negative = 0;
-                Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, singular, negative);
-                return singular != 0 ? -1 : negative;
-            };
-            const num::SturmMiss miss = num::check_block_sturm(lambda, nc, nroot, RTOL, count_at);
-            // K in stiffness again; a retry below reads K's copy as well.
-            if (!copy_shifted)
-                std::copy_n(stiff_copy.data(), n_skyline, stiffness.data());
-            else if (miss.missing > 0)
-                std::copy_n(stiffness.data(), n_skyline, stiff_copy.data());
-            if (miss.missing <= 0) return;
-            retry = num::plan_sturm_retry(miss, nc, RTOL);
-            const bool final = retries == STURM_RETRIES || !retry.possible;
-            log_missing(miss.missing, miss.shift, final);
-            if (final) {
-                result_code = BLOCK_MODE_MISSED;
-                return;
-            }
-            ++retries;
-            want = retry.want;
-            int refactored = 0;
-            Decomp_sky(n_skyline, n, n, D, stiffness, pivot_inv, col_start, fact_work, refactored);
-            // The next pass's right-hand sides: M times the Ritz vectors.
-            std::vector<double>& product = passes.spare();
-            product.resize(std::max(product.size(), nz * static_cast<std::size_t>(nc)));
-            num::mass_product_block(n, D, mass_form, mass_matrix, block,
-                                    Mat1<double>(product.data(), nz, static_cast<std::size_t>(nc)));
-            std::copy_n(product.data(), nz * static_cast<std::size_t>(nc), vectors.data());
-            num::refresh_pseudo_random(block, n, retry.fresh);
-            std::copy_n(lambda.data(), nc, lambda_prev.data());
-            phase = 0;
-            continue;
-        }
-
-        for (int i = 1; i <= nc; ++i) rel_change(i) = std::abs(lambda(i) - lambda_prev(i)) / lambda(i);
-        const int tested = std::max(want, num::place_sturm_shift(lambda, nc, std::max(nroot, 1), RTOL).cluster_end);
-        bool converged = true;
-        for (int i = 1; i <= tested && i <= nc; ++i)
-            if (!(rel_change(i) <= RTOL)) converged = false;
-        if (retry.reached > 0 && num::count_below(lambda, nc, retry.target) < retry.reached) converged = false;
-        if (converged) {
-            log_blank_lines(2);
-            log_format("(A,E14.4)", "   CONVERGENCE REACHED FOR RTOL :", RTOL);
-            log_format("(A,I8)", "   NO. OF ITERATIONS            :", pass);
-            phase = 1;
-            continue;
-        }
-        if (pass < max_iterations) {
-            std::copy_n(lambda.data(), nc, lambda_prev.data());
-            continue;
-        }
-        log_blank_lines(3);
-        log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
-        log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
-        log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
-        result_code = BLOCK_NO_CONVERGENCE;
-        phase = 2;
-    }
+    DynamicBlockHost host(stiffness, stiff_copy, mass_matrix, D, lambda_prev, n, n_skyline, nroot, RTOL, mass_form,
+                          ratio, pivot_inv, col_start, fact_work, result_code);
+    const num::BlockIterationRun run{Mat1<double>(vectors.data(), nz, ncz), lambda, lambda_prev, rel_change, AR, BR,
+                                     Mat1<double>(ritz_coef.data(), ncz, ncz), nroot, RTOL, max_iterations, true};
+    num::block_iteration(matrices, run, host);
 }
 
 }  // namespace dyn

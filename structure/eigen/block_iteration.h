@@ -10,7 +10,9 @@
 // into the top columns and the iteration goes on, up to three times, with
 // its tables again at its end. Every line goes to the message log. A pass solves
 // and projects the whole block at once, before convergence on a lumped
-// mass's massed rows alone (num::BlockPasses).
+// mass's massed rows alone (num::BlockPasses); the passes, the test and the
+// check are the ones every solver's block iteration runs
+// (num::block_iteration).
 //
 // Packed matrices (AR, BR): upper triangle row by row, term (i, j), i <= j,
 // at num::packed_index(i, j, nc). Blocks column after column.
@@ -18,8 +20,10 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "structure/skyline/skyline.h"
+#include "numeric/eigen/block_iteration.h"
 #include "platform/num/array.h"
 
 namespace dyn {
@@ -83,13 +87,58 @@ void BUBUN_KUKAN_ITER(Vec1<double> stiffness, Vec1<const double> mass_matrix, co
 // modes 1 … nroot into lambda_prev (K and M read once for all of them),
 // listed five to a line. The static
 // solver's buckling form passes its geometric stiffness as the skyline
-// "mass" (mass_form 1) and asks for no modal table. K Φ takes storage of
-// its own, n x nroot, and so does M Φ of a skyline M (a lumped one
-// multiplies the modes term by term).
+// "mass" (mass_form 1) and asks for no modal table. K Φ takes the storage
+// `work` (resized to n nroot when smaller; null: storage of its own), M Φ
+// of a skyline M storage of its own (a lumped one multiplies the modes
+// term by term).
 void BLOCK_FINAL_TABLES(Vec1<double> stiffness, Vec1<const double> stiff_copy, Vec1<const double> mass_matrix,
                         const SkylineLayout& D, Vec1<const double> lambda, Mat1<double> vectors,
                         Vec1<double> lambda_prev, const int& n, const int& n_skyline, const int& nroot,
-                        const int& mass_form, const bool& modal_table);
+                        const int& mass_form, const bool& modal_table, std::vector<double>* work = nullptr);
+
+// KeptStiffnessHost  The part of a block iteration's host
+// (num::block_iteration) that the solvers share whose K waits in a copy in
+// memory while its factor lies in K's place (num::KeptStiffness): the
+// Sturm counts, the lines on missed modes (BLOCK_STURM_MISSING) and
+// `missed_code` in `code` when the iteration gives up on them, the
+// factorisation again for a retry, and K given back when the projected
+// solver stops the run. `decompose` is the solver's own factorisation in
+// place (Decomp_sky's arguments), which logs its count; rpiv, first and
+// work are its arrays.
+using SkylineDecomposition = void (*)(const int&, const int&, const int&, const SkylineLayout&, Vec1<double>,
+                                      Vec1<double>, Vec1<int32_t>, Vec1<double>, int&, int&);
+class KeptStiffnessHost : public num::BlockIterationHost {
+public:
+    KeptStiffnessHost(int n, int n_skyline, const SkylineLayout& D, Vec1<double> stiffness, Vec1<double> stiff_copy,
+                      int mass_form, Vec1<const double> mass, SkylineDecomposition decompose, Vec1<double> rpiv,
+                      Vec1<int32_t> first, Vec1<double> work, int& code, int missed_code);
+    void stopped() override { kept_.restore(); }
+    int count_below(double shift, bool upper) override { return kept_.count_below(shift, upper); }
+    void counted(const num::SturmMiss& miss) override { kept_.restore_after(miss); }
+    void missing(const num::SturmMiss& miss, bool final) override;
+    void refactor() override { (void)factor(stiffness_); }
+
+protected:
+    // `decompose` on a: its negative pivots, −1 when a pivot is zero.
+    int factor(Vec1<double> a);
+    Vec1<double> stiffness_;
+    int& code_;
+    num::KeptStiffness kept_;
+
+private:
+    int n_, n_skyline_;
+    const SkylineLayout& D_;
+    SkylineDecomposition decompose_;
+    Vec1<double> rpiv_;
+    Vec1<int32_t> first_;
+    Vec1<double> work_;
+    int missed_code_;
+};
+
+// BLOCK_STURM_MISSING  The Sturm check's lines on modes found missing below
+// `shift`; final: the solution gives up on them, otherwise it goes on with
+// fresh vectors.
+void BLOCK_STURM_MISSING(const int& missing, const double& shift, const bool& final);
 
 // JACOBI  The projected pair AR q = λ BR q by generalized Jacobi rotations
 // (sweep limit 12, tolerances 1e-12 on the eigenvalues and 1e-24 on the

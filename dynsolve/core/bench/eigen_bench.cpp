@@ -33,6 +33,7 @@
 #include <tuple>
 #include <vector>
 
+#include <omp.h>
 #include <sys/resource.h>
 
 #include "structure/eigen/block_iteration.h"
@@ -42,6 +43,7 @@
 #include "structure/members/elastic_beam.h"
 #include "structure/skyline/skyline.h"
 #include "numeric/bench/arpack_peer.h"
+#include "numeric/bench/busy_core.h"
 #include "numeric/skyline_order.h"
 #include "numeric/supernodal_block.h"
 
@@ -402,6 +404,28 @@ void run(benchmark::State& state)
     }
 }
 
+// A solution on one thread on quiet cores against a team of two beside a
+// busy loop on one of its two cores, and the peer, ARPACK at its best on one
+// thread (over LAPACK's band factor: CHOLMOD's loops would take both
+// threads), quiet and beside the same loop (bench::busy_team_row says what
+// each counter is; busy_x is the figure judged, at most 1.25). Two cores:
+//   OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 13,14 ... --benchmark_filter=team_busy
+template <Outcome (*Solve)(const Frame&, int)>
+void team_busy(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0)), nroot = static_cast<int>(state.range(1));
+    const Frame& f = frame(size);
+    std::vector<double> modes;
+    bench::busy_team_row(
+        state, modes,
+        [&] {
+            const Outcome o = Solve(f, nroot);
+            modes = o.lambda;
+            return o.seconds;
+        },
+        [&] { return apeer::best_of(peer_model(f), nroot).fastest().seconds; });
+}
+
 // One block solution of nc = 28 columns (20 modes' block) in the solvers'
 // order by a team of one or two threads (numeric/supernodal_block.h), and
 // its multiply-adds a second, with the supernodes' sizes. Two threads:
@@ -501,6 +525,8 @@ void alone(benchmark::State& state)
 }
 BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(alone<block_ordered>)->Args({0, 20})->Args({1, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(team_busy<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(team_busy<block_ordered>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(block_solve)->Args({0, 28, 1})->Args({0, 28, 2})->Args({1, 28, 1})->Args({1, 28, 2})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Frame 0: 5 x 5 columns, 40 storeys (6,000 unknowns); frame 1: 7 x 7

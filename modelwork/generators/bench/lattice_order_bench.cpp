@@ -15,6 +15,7 @@
 // kernel's and the peer's (pbench::measure_team), on two cores:
 //   OPENBLAS_NUM_THREADS=2 OMP_NUM_THREADS=2 OMP_THREAD_LIMIT=2 taskset -c 12,13
 //     build/bench/modelwork_lattice_order_bench --benchmark_filter=Team
+// (the row ...TeamBusy with a busy loop on one of the two cores).
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -107,6 +108,14 @@ void BM_LamellaDome84x168Team(benchmark::State& state)
                              return mw::generate_dome(s, dome(mw::DOME_LAMELLA, 84, 168));
                          }), "BM_LamellaDome84x168Team");
 }
+// The same with a busy loop on one of the two cores (pbench::measure_team's
+// busy rows).
+void BM_LamellaDome84x168TeamBusy(benchmark::State& state)
+{
+    pbench::measure_team(state, structure_of("lamella dome", [&](mw::ModelStore& s) {
+                             return mw::generate_dome(s, dome(mw::DOME_LAMELLA, 84, 168));
+                         }), "BM_LamellaDome84x168TeamBusy", 5, true);
+}
 void BM_BarrelVault84x78Team(benchmark::State& state)
 {
     pbench::measure_team(state, structure_of("barrel vault", [&](mw::ModelStore& s) {
@@ -148,6 +157,7 @@ ROW(BM_ParallelLamellaDome94Team);
 ROW(BM_LamellaDome84x168Team);
 ROW(BM_BarrelVault84x78Team);
 ROW(BM_HyperbolicParaboloid80x80Team);
+ROW(BM_LamellaDome84x168TeamBusy);
 #undef ROW
 
 }  // namespace

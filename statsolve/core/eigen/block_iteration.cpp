@@ -8,9 +8,8 @@
 #include "structure/eigen/block_iteration.h"
 #include "structure/eigen/damped_modes.h"
 #include "structure/casefiles/message_log.h"
-#include "numeric/eigen/block_products.h"
+#include "numeric/eigen/block_iteration.h"
 #include "numeric/eigen/start_vectors.h"
-#include "numeric/sparse_symmetric.h"
 #include "numeric/supernodal_block.h"
 #include "statsolve/core/eigen/projected_jacobi.h"
 #include "statsolve/core/eigen/skyline_decomp.h"
@@ -75,13 +74,95 @@ void buckling_start(Mat1<double> X, Vec1<double> ratio, Vec1<const double> A, Ve
 
 // Order of the Ritz values: the vibration form ascending; the buckling form
 // positive load factors ascending, then the others by ascending magnitude.
-bool before(Form form, double a, double b)
+bool comes_before(Form form, double a, double b)
 {
     if (form == Form::vibration) return a < b;
     const bool pa = a > 0.0, pb = b > 0.0;
     if (pa != pb) return pa;
     return std::abs(a) < std::abs(b);
 }
+
+// The static solver's own part of the shared passes (num::block_iteration):
+// JACOBI_STATIC and its codes, the order and lines of each form and the
+// final tables. The vibration form's Sturm check is the dynamic solver's
+// (dyn::KeptStiffnessHost, over A and its copy in a_copy): the iteration
+// converges to the modes its start reaches, and a symmetric frame has
+// modes orthogonal to every start vector.
+class StaticBlockHost : public dyn::KeptStiffnessHost {
+public:
+    StaticBlockHost(Form form, Vec1<double> A, Vec1<double> a_copy, Vec1<const double> B,
+                    const dyn::SkylineLayout& maxa, Vec1<double> eig_prev, Vec1<double> w, int n, int n_skyline,
+                    int nroot, int nnc, double epsj, int b_storage, Vec1<double> rpiv, Vec1<std::int32_t> top_row,
+                    Vec1<double> work, int& ierr)
+        : KeptStiffnessHost(n, n_skyline, maxa, A, a_copy, b_storage, B, DECOMP_SKY_STATIC, rpiv, top_row, work, ierr,
+                            BLOCK_STATIC_MODE_MISSED),
+          form_(form), a_copy_(a_copy), B_(B), maxa_(maxa), eig_prev_(eig_prev), w_(w), n_(n),
+          n_skyline_(n_skyline), nroot_(nroot), nnc_(nnc), epsj_(epsj), b_storage_(b_storage)
+    {
+    }
+    // A failure of the rotations stops the run: what they left is no
+    // eigensolution, and nothing of this pass may pass for a result.
+    bool solve_projected(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> eigv) override
+    {
+        const int nc = static_cast<int>(Q.cols());
+        int jacobi = 0;
+        const Vec1<double> vec(Q.data(), Q.size());
+        if (form_ == Form::vibration) {
+            JACOBI_STATIC(AR, BR, vec, eigv, w_, nc, nnc_, JACOBI_RTOL, JACOBI_SWEEPS, 0, dyn::LOG_UNIT, 0, nc, 0,
+                          jacobi);
+        } else {
+            // BR φ = μ AR φ with AR the metric; λ = 1 / μ. The projected
+            // stiffness is positive definite whatever the sign of the axial
+            // forces, the projected geometric stiffness need not be.
+            JACOBI_STATIC(BR, AR, vec, eigv, w_, nc, nnc_, JACOBI_RTOL, JACOBI_SWEEPS, 0, dyn::LOG_UNIT, 0, nc, 0,
+                          jacobi, true);
+            for (int i = 1; i <= nc; ++i)
+                eigv(i) = eigv(i) != 0.0 ? 1.0 / eigv(i) : std::numeric_limits<double>::infinity();
+        }
+        if (jacobi == 0) return true;
+        code_ = jacobi;
+        return false;
+    }
+    bool before(double a, double b) const override { return comes_before(form_, a, b); }
+    double change(double now, double previous) const override { return std::abs(now - previous) / std::abs(now); }
+    void converged(int pass) override
+    {
+        blank(2);
+        if (form_ == Form::buckling) {
+            dyn::log_format("(A,E16.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj_);
+            dyn::log_format("(A,I4)", "   NO. OF ITERATIONS            :", pass);
+        } else {
+            dyn::log_format("(A,E14.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj_);
+            dyn::log_format("(A,I8)", "   NO. OF ITERATIONS            :", pass);
+        }
+    }
+    void gave_up(int) override
+    {
+        blank(3);
+        dyn::log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
+        dyn::log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
+        dyn::log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
+        code_ = 2;
+    }
+    // The tables give A back from its copy; the vibration form's Sturm
+    // check follows a run that converged.
+    bool finish(Mat1<double> block, Vec1<const double> eigv, std::vector<double>& spare) override
+    {
+        dyn::BLOCK_FINAL_TABLES(stiffness_, a_copy_, B_, maxa_, eigv, block, eig_prev_, n_, n_skyline_, nroot_,
+                                b_storage_, form_ == Form::vibration, &spare);
+        return form_ == Form::vibration && code_ == 0;
+    }
+
+private:
+    Form form_;
+    Vec1<double> a_copy_;
+    Vec1<const double> B_;
+    const dyn::SkylineLayout& maxa_;
+    Vec1<double> eig_prev_, w_;
+    int n_, n_skyline_, nroot_, nnc_;
+    double epsj_;
+    int b_storage_;
+};
 
 void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn::SkylineLayout& maxa,
                      Vec1<double> eigv, Mat1<double> eigvec, Vec1<double> tt, Vec1<double> w, Vec1<double> AR,
@@ -136,86 +217,12 @@ void block_iteration(Form form, Vec1<double> A, Vec1<const double> B, const dyn:
     const num::BlockPassMatrices matrices{
         n, maxa, Vec1<const double>(A.data(), static_cast<std::size_t>(n_skyline)), rpiv, top_row, b_storage, B,
         numeric::block_solution_team()};
-
-    // A mass or geometric stiffness multiplied in every pass: through its
-    // nonzeros alone where its layout holds twice as many terms or more.
-    numeric::SparseSymmetric b_terms;
-    const bool sparse_b = b_storage != 0 && b_terms.take_nonzeros_where_fewer(n, maxa, B);
-    // The solved block, then the block times the Ritz coefficients.
-    std::vector<double> product(nz * ncz);
-    int pass = 0, iconv = 0;
-    for (;;) {
-        ++pass;
-        num::block_pass_projections(matrices, Mat1<double>(eigvec.data(), nz, ncz), iconv == 0, AR, BR,
-                                    Mat1<double>(product, nz, ncz), sparse_b ? &b_terms : nullptr);
-        int jacobi = 0;
-        if (form == Form::vibration) {
-            JACOBI_STATIC(AR, BR, Vec1<double>(vec.data(), ncz * ncz), eigv, w, nc, nnc, JACOBI_RTOL, JACOBI_SWEEPS,
-                          0, dyn::LOG_UNIT, 0, nc, 0, jacobi);
-        } else {
-            // BR φ = μ AR φ with AR the metric; λ = 1 / μ. The projected
-            // stiffness is positive definite whatever the sign of the axial
-            // forces, the projected geometric stiffness need not be.
-            JACOBI_STATIC(BR, AR, Vec1<double>(vec.data(), ncz * ncz), eigv, w, nc, nnc, JACOBI_RTOL, JACOBI_SWEEPS,
-                          0, dyn::LOG_UNIT, 0, nc, 0, jacobi, true);
-            for (int i = 1; i <= nc; ++i)
-                eigv(i) = eigv(i) != 0.0 ? 1.0 / eigv(i) : std::numeric_limits<double>::infinity();
-        }
-        if (jacobi != 0) {
-            // What the rotations left is no eigensolution: nothing of this
-            // pass may pass for a result.
-            std::copy_n(a_copy.data(), n_skyline, A.data());
-            ierr = jacobi;
-            return;
-        }
-        for (bool exchanged = nc > 1; exchanged;) {
-            exchanged = false;
-            for (int i = 1; i <= nc - 1; ++i) {
-                if (!before(form, eigv(i + 1), eigv(i))) continue;
-                std::swap(eigv(i), eigv(i + 1));
-                for (int r = 1; r <= nc; ++r) std::swap(vec(r, i), vec(r, i + 1));
-                exchanged = true;
-            }
-        }
-        // Before convergence the block holds B X̄.
-        const Mat1<const double> ritz(vec.data(), ncz, ncz);
-        if (iconv == 0)
-            num::times_small_massed(matrices, Mat1<double>(eigvec.data(), nz, ncz), ritz, product);
-        else
-            num::times_small_in_place(Mat1<double>(eigvec.data(), nz, ncz), ritz, product);
-        if (iconv != 0) break;
-
-        bool converged = true;
-        for (int i = 1; i <= nc; ++i) {
-            rtolv(i) = std::abs(eigv(i) - eig_prev(i)) / std::abs(eigv(i));
-            // Written as a negation so that 0/0 does not pass.
-            if (i <= nroot && !(rtolv(i) <= epsj)) converged = false;
-        }
-        if (converged) {
-            blank(2);
-            if (form == Form::buckling) {
-                dyn::log_format("(A,E16.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj);
-                dyn::log_format("(A,I4)", "   NO. OF ITERATIONS            :", pass);
-            } else {
-                dyn::log_format("(A,E14.4)", "   CONVERGENCE REACHED FOR RTOL :", epsj);
-                dyn::log_format("(A,I8)", "   NO. OF ITERATIONS            :", pass);
-            }
-            iconv = 1;
-            continue;
-        }
-        if (pass < n_iteration) {
-            std::copy_n(eigv.data(), nc, eig_prev.data());
-            continue;
-        }
-        blank(3);
-        dyn::log_text(" ***NO CONVERGENCE IN MAXIMUM NUMBER OF ITERATIONS PERMITTED");
-        dyn::log_text(" WE ACCEPT CURRENT ITERATION VALUES ");
-        dyn::log_text(" THE STURM SEQUENCE CHECK IS NOT PERFORMED ");
-        ierr = 2;
-        iconv = 2;
-    }
-    dyn::BLOCK_FINAL_TABLES(A, a_copy, B, maxa, eigv, eigvec, eig_prev, n, n_skyline, nroot, b_storage,
-                            form == Form::vibration);
+    StaticBlockHost host(form, A, a_copy, B, maxa, eig_prev, w, n, n_skyline, nroot, nnc, epsj, b_storage, rpiv,
+                         top_row, work, ierr);
+    const num::BlockIterationRun run{Mat1<double>(eigvec.data(), nz, ncz), eigv, eig_prev, rtolv, AR, BR,
+                                     Mat1<double>(vec.data(), ncz, ncz), nroot, epsj, n_iteration,
+                                     form == Form::vibration};
+    num::block_iteration(matrices, run, host);
 }
 
 }  // namespace

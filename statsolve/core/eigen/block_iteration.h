@@ -9,6 +9,9 @@
 
 namespace statsolve {
 
+// The vibration form's code when the Sturm check gives up on missed modes.
+constexpr int BLOCK_STATIC_MODE_MISSED = 4;
+
 // The lowest nroot eigenpairs of A φ = λ B φ by simultaneous inverse
 // iteration of nc vectors with a Ritz projection in every pass, A the
 // stiffness in skyline storage (factored once per call, without a shift).
@@ -20,8 +23,17 @@ namespace statsolve {
 //     (the projected geometric stiffness may then be indefinite) and the
 //     load factors come back positive ones ascending first, then the others
 //     by ascending magnitude.
-//   BUBUN_KUKAN_ITER_STATIC  B the lumped mass, n values; λ = ω².
-// Neither performs a Sturm sequence check.
+//   BUBUN_KUKAN_ITER_STATIC  B the lumped mass, n values; λ = ω². After
+//     the final pass a Sturm sequence check, the dynamic solver's
+//     (BUBUN_KUKAN_ITER), at shifts clear of the eigenvalues found: the
+//     iteration converges to the modes its start block reaches, and a
+//     symmetric frame has modes orthogonal to every start vector, which it
+//     would skip without a sign. A count that finds modes missing sends
+//     fresh vectors into the top columns and the iteration on, up to three
+//     times, with its tables again at its end; the convergence test takes
+//     besides the wanted values the cluster of close ones that follows
+//     them, which the check's shift must keep clear of.
+// Both iterate in num::block_iteration, the passes the solvers share.
 //
 // Arguments, both forms, in order:
 // A            in/out  n_skyline: the stiffness; factored during the run and
@@ -59,12 +71,16 @@ namespace statsolve {
 //                         or a zero pivot of A; nothing iterated;
 //                      2  pass limit reached; the last pass's values are
 //                         delivered as for 0;
+//                      4  vibration form: the Sturm check still found
+//                         eigenvalues skipped after three retries (the log
+//                         names the count); the values are no result;
 //                      31, 32, 33  the projected solver failed in a pass
 //                         (its report is in the log); the iteration stops
 //                         there, the values are no result, A is restored.
 // b_storage    in      1 B in skyline storage, 0 B a vector (MULT_MASS_VEC).
 // rpiv, top_row, work  work  n_unknown each (the factorisation).
-// a_copy       work    n_skyline: A as it came in.
+// a_copy       work    n_skyline: A as it came in; the Sturm check may
+//                      leave a shifted factor in it.
 void BUBUN_KUKAN_ITER_BUCKLING_STATIC(Vec1<double> A, Vec1<const double> B, const dyn::SkylineLayout& maxa,
                                       Vec1<double> eigv, Mat1<double> eigvec, Vec1<double> tt, Vec1<double> w,
                                       Vec1<double> AR, Vec1<double> BR, Mat1<double> vec, Vec1<double> eig_prev,

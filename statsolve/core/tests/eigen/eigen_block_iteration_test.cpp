@@ -10,6 +10,7 @@
 
 #include "statsolve/core/eigen/block_iteration.h"
 #include "statsolve/core/tests/eigen/eigen_fixture.h"
+#include "structure/tests/eigen/eigen_frame_fixture.h"
 #include "structure/tests/control/stat_fixture.h"
 #include "platform/testkit/testkit.h"
 
@@ -28,8 +29,8 @@ struct BlockRun {
 
 enum class Form { buckling, vibration };
 
-BlockRun run(Form form, Problem p, int nroot, int nc, int method_type = 1, double epsj = 1e-12,
-             int n_iteration = 200)
+BlockRun run_in(Form form, Problem p, const dyn::SkylineLayout& maxa, int nroot, int nc, int method_type = 1,
+                double epsj = 1e-12, int n_iteration = 200)
 {
     const int n = p.n, nsky = p.n_skyline(), nnc = nc * (nc + 1) / 2;
     const std::size_t nz = static_cast<std::size_t>(std::max(n, 1));
@@ -43,17 +44,23 @@ BlockRun run(Form form, Problem p, int nroot, int nc, int method_type = 1, doubl
     Mat1<double> X(r.eigvec.data(), nz, static_cast<std::size_t>(nc));
     Mat1<double> V(vec.data(), static_cast<std::size_t>(nc), static_cast<std::size_t>(nc));
     if (form == Form::buckling)
-        statsolve::BUBUN_KUKAN_ITER_BUCKLING_STATIC(p.K, p.M, p.diag, r.eigv, X, tt, w, AR, BR, V, prev, rtolv, n,
+        statsolve::BUBUN_KUKAN_ITER_BUCKLING_STATIC(p.K, p.M, maxa, r.eigv, X, tt, w, AR, BR, V, prev, rtolv, n,
                                                     nsky, nroot, epsj, nc, nnc, n_iteration, 1, r.ierr, 1, rpiv,
                                                     top, work, rhs, copy);
     else
-        statsolve::BUBUN_KUKAN_ITER_STATIC(p.K, p.M, p.diag, r.eigv, X, tt, w, AR, BR, V, prev, rtolv, n, nsky,
+        statsolve::BUBUN_KUKAN_ITER_STATIC(p.K, p.M, maxa, r.eigv, X, tt, w, AR, BR, V, prev, rtolv, n, nsky,
                                            nroot, epsj, nc, nnc, n_iteration, method_type, r.ierr, 0, rpiv, top,
                                            work, rhs, copy);
     r.norms.assign(prev.begin(), prev.begin() + std::min(nroot, nc));
     r.A_after = p.K;
     r.log = log.text();
     return r;
+}
+
+BlockRun run(Form form, const Problem& p, int nroot, int nc, int method_type = 1, double epsj = 1e-12,
+             int n_iteration = 200)
+{
+    return run_in(form, p, dyn::SkylineLayout(p.diag), nroot, nc, method_type, epsj, n_iteration);
 }
 
 int block_size(int nroot) { return std::min(2 * nroot, nroot + 8); }
@@ -78,6 +85,28 @@ TEST(BlockIterationStatic, VibrationModesMatchLapack)
         EXPECT_EQ(r.A_after, p.K);
         EXPECT_NE(r.log.find("   各次のモード質量とモード剛性 "), std::string::npos);
     }
+}
+
+// The doubly symmetric frame of 6 x 6 bays and 10 storeys, its bays in x
+// 1 % longer, held in METIS's order: the standard start reaches none of
+// one of its twenty lowest modes (the 19th, 1005.94), and the iteration
+// converges to the next one in its place. The Sturm check finds it missing
+// below its shift and the iteration goes on with fresh vectors until
+// every mode up to the 20th is the one LAPACK's dsygv gives.
+TEST(BlockIterationStatic, AModeTheStartMissesIsFoundByTheSturmCheck)
+{
+    const eigen_fixture::Ordered o =
+        eigen_fixture::in_order(eigen_fixture::steel_frame(6, 6, 10, 1.01), numeric::SkylineOrdering::metis);
+    const int nroot = 20;
+    const std::vector<double> ref = eigen_fixture::reference_massless(o.p, nroot);
+    ASSERT_EQ(ref.size(), static_cast<std::size_t>(nroot));
+    const BlockRun r = run_in(Form::vibration, o.p, o.layout(), nroot, block_size(nroot));
+    ASSERT_EQ(r.ierr, 0) << r.log;
+    for (int i = 0; i < nroot; ++i) EXPECT_NEAR(r.eigv[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
+    EXPECT_NE(r.log.find(" STURM SEQUENCE CHECK:"), std::string::npos);
+    // K is given back, in the kernel's order as it came.
+    EXPECT_EQ(r.A_after, o.p.K);
+    EXPECT_NE(r.log.find("   各次のモード質量とモード剛性 "), std::string::npos);
 }
 
 TEST(BlockIterationStatic, EulerLoadsApproachedFromAboveWithRefinement)

@@ -122,8 +122,14 @@ TEST(StaticEigenOrder, ATeamOfTwoGivesOneThreadsEigenvalues)
     if (!openblas_get_num_threads || !openblas_set_num_threads) GTEST_SKIP() << "a BLAS without threads";
     const int blas_before = openblas_get_num_threads();
     openblas_set_num_threads(1);
-    struct Case { const char* name; Solver solver; };
-    const Case cases[] = {{"vibration block iteration", Solver::vibration}, {"Lanczos", Solver::lanczos}};
+    // tol: the relative difference allowed. The team's factor is one
+    // thread's to rounding only; the block iteration's modes converge far
+    // below 1e-10, but Lanczos's last ones only to about 1e-10 of their
+    // value (mode 20 of this frame, whose shape enters the start through
+    // rounding alone, lies 2e-11 from LAPACK's on one thread and 8e-11 on
+    // a team), so such a factor moves them by as much.
+    struct Case { const char* name; Solver solver; double tol; };
+    const Case cases[] = {{"vibration block iteration", Solver::vibration, 1e-10}, {"Lanczos", Solver::lanczos, 1e-9}};
     const eigen_fixture::Ordered o =
         eigen_fixture::in_order(eigen_fixture::steel_frame(6, 6, 10, 1.01), SkylineOrdering::metis);
     const dyn::SkylineLayout layout = o.layout();
@@ -148,7 +154,7 @@ TEST(StaticEigenOrder, ATeamOfTwoGivesOneThreadsEigenvalues)
         EXPECT_FALSE(counts[0].empty());
         EXPECT_EQ(counts[1], counts[0]);
         for (int i = 0; i < nroot; ++i)
-            EXPECT_NEAR(runs[1].lambda[i], runs[0].lambda[i], 1e-10 * runs[0].lambda[i]) << "mode " << i + 1;
+            EXPECT_NEAR(runs[1].lambda[i], runs[0].lambda[i], c.tol * runs[0].lambda[i]) << "mode " << i + 1;
     }
     openblas_set_num_threads(blas_before);
 }
