@@ -128,8 +128,14 @@ TEST(StaticEigenOrder, ATeamOfTwoGivesOneThreadsEigenvalues)
     // value (mode 20 of this frame, whose shape enters the start through
     // rounding alone, lies 2e-11 from LAPACK's on one thread and 8e-11 on
     // a team), so such a factor moves them by as much.
-    struct Case { const char* name; Solver solver; double tol; };
-    const Case cases[] = {{"vibration block iteration", Solver::vibration, 1e-10}, {"Lanczos", Solver::lanczos, 1e-9}};
+    // every_check: the team makes the same Sturm checks as one thread.
+    // Lanczos's mode 20 enters its start through rounding alone, so a
+    // factor equal to one thread's to rounding may leave it to the Sturm
+    // check, whose retry finds it: the team may check more often, but its
+    // first and its final count are one thread's.
+    struct Case { const char* name; Solver solver; double tol; bool every_check; };
+    const Case cases[] = {{"vibration block iteration", Solver::vibration, 1e-10, true},
+                          {"Lanczos", Solver::lanczos, 1e-9, false}};
     const eigen_fixture::Ordered o =
         eigen_fixture::in_order(eigen_fixture::steel_frame(6, 6, 10, 1.01), SkylineOrdering::metis);
     const dyn::SkylineLayout layout = o.layout();
@@ -151,8 +157,14 @@ TEST(StaticEigenOrder, ATeamOfTwoGivesOneThreadsEigenvalues)
         omp_set_num_threads(before);
         ASSERT_EQ(runs[0].ierr, 0);
         EXPECT_EQ(runs[1].ierr, runs[0].ierr);
-        EXPECT_FALSE(counts[0].empty());
-        EXPECT_EQ(counts[1], counts[0]);
+        ASSERT_FALSE(counts[0].empty());
+        ASSERT_FALSE(counts[1].empty());
+        if (c.every_check) {
+            EXPECT_EQ(counts[1], counts[0]);
+        } else {
+            EXPECT_EQ(counts[1].front(), counts[0].front());
+            EXPECT_EQ(counts[1].back(), counts[0].back());
+        }
         for (int i = 0; i < nroot; ++i)
             EXPECT_NEAR(runs[1].lambda[i], runs[0].lambda[i], c.tol * runs[0].lambda[i]) << "mode " << i + 1;
     }
