@@ -88,12 +88,14 @@ struct TeamBlock : RowBlock {
     int low = 0;
     const int* slot = nullptr;   // n entries: a shared row's row of P, else -1
     double* P = nullptr;
+    // A select rather than a branch: the rows below a subtree's supernode
+    // go in and out of the top without a pattern a branch could learn.
     double* row(int i) const
     {
-        if (i >= low) {
-            if (const int at = slot[i]; at >= 0) return P + static_cast<ptrdiff_t>(kp) * at;
-        }
-        return RowBlock::row(i);
+        const int at = slot[i];
+        double* const shared = P + static_cast<ptrdiff_t>(kp) * at;
+        double* const own_row = RowBlock::row(i);
+        return at >= 0 ? shared : own_row;
     }
 };
 
