@@ -73,6 +73,9 @@ struct RowBlock {
     bool wide = false;   // lanes of eight
     double* T = nullptr;   // kp x tallest: the products of a large supernode
     double* row(int i) const { return R + static_cast<ptrdiff_t>(kp) * i; }
+    // Row i where it is one of the supernode's own (never a shared row of a
+    // team's top): no test in the loops over its columns.
+    double* own(int i) const { return R + static_cast<ptrdiff_t>(kp) * i; }
 };
 
 // The block as a thread of a team sees it while it reduces subtrees of the
@@ -85,12 +88,14 @@ struct TeamBlock : RowBlock {
     int low = 0;
     const int* slot = nullptr;   // n entries: a shared row's row of P, else -1
     double* P = nullptr;
+    // A select rather than a branch: the rows below a subtree's supernode
+    // go in and out of the top without a pattern a branch could learn.
     double* row(int i) const
     {
-        if (i >= low) {
-            if (const int at = slot[i]; at >= 0) return P + static_cast<ptrdiff_t>(kp) * at;
-        }
-        return RowBlock::row(i);
+        const int at = slot[i];
+        double* const shared = P + static_cast<ptrdiff_t>(kp) * at;
+        double* const own_row = RowBlock::row(i);
+        return at >= 0 ? shared : own_row;
     }
 };
 
@@ -99,6 +104,13 @@ template <class L, class Block>
 [[gnu::always_inline]] inline L* lanes(const Block& b, int i)
 {
     return reinterpret_cast<L*>(b.row(i));
+}
+
+// Own row i of the supernode being reduced as lanes of type L.
+template <class L, class Block>
+[[gnu::always_inline]] inline L* own_lanes(const Block& b, int i)
+{
+    return reinterpret_cast<L*>(b.own(i));
 }
 
 // The rows of supernode s, asked from memory while the one before it is
@@ -154,8 +166,8 @@ template <class L, int V, class Block>
         if constexpr (two) {
             for (; j + 2 <= w; j += 2) {
                 const double l0 = li[static_cast<ptrdiff_t>(m) * j], l1 = li[static_cast<ptrdiff_t>(m) * (j + 1)];
-                const L* x0 = lanes<L>(b, c0 + j) + v0;
-                const L* x1 = lanes<L>(b, c0 + j + 1) + v0;
+                const L* x0 = own_lanes<L>(b, c0 + j) + v0;
+                const L* x1 = own_lanes<L>(b, c0 + j + 1) + v0;
 #pragma GCC unroll 8
                 for (int v = 0; v < V; ++v) {
                     t0[v] -= l0 * x0[v];
@@ -165,7 +177,7 @@ template <class L, int V, class Block>
         }
         for (; j < w; ++j) {
             const double l = li[static_cast<ptrdiff_t>(m) * j];
-            const L* x = lanes<L>(b, c0 + j) + v0;
+            const L* x = own_lanes<L>(b, c0 + j) + v0;
 #pragma GCC unroll 8
             for (int v = 0; v < V; ++v) t0[v] -= l * x[v];
         }
@@ -316,10 +328,10 @@ template <class L, class Block>
             forward_below_rows<L, 4, V>(b, Lf, m, i, c0, rows, i, v0);
         });
         for (int r = 1; r < 4; ++r) {
-            L* y = lanes<L>(b, c0 + i + r);
+            L* y = own_lanes<L>(b, c0 + i + r);
             for (int j = i; j < i + r; ++j) {
                 const double l = Lf[static_cast<ptrdiff_t>(m) * j + i + r];
-                const L* x = lanes<L>(b, c0 + j);
+                const L* x = own_lanes<L>(b, c0 + j);
                 for (int v = 0; v < q; ++v) y[v] -= l * x[v];
             }
         }
@@ -652,6 +664,30 @@ constexpr double TEAM_WORK = 2.0e6;
 constexpr int SPLIT_THREADS = 2;
 constexpr int GROUPS = 4;
 
+// The split of the pattern last solved on this thread, kept with what it
+// was worked out from: an iteration solves over one factor's pattern pass
+// after pass, and working the split out afresh, with its allocations, took
+// 2-3 % of a block solution of 28 columns on a frame of 6,000 unknowns. The
+// team reads the calling thread's split while it works on the call.
+const TreeSplit& kept_split(const SupernodalPattern& p)
+{
+    struct Kept {
+        int n = -1;
+        std::vector<int> first_column, parent;
+        std::vector<std::int64_t> value_start;
+        TreeSplit split;
+    };
+    thread_local Kept k;
+    if (k.n != p.n || k.parent != p.parent || k.value_start != p.value_start || k.first_column != p.first_column) {
+        k.split = split_tree(p, SPLIT_THREADS, GROUPS);
+        k.n = p.n;
+        k.first_column = p.first_column;
+        k.parent = p.parent;
+        k.value_start = p.value_start;
+    }
+    return k.split;
+}
+
 // X := A⁻¹ X for the row block b (its padding lanes zero), on a team of up
 // to `threads` when the tree splits. The subtrees' sums into the shared
 // rows of the top are kept per group and added in the groups' order, and
@@ -665,11 +701,11 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
 {
     const int n = p.n, ns = p.supernodes, kp = b.kp;
     const blas::SerialBlas serial;
-    TreeSplit split;
+    static const TreeSplit unsplit;
     threads = std::min(threads, omp_get_thread_limit());
     // The work is counted in k rounded to four for either lane width, so
     // that both share the block out alike.
-    if (static_cast<double>(p.terms) * b.kb >= TEAM_WORK) split = split_tree(p, SPLIT_THREADS, GROUPS);
+    const TreeSplit& split = static_cast<double>(p.terms) * b.kb >= TEAM_WORK ? kept_split(p) : unsplit;
     int busy = 0;
     for (const auto& g : split.groups) busy += g.empty() ? 0 : 1;
     if (busy < 2) {
