@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "structure/members/elastic_beam.h"
@@ -496,12 +495,6 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
                                   j.MU, error, Vec1<const double>(none.data(), 12), Vec1<quad>(dX));
         return error == 0;
     };
-    // The chain's energy slope along a step dX at residual res.
-    auto slope = [&](const std::vector<double>& res, const std::vector<quad>& dX) {
-        double g = 0.0;
-        for (std::size_t q = 0; q < N; ++q) g += res[q] * num::to_double(dX[q]);
-        return g;
-    };
     double largest = evaluate(X);
     for (int iteration = 1;
          largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
@@ -514,16 +507,9 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
         // to where the energy stops falling; one that is not must lower the
         // residual, halved, and tried again with the tangents beyond a kink.
         const bool factored = newton_step(r_at, dX);
-        const double g0 = factored ? slope(r_at, dX) : 0.0;
-        if (g0 < 0.0) {
-            auto at = [&](double fraction) {
-                for (std::size_t q = 0; q < N; ++q) trial[q] = X[q] + quad(fraction) * dX[q];
-                const double v = evaluate(trial);
-                return std::pair<double, double>(v, slope(r, dX));
-            };
-            reached = energy_line_search(at, g0, std::max(SECTION_LAW_TOLERANCE * scale, rounding));
-            lower = !std::isnan(reached);
-        }
+        if (factored)
+            lower = energy_step(X, dX, trial, r, N, evaluate, std::max(SECTION_LAW_TOLERANCE * scale, rounding),
+                                reached);
         for (int side = 0; factored && side < 2 && !lower; ++side) {
             if (side > 0 && !newton_step(r_at, dX)) break;
             quad fraction = quad(1);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <array>
 #include <span>
-#include <utility>
 
 #include "structure/elements/fibre_member.h"
 #include "structure/beams/member_transforms.h"
@@ -520,12 +519,6 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
                               Vec1<const double>(none.data(), 12), Vec1<double>(dX));
         return error == 0;
     };
-    // The chain's energy slope along a step dX at residual res.
-    auto slope = [&](const std::vector<double>& res, const std::vector<double>& dX) {
-        double g = 0.0;
-        for (std::size_t q = 0; q < static_cast<std::size_t>(c.N); ++q) g += res[q] * dX[q];
-        return g;
-    };
     double largest = evaluate(du_int);
     for (int iteration = 1;
          largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
@@ -535,16 +528,9 @@ void chain_update(const ControlRecord& control, const int& IANAL, const int& m, 
         double reached = largest;
         bool lower = false;
         const bool factored = newton_step(r_at, dX);
-        const double g0 = factored ? slope(r_at, dX) : 0.0;
-        if (g0 < 0.0) {
-            auto at = [&](double fraction) {
-                for (std::size_t q = 0; q < Nw; ++q) trial[q] = du_int[q] + fraction * dX[q];
-                const double v = evaluate(trial);
-                return std::pair<double, double>(v, slope(r, dX));
-            };
-            reached = energy_line_search(at, g0, std::max(SECTION_LAW_TOLERANCE * scale, rounding));
-            lower = !std::isnan(reached);
-        }
+        if (factored)
+            lower = energy_step(du_int, dX, trial, r, static_cast<std::size_t>(c.N), evaluate,
+                                std::max(SECTION_LAW_TOLERANCE * scale, rounding), reached);
         // A step that is not downhill (rounding, or a law whose tangent is
         // not positive) must lower the residual: with the tangents of the
         // present state first; should no halving of that step lower it, a

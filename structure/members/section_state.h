@@ -27,8 +27,10 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <tuple>
+#include <vector>
 
 #include "structure/control/control_record.h"
 #include "structure/hysteresis/fibre_records.h"
@@ -88,47 +90,62 @@ inline constexpr double SECTION_LAW_TOLERANCE = 1e-10;
 inline constexpr double SECTION_LAW_ROUNDING = 1e-12;
 inline constexpr int SECTION_LAW_HALVINGS = 12;
 
-// energy_line_search  How far a chain's internal iterations go along a
-// Newton step. The chain's residual is the gradient of the energy its
-// sub-elements and fibres store from the states held at the step's start,
-// so r·dX is that energy's slope along the step; a step whose slope at its
-// start, g0, is downhill goes to where the energy stops falling: the full
-// step while the slope there is still downhill, else the root of the slope
-// between the start and the full step by regula falsi (Illinois), at most
-// SECTION_LAW_HALVINGS evaluations, ending early where the residual is
-// within `stop`. The largest residual term is no measure of progress
-// there: it rises across the kinks of the fibres' laws (a yield, a
-// reversal) on the way down, and a step that must lower it stops short of
-// the first kink again and again. `at(t)` evaluates the chain at fraction
-// t of the step, leaving its sections there, and returns {largest residual
-// term, slope}; the sections are left at the fraction whose largest
-// residual term is returned.
-template <class At>
-double energy_line_search(At at, const double g0, const double stop)
+// energy_step  How far a chain's internal iterations go along a Newton
+// step dX from its internal increments X, its residual r (N terms) at X.
+// The residual is the gradient of the energy the chain's sub-elements and
+// fibres store from the states held at the step's start, so r·dX is that
+// energy's slope along the step; a step that is downhill at its start goes
+// to where the energy stops falling: the full step while the slope there
+// is still downhill, else the root of the slope between the start and the
+// full step by regula falsi (Illinois), at most SECTION_LAW_HALVINGS
+// evaluations, ending early where the residual is within `stop`. The
+// largest residual term is no measure of progress there: it rises across
+// the kinks of the fibres' laws (a yield, a reversal) on the way down, and
+// a step that must lower it stops short of the first kink again and again.
+// evaluate(Y) runs the chain at the increments Y, leaving its sections and
+// r there, and returns the largest residual term. False when the step is
+// not downhill (nothing evaluated) or its end is not a number; else true,
+// with the chain at `trial` and `reached` its largest residual term.
+template <class T, class Evaluate>
+bool energy_step(const std::vector<T>& X, const std::vector<T>& dX, std::vector<T>& trial,
+                 const std::vector<double>& r, const std::size_t N, Evaluate evaluate, const double stop,
+                 double& reached)
 {
-    double reached = 0.0, g = 0.0;
-    std::tie(reached, g) = at(1.0);
-    if (g <= 0.0) return reached;
-    double lo = 0.0, g_lo = g0, hi = 1.0, g_hi = g;
-    int kept = 0;   // the end the last cut kept: -1 the upper, 1 the lower
-    for (int cut = 0; reached > stop && cut < SECTION_LAW_HALVINGS; ++cut) {
-        const double t = lo - g_lo * (hi - lo) / (g_hi - g_lo);
-        if (!(t > lo && t < hi)) break;
-        std::tie(reached, g) = at(t);
-        if (g == 0.0) break;
-        if (g < 0.0) {
-            lo = t;
-            g_lo = g;
-            if (kept < 0) g_hi /= 2.0;
-            kept = -1;
-        } else {
-            hi = t;
-            g_hi = g;
-            if (kept > 0) g_lo /= 2.0;
-            kept = 1;
+    auto slope = [&] {
+        double g = 0.0;
+        for (std::size_t q = 0; q < N; ++q) g += r[q] * static_cast<double>(dX[q]);
+        return g;
+    };
+    auto at = [&](const double fraction) {
+        for (std::size_t q = 0; q < X.size(); ++q) trial[q] = X[q] + T(fraction) * dX[q];
+        reached = evaluate(trial);
+        return slope();
+    };
+    const double g0 = slope();
+    if (!(g0 < 0.0)) return false;
+    double g = at(1.0);
+    if (g > 0.0) {
+        double lo = 0.0, g_lo = g0, hi = 1.0, g_hi = g;
+        int kept = 0;   // the end the last cut kept: -1 the upper, 1 the lower
+        for (int cut = 0; reached > stop && cut < SECTION_LAW_HALVINGS; ++cut) {
+            const double t = lo - g_lo * (hi - lo) / (g_hi - g_lo);
+            if (!(t > lo && t < hi)) break;
+            g = at(t);
+            if (g == 0.0) break;
+            if (g < 0.0) {
+                lo = t;
+                g_lo = g;
+                if (kept < 0) g_hi /= 2.0;
+                kept = -1;
+            } else {
+                hi = t;
+                g_hi = g;
+                if (kept > 0) g_lo /= 2.0;
+                kept = 1;
+            }
         }
     }
-    return reached;
+    return !std::isnan(reached);
 }
 
 // for_fibre_records  Calls f(first word, count, array) for the state
