@@ -327,9 +327,12 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
             const int32_t before = start.state(hinges, i), after = plastic_state(r.states, hinges[i].s);
             if (before != PLASTIC_ELASTIC && after == PLASTIC_ELASTIC && !turned[i]) reversed = true;
             if (before == PLASTIC_ELASTIC && after != PLASTIC_ELASTIC) {
+                // A hinge already on its surface (one taken off its plastic
+                // branch by a check that found it inside) yields at once.
                 const std::array<double, 3> F0 = start.forces(hinges, i), F1 = hinge_forces(r.states, hinges[i].s);
-                if (HINGE_YIELD_EXCESS(r.fibres, hinges[i].m, F0[0], F0[1], F0[2]) < 0.0)
-                    share = std::min(share, surface_share(r.fibres, hinges[i].m, F0, F1));
+                share = HINGE_YIELD_EXCESS(r.fibres, hinges[i].m, F0[0], F0[1], F0[2]) < 0.0
+                            ? std::min(share, surface_share(r.fibres, hinges[i].m, F0, F1))
+                            : 0.0;
             }
         }
         start.put(r, words, hinges);
