@@ -297,13 +297,9 @@ TEST_F(DriverFamilies, HingePortalReachesItsSwayMechanism)
 // tip load follows an elastic-perfectly-plastic law: the column's bending
 // and the hinge's rigid spring in series up to Mp / H, then Mp / H (the
 // least tangent adds 1e-2 / H² kN/cm, 1e-7 of the yield load over the
-// travel). The tip is pushed +a, -2a, +a in steps of 0.3 cm, the yield
-// displacement 0.498 cm: steps cross yield in the middle and reverse from
-// the yielded hinge.
+// travel). The yield displacement is 0.498 cm.
 namespace hinge_cantilever {
 constexpr double E = 20500.0, A = 100.0, I = 4000.0, H = 350.0, Mp = 1000.0, K_hinge = 1e10;
-constexpr double du = 0.3;   // cm per step (read as a 4-byte real: the reference takes the tips reached)
-constexpr int n = 6;         // steps of a = 1.8 cm
 const double k = 1.0 / (H * H * H / (3.0 * E * I) + H * H / K_hinge);
 const double Py = Mp / H;
 
@@ -318,7 +314,7 @@ std::string structure()
 }
 
 // The tip load of the elastic-perfectly-plastic law at every step of the
-// push, the steps of the file's single-precision increments.
+// push, at the tips the driver reached (its steps are read as 4-byte reals).
 std::vector<double> reference(const std::vector<double>& tips)
 {
     std::vector<double> P;
@@ -332,48 +328,61 @@ std::vector<double> reference(const std::vector<double>& tips)
 }
 }  // namespace hinge_cantilever
 
-// Each step of the push ends with the hinge on its law: the member's
-// committed tip force and the step's load factor are the closed form's
-// tip load, the step that crosses yield ending on Mp and the reversing
-// step unloading on the elastic line at once.
+// The tip pushed +a, -2a, +a in n steps of a: each step ends with the
+// hinge on its law, the member's committed tip force and the step's load
+// factor the closed form's tip load. Steps of 0.3 cm cross yield in their
+// middle and reverse from the yielded hinge onto the elastic line; steps
+// of 1.2 cm, beyond the whole elastic range of 0.996 cm, reverse from one
+// side of the surface through to the other within the step.
 TEST_F(DriverFamilies, HingeCantileverFollowsItsHingeLawThroughReversals)
 {
     using namespace hinge_cantilever;
-    const fs::path dir = scratch();
-    write_file(dir / "fiberm.dat", hinge_section_file(Mp));
-    StaticCase c;
-    c.structure = structure();
-    c.sload1 = point_load(2, 1, 1.0);
-    c.disps = {{n, 2, 1, du}, {2 * n, 2, 1, -du}, {n, 2, 1, du}};
-    c.plane = 1;
-    c.extra = {{"fiberm", "fiberm.dat"}};
-    write_static_case(dir, c, 3);
-    Window w(3);
-    w.setup();
-    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-    std::vector<double> tips, forces;
-    for (int step = 0; step < 4 * n - 1; ++step) {
-        w.run(1, 1);
+    struct Row {
+        double du;
+        int n;
+    };
+    for (const Row row : {Row{0.3, 6}, Row{1.2, 2}}) {
+        SCOPED_TRACE(testing::Message() << "steps of " << row.du << " cm");
+        reset_all();
+        const fs::path dir = scratch() / std::to_string(row.n);
+        fs::create_directories(dir);
+        write_file(dir / "fiberm.dat", hinge_section_file(Mp));
+        StaticCase c;
+        c.structure = structure();
+        c.sload1 = point_load(2, 1, 1.0);
+        c.disps = {{row.n, 2, 1, row.du}, {2 * row.n, 2, 1, -row.du}, {row.n, 2, 1, row.du}};
+        c.plane = 1;
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        write_static_case(dir, c, 3);
+        Window w(3);
+        w.setup();
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-        tips.push_back(w.totals.back()[std::size_t(equation(2, 1) - 1)]);
-        forces.push_back(statsolve::Static_run.end_force[6]);
+        // The last step would finish the run and release its state.
+        std::vector<double> tips, forces;
+        for (int step = 0; step < 4 * row.n - 1; ++step) {
+            w.run(1, 1);
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            tips.push_back(w.totals.back()[std::size_t(equation(2, 1) - 1)]);
+            forces.push_back(statsolve::Static_run.end_force[6]);
+        }
+        const std::vector<double> P = reference(tips);
+        int off = 0;
+        for (std::size_t s = 0; s < P.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << "step " << s + 1 << " tip " << tips[s]);
+            // The iterations stop at the driver's tolerance: within 0.1 %
+            // of the yield load at the steps that cross a kink, to rounding
+            // at the others.
+            EXPECT_NEAR(forces[s], P[s], 1e-3 * Py);
+            EXPECT_NEAR(w.s1[s], P[s], 1e-3 * Py);
+            if (std::abs(w.s1[s] - P[s]) > 1e-2 * Py) ++off;
+        }
+        EXPECT_EQ(off, 0);
+        // The push yields both ways.
+        EXPECT_NEAR(*std::max_element(P.begin(), P.end()), Py, 1e-12 * Py);
+        EXPECT_NEAR(*std::min_element(P.begin(), P.end()), -Py, 1e-12 * Py);
+        w.finish();
+        statsolve::Static_run.reset();
     }
-    const std::vector<double> P = reference(tips);
-    int off = 0;
-    for (std::size_t s = 0; s < P.size(); ++s) {
-        SCOPED_TRACE(testing::Message() << "step " << s + 1 << " tip " << tips[s]);
-        // The iterations stop at the driver's tolerance: within 0.1 % of
-        // the yield load at the steps that cross a kink, to rounding at the
-        // others.
-        EXPECT_NEAR(forces[s], P[s], 1e-3 * Py);
-        EXPECT_NEAR(w.s1[s], P[s], 1e-3 * Py);
-        if (std::abs(w.s1[s] - P[s]) > 1e-2 * Py) ++off;
-    }
-    // The push yields both ways.
-    EXPECT_NEAR(*std::max_element(P.begin(), P.end()), Py, 1e-12 * Py);
-    EXPECT_NEAR(*std::min_element(P.begin(), P.end()), -Py, 1e-12 * Py);
-    EXPECT_EQ(off, 0);
-    w.finish();
 }
 
 // A pin-ended elastic brace (read type 13) shortened under displacement
