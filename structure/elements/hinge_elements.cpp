@@ -270,11 +270,11 @@ struct TwinStart {
 // The share a of a piece at which a hinge whose forces run from F0 to F1
 // (linear in the piece) leaves its surface, F0 + a (F1 - F0) on it: the
 // upper end of the bracket, so that the check finds the hinge yielding.
-// The yield functions are convex along a line, so a path from inside has
-// one exit; a path from on the surface that turns inward (an unloading
-// hinge crossing its whole elastic range) exits on the far side, beyond
-// the least value of the function along the path; one that never turns
-// inward yields at once (0).
+// Functions 12 and 13, and 11 within its break, are convex along a line,
+// so a path from inside has one exit; a path from on the surface that
+// turns inward (an unloading hinge crossing its whole elastic range) exits
+// on the far side, beyond the least value of the function along the path;
+// one that never turns inward yields at once (0).
 double surface_share(Vec1<double> mat, int m, const std::array<double, 3>& F0, const std::array<double, 3>& F1)
 {
     auto excess = [&](double a) {
