@@ -19,7 +19,6 @@
 #include "structure/members/hinge_yield.h"
 #include "structure/members/section_init.h"
 #include "structure/members/subelement_matrices.h"
-#include "casehub/log_writer.h"
 
 namespace dyn {
 
@@ -332,7 +331,7 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
         TwinStart start;
         start.take(r, words, hinges);
         {
-            const casehub::QuietLog quiet;
+            const QuietLog quiet;
             for (std::size_t i = 0; i < 12; ++i) part[i] = left * whole[i];
             twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
                         Vec1<double>(part_force.data(), 12), status);

@@ -6,7 +6,6 @@
 
 #include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/step/newmark_step.h"
-#include "casehub/log_writer.h"
 #include "structure/arbitrary/arbitrary_isolator.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/control/control_record.h"
@@ -130,7 +129,7 @@ int32_t law_iteration_trial(Vec1<double> rhs_iter)
     double no_energy = 0.0;
     // The rules' notes (a hinge's yield check writes one at every step it
     // is plastic) belong to the step that commits, which writes them once.
-    const casehub::QuietLog quiet;
+    const QuietLog quiet;
     int32_t code = member_loops(no_energy, c(Run.vel_trial), false, arbitrary, &it.members);
     if (code == 0) code = HINGE_SECTIONS.step_error;
     if (code == 0)
