@@ -46,6 +46,9 @@ void OPEN_DISPLAY_LOG();
 
 // True while unit 76 is open.
 using casehub::log_is_open;
+// While one lives, the writers on its thread write nothing (a trial's look
+// at a member's law leaves its notes to the step that commits).
+using casehub::QuietLog;
 
 // One formatted record: two empty lines, then `header` (e.g. " 構造体：Control: ").
 void log_section(std::string_view header);

@@ -186,6 +186,204 @@ void twin_update(const Twin& t, const int& IANAL, const int& m, const ModelTypeT
     }
 }
 
+// ---- a step of a hinge member on its hinges' laws ----
+// The chain's recovery is linear over a step on the tangents the hinges
+// start it with, and the yield check judges the hinges only at its end. A
+// hinge that yields within the step would carry its elastic force beyond
+// the surface to the step's end, and a yielded hinge that the check finds
+// unloading would have unloaded along its plastic tangent. So the step is
+// taken in pieces through the same update: a hinge found unloading takes
+// the step again from its start on its elastic spring; a hinge that
+// crosses its surface ends its piece there (its forces are linear in the
+// piece), is judged yielding, and the rest of the step runs on its
+// plastic tangent.
+
+// One hinge of a twin member: its first state record, their count and its
+// first material record.
+struct TwinHinge {
+    int s = 0, count = 0, m = 0, block = 0;
+};
+
+std::vector<TwinHinge> twin_hinges(const Twin& t, const HingeMemberRecords& r)
+{
+    std::vector<TwinHinge> out;
+    for (int block = 1; block <= t.last_block; ++block) {
+        TwinHinge h;
+        h.block = block;
+        h.s = first_state_of(r.record, block);
+        h.count = r.entries(static_cast<std::size_t>(2 * block));
+        h.m = r.entries(static_cast<std::size_t>(2 * block - 1));
+        if (h.s >= 1 && h.count >= 3) out.push_back(h);
+    }
+    return out;
+}
+
+constexpr int STATE_RECORD_WORDS = 14;
+
+std::array<double, 3> hinge_forces(Vec1<double> st, int s)
+{
+    return {state_word(st, s, 4), state_word(st, s + 1, 4), state_word(st, s + 2, 4)};
+}
+
+// Everything of a twin member that its update advances.
+struct TwinStart {
+    std::vector<double> record, rows;
+    MemberModelWords words;
+
+    void take(const HingeMemberRecords& r, const MemberModelWords& w, const std::vector<TwinHinge>& hinges)
+    {
+        record.assign(r.record.data(), r.record.data() + r.record.size());
+        words = w;
+        rows.clear();
+        for (const TwinHinge& h : hinges)
+            for (int k = 0; k < h.count * STATE_RECORD_WORDS; ++k)
+                rows.push_back(r.states(static_cast<std::size_t>((h.s - 1) * STATE_RECORD_WORDS + k + 1)));
+    }
+    void put(const HingeMemberRecords& r, MemberModelWords& w, const std::vector<TwinHinge>& hinges) const
+    {
+        std::copy(record.begin(), record.end(), r.record.data());
+        w = words;
+        std::size_t at = 0;
+        for (const TwinHinge& h : hinges)
+            for (int k = 0; k < h.count * STATE_RECORD_WORDS; ++k)
+                r.states(static_cast<std::size_t>((h.s - 1) * STATE_RECORD_WORDS + k + 1)) = rows[at++];
+    }
+    const double& word(const std::vector<TwinHinge>& hinges, std::size_t i, int record_in, int w) const
+    {
+        std::size_t at = 0;
+        for (std::size_t j = 0; j < i; ++j) at += static_cast<std::size_t>(hinges[j].count * STATE_RECORD_WORDS);
+        return rows[at + static_cast<std::size_t>(record_in * STATE_RECORD_WORDS + w)];
+    }
+    std::array<double, 3> forces(const std::vector<TwinHinge>& hinges, std::size_t i) const
+    {
+        return {word(hinges, i, 0, 4), word(hinges, i, 1, 4), word(hinges, i, 2, 4)};
+    }
+    int32_t state(const std::vector<TwinHinge>& hinges, std::size_t i) const
+    {
+        int32_t first = 0, second = 0;
+        get_word_pair(word(hinges, i, 0, 0), first, second);
+        return second;
+    }
+};
+
+// The share a of a piece at which a hinge whose forces run from F0 to F1
+// (linear in the piece) leaves its surface, F0 + a (F1 - F0) on it: the
+// upper end of the bracket, so that the check finds the hinge yielding.
+// Functions 12 and 13, and 11 within its break, are convex along a line,
+// so a path from inside has one exit; a path from on the surface that
+// turns inward (an unloading hinge crossing its whole elastic range) exits
+// on the far side, beyond the least value of the function along the path;
+// one that never turns inward yields at once (0).
+double surface_share(Vec1<double> mat, int m, const std::array<double, 3>& F0, const std::array<double, 3>& F1)
+{
+    auto excess = [&](double a) {
+        return HINGE_YIELD_EXCESS(mat, m, F0[0] + a * (F1[0] - F0[0]), F0[1] + a * (F1[1] - F0[1]),
+                                  F0[2] + a * (F1[2] - F0[2]));
+    };
+    double lo = 0.0, hi = 1.0;
+    if (excess(0.0) >= 0.0) {
+        // The least value along the path (golden-section search).
+        const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+        double a = 0.0, b = 1.0, c = b - r * (b - a), d = a + r * (b - a);
+        for (int it = 0; it < 80; ++it) {
+            if (excess(c) < excess(d)) b = d;
+            else a = c;
+            c = b - r * (b - a);
+            d = a + r * (b - a);
+        }
+        lo = 0.5 * (a + b);
+        if (excess(lo) >= 0.0) return 0.0;
+    }
+    for (int it = 0; it < 60; ++it) {
+        const double a = 0.5 * (lo + hi);
+        (excess(a) >= 0.0 ? hi : lo) = a;
+    }
+    return hi;
+}
+
+constexpr int TWIN_PIECES = 24;   // pieces of one step at most
+
+void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const ModelTypeTable& model_types,
+                        const MemberData& member, MemberModelWords& words, const ElementData& element,
+                        const HingeMemberRecords& r, Vec1<double> du, Vec1<double> dF, int& status)
+{
+    if (IANAL < 9 || member.member_code(5) == -1) {
+        twin_update(t, IANAL, m, model_types, member, words, element, r, du, dF, status);
+        return;
+    }
+    const std::vector<TwinHinge> hinges = twin_hinges(t, r);
+    std::array<double, 12> whole{}, faces{}, forces{}, part{}, part_force{};
+    for (std::size_t i = 1; i <= 12; ++i) whole[i - 1] = du(i);
+    std::vector<bool> turned(hinges.size(), false);
+    // Runs the update on share `share` of the whole step and adds what it gives.
+    auto piece = [&](double share) {
+        for (std::size_t i = 0; i < 12; ++i) part[i] = share * whole[i];
+        twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
+                    Vec1<double>(part_force.data(), 12), status);
+        if (status != 0) return;
+        for (std::size_t i = 0; i < 12; ++i) {
+            faces[i] += part[i];
+            forces[i] += part_force[i];
+        }
+    };
+    double left = 1.0;
+    for (int p = 0; p < TWIN_PIECES && left > 0.0 && status == 0; ++p) {
+        TwinStart start;
+        start.take(r, words, hinges);
+        {
+            const QuietLog quiet;
+            for (std::size_t i = 0; i < 12; ++i) part[i] = left * whole[i];
+            twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
+                        Vec1<double>(part_force.data(), 12), status);
+        }
+        if (status != 0) {
+            start.put(r, words, hinges);
+            return;
+        }
+        bool reversed = false;
+        double share = 1.0;
+        for (std::size_t i = 0; i < hinges.size(); ++i) {
+            const int32_t before = start.state(hinges, i), after = plastic_state(r.states, hinges[i].s);
+            if (before != PLASTIC_ELASTIC && after == PLASTIC_ELASTIC && !turned[i]) reversed = true;
+            if (before == PLASTIC_ELASTIC && after != PLASTIC_ELASTIC) {
+                const std::array<double, 3> F0 = start.forces(hinges, i), F1 = hinge_forces(r.states, hinges[i].s);
+                share = std::min(share, surface_share(r.fibres, hinges[i].m, F0, F1));
+            }
+        }
+        start.put(r, words, hinges);
+        if (reversed) {
+            // The check's verdict is logged as the rule gives it; the step
+            // is then taken again with those hinges elastic from its start.
+            for (std::size_t i = 0; i < 12; ++i) part[i] = left * whole[i];
+            twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
+                        Vec1<double>(part_force.data(), 12), status);
+            for (std::size_t i = 0; i < hinges.size(); ++i) {
+                const int32_t before = start.state(hinges, i), after = plastic_state(r.states, hinges[i].s);
+                if (before != PLASTIC_ELASTIC && after == PLASTIC_ELASTIC) turned[i] = true;
+            }
+            start.put(r, words, hinges);
+            for (std::size_t i = 0; i < hinges.size(); ++i)
+                if (turned[i] && start.state(hinges, i) != PLASTIC_ELASTIC) {
+                    set_plastic_state(r.states, hinges[i].s, PLASTIC_ELASTIC);
+                    words.section_state(static_cast<std::size_t>(hinges[i].block)) = PLASTIC_ELASTIC;
+                }
+            continue;
+        }
+        if (share < 1.0) {
+            piece(left * share);
+            left -= left * share;
+        } else {
+            piece(left);
+            left = 0.0;
+        }
+    }
+    if (left > 0.0 && status == 0) piece(left);
+    for (std::size_t i = 1; i <= 12; ++i) {
+        du(i) = faces[i - 1];
+        dF(i) = forces[i - 1];
+    }
+}
+
 }  // namespace
 
 double half_chain_elongation(const int& IANAL, const double& Lc, Vec1<double> du, Vec1<const double> ut)
@@ -620,14 +818,14 @@ void UPDATE_STATE_T16(const int& IANAL, const int& m, const ModelTypeTable& mode
                       MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
                       Vec1<double> du, Vec1<const double>, Vec1<double> dF, int& status)
 {
-    twin_update(T16, IANAL, m, model_types, member, words, element, r, du, dF, status);
+    twin_update_on_law(T16, IANAL, m, model_types, member, words, element, r, du, dF, status);
 }
 
 void UPDATE_STATE_T17(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
                       Vec1<double> du, Vec1<const double>, Vec1<double> dF, int& status)
 {
-    twin_update(T17, IANAL, m, model_types, member, words, element, r, du, dF, status);
+    twin_update_on_law(T17, IANAL, m, model_types, member, words, element, r, du, dF, status);
 }
 
 void INIT_ELEMENT_T19(const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,

@@ -46,11 +46,12 @@ struct MemberStates {
 // step of analysis code IANAL, so that they may leave the line of the
 // tangent the step started with: the rules of the spring family (types 2
 // to 5), the link springs (8), the chain and fibre members (11 to 15), the
-// fibre buckling brace (18) and the arbitrary members (51 to 70), under the
-// elasto-plastic codes 9 and 10. Elastic beams, dampers and the springs of
-// a fixed matrix (types 1, 6, 7, 9) and every member under 7 and 8 move on
-// their tangents; an inactive member does not move. The plastic-hinge
-// members (16, 17, 19) move on their tangents too: their hinge keeps its
+// plastic-hinge members (16, 17), whose steps end with each hinge on its
+// law, the fibre buckling brace (18) and the arbitrary members (51 to 70),
+// under the elasto-plastic codes 9 and 10. Elastic beams, dampers and the
+// springs of a fixed matrix (types 1, 6, 7, 9) and every member under 7
+// and 8 move on their tangents; an inactive member does not move. The
+// hinge buckling member (19) moves on its tangent too: its hinge keeps its
 // elasto-plastic tangent through a step in which its yield check finds it
 // unloading, and an iteration on that rule would let it give back what it
 // dissipated.

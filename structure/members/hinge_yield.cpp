@@ -193,6 +193,20 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
     log_format("(A,I4,9E12.4)", state_text(state), state, f, lambda, gN, gMy, gMz, h.dN, h.dMy, h.dMz);
 }
 
+double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz)
+{
+    const double n = share(N, fibre_slot(mat, m, 4));
+    const double my = share(My, fibre_slot(mat, m + 1, 4));
+    const double mz = share(Mz, fibre_slot(mat, m + 2, 4));
+    const int32_t code = fibre_code(mat, m);
+    if (code == 12) return n * n + my * my + mz * mz - 1.0;
+    if (code == 13) return std::abs(n) + my * my + mz * mz - 1.0;
+    int32_t branch = 0;
+    double limit = 1.0;
+    const double f = yf11(n, my * my + mz * mz, YF_BREAK, YF_CAP_CENTRE, YF_CAP_RADIUS2, branch, limit);
+    return f - limit;
+}
+
 void YIELD_GRADIENT_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
                          double& gMy, double& gMz, const int32_t& branch)
 {

@@ -84,6 +84,13 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
                           int32_t& out_state, const double& gN, const double& gMy, const double& gMz,
                           int32_t& branch, const double& lambda);
 
+// HINGE_YIELD_EXCESS  How far the forces (N, My, Mz) of the hinge of
+// material record m lie beyond its yield surface: the value of its
+// YIELD_FUNCTION_CODE (12, 13, any other 11 in the 0.95 form of the checks
+// above) less the limit the checks yield at. At or above 0 the check of an
+// elastic hinge at these forces finds it yielding.
+double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz);
+
 // Gradients at the current forces; all 0 for an elastic hinge. Function 11
 // takes the branch code of its check (0.95 constants in every case).
 void YIELD_GRADIENT_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,

@@ -127,6 +127,9 @@ int32_t law_iteration_trial(Vec1<double> rhs_iter)
     LawIteration& it = LAW_ITERATION;
     ArbitraryModels arbitrary = arbitrary_models();
     double no_energy = 0.0;
+    // The rules' notes (a hinge's yield check writes one at every step it
+    // is plastic) belong to the step that commits, which writes them once.
+    const QuietLog quiet;
     int32_t code = member_loops(no_energy, c(Run.vel_trial), false, arbitrary, &it.members);
     if (code == 0) code = HINGE_SECTIONS.step_error;
     if (code == 0)

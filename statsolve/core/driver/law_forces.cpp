@@ -16,7 +16,10 @@ namespace statsolve {
 
 namespace {
 
-bool family_law_type(std::int32_t t) { return (t >= 11 && t <= 14) || (t >= 51 && t <= 70); }
+bool family_law_type(std::int32_t t)
+{
+    return (t >= 11 && t <= 14) || t == 16 || t == 17 || (t >= 51 && t <= 70);
+}
 
 // Everything of member m that its stress pass and state update may write
 // outside the member families' tables.
@@ -128,8 +131,8 @@ bool law_member(const dyn::MemberData& md, const std::int32_t& type_analysis)
     case 2: case 3: case 4: case 5: case 8: return true;
     default: break;
     }
-    // A chain member that never yields moves on its tangent.
-    if (t >= 11 && t <= 14) return md.member_code(5) != -1;
+    // A chain or hinge member that never yields moves on its tangent.
+    if ((t >= 11 && t <= 14) || t == 16 || t == 17) return md.member_code(5) != -1;
     return t >= 51 && t <= 70;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "structure/tests/casefiles/casefiles_fixture.h"
 #include "structure/tests/control/stat_fixture.h"
 #include "statsolve/core/driver/load_stages.h"
 #include "statsolve/core/driver/static_driver.h"
@@ -127,20 +128,7 @@ inline std::string brace_structure(double E, double G, double A, double I, doubl
     return s.str();
 }
 
-// The section file of one hinge section of yield function 12
-// (n² + my² + mz² = 1): components N, My, Mz, each rigid (1e10) until it
-// yields, with a least tangent of 1e-2; axial capacity 1e9 (far beyond
-// the members' forces), bending capacity Mp.
-inline std::string hinge_section_file(double Mp)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n1 3 1.0";
-    for (int k = 2; k <= 20; ++k) s << " 0.0";
-    s << "\n";
-    for (const double cap : {1.0e9, Mp, Mp}) s << "1 12 1e10 1e-2 0 " << cap << " 0 0 0 0 0\n";
-    return s.str();
-}
+using fixture::hinge_section_file;
 
 // A portal in the x-z plane whose columns 1-3 and 2-4 are plastic-hinge
 // members (read type 31, element type 16, section 1 at both ends) and

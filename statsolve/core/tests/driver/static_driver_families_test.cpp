@@ -289,6 +289,102 @@ TEST_F(DriverFamilies, HingePortalReachesItsSwayMechanism)
     w.finish();
 }
 
+// A cantilever column of one plastic-hinge member (read type 31, element
+// type 16) from the fixed base node 1 up to node 2, which moves in x and
+// turns about y: its tip free to turn, only the base hinge carries a
+// moment, P H. The hinge (function 12, axial capacity far beyond) is
+// rigid-plastic in bending at Mp with a least tangent of 1e-2 kN cm, so the
+// tip load follows an elastic-perfectly-plastic law: the column's bending
+// and the hinge's rigid spring in series up to Mp / H, then Mp / H (the
+// least tangent adds 1e-2 / H² kN/cm, 1e-7 of the yield load over the
+// travel). The yield displacement is 0.498 cm.
+namespace hinge_cantilever {
+constexpr double E = 20500.0, A = 100.0, I = 4000.0, H = 350.0, Mp = 1000.0, K_hinge = 1e10;
+const double k = 1.0 / (H * H * H / (3.0 * E * I) + H * H / K_hinge);
+const double Py = Mp / H;
+
+std::string structure()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nhinge cantilever\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << H << " 0\n1 -1 -1 -1 -1 -1 -1\n"
+      << "2 0 -1 -1 -1 0 -1\n31 " << E << " " << E / 2.6 << " " << A << " " << 2 * I << " " << I << " " << I
+      << " 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
+}
+
+// The tip load of the elastic-perfectly-plastic law at every step of the
+// push, at the tips the driver reached (its steps are read as 4-byte reals).
+std::vector<double> reference(const std::vector<double>& tips)
+{
+    std::vector<double> P;
+    double p = 0.0, last = 0.0;
+    for (const double d : tips) {
+        p = std::clamp(p + k * (d - last), -Py, Py);
+        last = d;
+        P.push_back(p);
+    }
+    return P;
+}
+}  // namespace hinge_cantilever
+
+// The tip pushed +a, -2a, +a in n steps of a: each step ends with the
+// hinge on its law, the member's committed tip force and the step's load
+// factor the closed form's tip load. Steps of 0.3 cm cross yield in their
+// middle and reverse from the yielded hinge onto the elastic line; steps
+// of 1.2 cm, beyond the whole elastic range of 0.996 cm, reverse from one
+// side of the surface through to the other within the step.
+TEST_F(DriverFamilies, HingeCantileverFollowsItsHingeLawThroughReversals)
+{
+    using namespace hinge_cantilever;
+    struct Row {
+        double du;
+        int n;
+    };
+    for (const Row row : {Row{0.3, 6}, Row{1.2, 2}}) {
+        SCOPED_TRACE(testing::Message() << "steps of " << row.du << " cm");
+        reset_all();
+        const fs::path dir = scratch() / std::to_string(row.n);
+        fs::create_directories(dir);
+        write_file(dir / "fiberm.dat", hinge_section_file(Mp));
+        StaticCase c;
+        c.structure = structure();
+        c.sload1 = point_load(2, 1, 1.0);
+        c.disps = {{row.n, 2, 1, row.du}, {2 * row.n, 2, 1, -row.du}, {row.n, 2, 1, row.du}};
+        c.plane = 1;
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        write_static_case(dir, c, 3);
+        Window w(3);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        // The last step would finish the run and release its state.
+        std::vector<double> tips, forces;
+        for (int step = 0; step < 4 * row.n - 1; ++step) {
+            w.run(1, 1);
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            tips.push_back(w.totals.back()[std::size_t(equation(2, 1) - 1)]);
+            forces.push_back(statsolve::Static_run.end_force[6]);
+        }
+        const std::vector<double> P = reference(tips);
+        int off = 0;
+        for (std::size_t s = 0; s < P.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << "step " << s + 1 << " tip " << tips[s]);
+            // The iterations stop at the driver's tolerance: within 0.1 %
+            // of the yield load at the steps that cross a kink, to rounding
+            // at the others.
+            EXPECT_NEAR(forces[s], P[s], 1e-3 * Py);
+            EXPECT_NEAR(w.s1[s], P[s], 1e-3 * Py);
+            if (std::abs(w.s1[s] - P[s]) > 1e-2 * Py) ++off;
+        }
+        EXPECT_EQ(off, 0);
+        // The push yields both ways.
+        EXPECT_NEAR(*std::max_element(P.begin(), P.end()), Py, 1e-12 * Py);
+        EXPECT_NEAR(*std::min_element(P.begin(), P.end()), -Py, 1e-12 * Py);
+        w.finish();
+        statsolve::Static_run.reset();
+    }
+}
+
 // A pin-ended elastic brace (read type 13) shortened under displacement
 // control in a geometrically non-linear analysis: at first it is the axial
 // spring of its five parts in series, E A / L; its force then rises to the
