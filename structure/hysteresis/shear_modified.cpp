@@ -84,6 +84,17 @@ void exchange_break_and_corner(ShearSpringState& s, int c)
     std::swap(s.memory(FB, c), s.memory(FR, c));
 }
 
+void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double L, double dx, double x);
+
+// What a step that turned onto a line does beyond the line's end: the
+// branch it has turned onto, which now runs in the step's direction, takes
+// the same step (a line that does not end inside it keeps the force set on
+// it), so that the step ends on the loop whatever its size.
+void load_on(ShearSpringState& s, int c, const RoModel& model, double L, double dx, double x)
+{
+    bilinear_direction(s, c, model, L, dx, x);
+}
+
 void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double L, double dx, double x)
 {
     if (dx == 0.0 || !(L > 0.0)) return;
@@ -100,10 +111,13 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
         if (!reversal) return to_skeleton(s, c, b, st, W);
         {
             const double ku = single(4.0 * b.keq(std::abs(W) / L));
-            SHEAR_RULE_POWER_STEP(c, s, model, std::abs(x) / L, std::isfinite(ku) ? ku : s.tangent(c), x,
-                                  b.force(x));
+            const double fr = b.force(x);
+            SHEAR_RULE_POWER_STEP(c, s, model, std::abs(x) / L, std::isfinite(ku) ? ku : s.tangent(c), x, fr);
+            // The reversing step unloads on the loop's line from the
+            // reversal point, not on the skeleton tangent it started with.
+            s.force(c) = fr + s.tangent(c) * dx;
         }
-        return;
+        return load_on(s, c, model, L, dx, x);
     case 21:
     case 22:
     case 23:
@@ -112,7 +126,9 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
             exchange_break_and_corner(s, c);
             const int partner = m == 21 ? 22 : m == 22 ? 21 : m == 23 ? 24 : 23;
             s.state(c) = -sg * partner;
-            return;
+            // The partner runs back along the same line, which the carried
+            // force is on; a step that passes its break goes on beyond it.
+            return load_on(s, c, model, L, dx, x);
         }
         if (!passed(sg, W, s.memory(DB, c))) return;
         if (m == 22) return to_skeleton(s, c, b, sg, W);
@@ -131,7 +147,8 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
             s.memory(DB, c) = dt;
             s.memory(FB, c) = ft;
         }
-        return;
+        // The second side may end inside the same step.
+        return load_on(s, c, model, L, dx, x);
     case 3: {
         if (!reversal) {
             if (passed(sg, W, s.memory(DT, c))) to_skeleton(s, c, b, sg, W);
@@ -153,7 +170,10 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
         s.memory(DR, c) = x;
         s.memory(FR, c) = fi;
         s.state(c) = -sg * 23;
-        return;
+        // The inner unloading starts from the point on the side, on its
+        // own line, and may pass its break inside the step.
+        s.force(c) = fi + ku * dx;
+        return load_on(s, c, model, L, dx, x);
     }
     default:
         return;

@@ -34,8 +34,9 @@ namespace dyn {
 // L 0.7 S γ^-0.3 or L 0.47 R γ^-0.53. A reversal sets up a loop from an
 // equivalent stiffness and damping (SHEAR_RULE_POWER_STEP): the
 // parallelogram of slopes Ku = 4 keq and K3 through the corners (δr, Fr) and
-// (-δr, -Fr). The force moves with the end-force routine's tangent x
-// increment except where a line ends inside the step.
+// (-δr, -Fr). On a line the force moves with the end-force routine's
+// tangent x increment; a step that reverses or passes a line's end ends on
+// the line it has reached, however many it crosses.
 void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData& element, const RoModel& model,
                              const double& member_length, Vec1<const double> du, Vec1<const double> d);
 
