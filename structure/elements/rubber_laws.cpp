@@ -287,7 +287,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     // of its tangent from the step's start, so that a step ends on the curve
     // whatever its length (the stored tangent alone would leave it on the
     // start's tangent line, far off a curve this strongly bent).
-    auto on_curve = [&](int selector, int branch) {
+    auto on_curve = [&](int selector, int branch, double from, double from_force) {
         const double S = r.u_loop * std::abs(r.Fr), d = std::abs(r.xr);
         const double s = branch == 1 ? 1.0 : -1.0;
         auto curve = [&](double z) {
@@ -297,7 +297,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             const double y = 1 + s * (selector == 1 ? z / d : (z - r.x_off) / d);
             return skeleton + s * S * (r.b * y * std::exp(-r.c * y) - 2 * std::exp(-r.a * y));
         };
-        return F0 + curve(x) - curve(x0);
+        return from_force + curve(x) - curve(from);
     };
     // A reversal from the bilinear start's yielding branch: the whole step
     // unloads on k1 from its start, and yields again (state `next`) where it
@@ -317,18 +317,23 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     case 1:
         if (du >= 0.0) {
             if (gam(x) >= r.g2) {
-                reference(x, Ft);
-                if (std::abs(Ft) > r.Fm) {
-                    r.xm = std::abs(x);
-                    r.Fm = std::abs(Ft);
+                // The loop starts where the strain passes γ2, within the step.
+                const double xs = std::clamp(r.g2 * Hr, std::min(x0, x), std::max(x0, x));
+                const double Fs = F0 + k * (xs - x0);
+                reference(xs, Fs);
+                if (std::abs(Fs) > r.Fm) {
+                    r.xm = std::abs(xs);
+                    r.Fm = std::abs(Fs);
                     all_into_record(r.xm, r.Fm);
                 }
+                r.tangent = tangent(1, 1);
+                r.force = on_curve(1, 1, xs, Fs);
                 state = 3;
             }
         } else if (gam(x0) > r.g1) {
             reversal_point();
             r.tangent = tangent(1, 2);
-            r.force = on_curve(1, 2);
+            r.force = on_curve(1, 2, x0, F0);
             state = 4;
         } else {
             r.tangent = k1;
@@ -346,18 +351,23 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     case 2:
         if (du <= 0.0) {
             if (gam(x) <= -r.g2) {
-                reference(x, Ft);
-                if (std::abs(Ft) > r.Fm) {
-                    r.xm = std::abs(x);
-                    r.Fm = std::abs(Ft);
+                // The loop starts where the strain passes γ2, within the step.
+                const double xs = std::clamp(-r.g2 * Hr, std::min(x0, x), std::max(x0, x));
+                const double Fs = F0 + k * (xs - x0);
+                reference(xs, Fs);
+                if (std::abs(Fs) > r.Fm) {
+                    r.xm = std::abs(xs);
+                    r.Fm = std::abs(Fs);
                     all_into_record(r.xm, r.Fm);
                 }
+                r.tangent = tangent(1, 2);
+                r.force = on_curve(1, 2, xs, Fs);
                 state = 4;
             }
         } else if (gam(x0) < -r.g1) {
             reversal_point();
             r.tangent = tangent(1, 1);
-            r.force = on_curve(1, 1);
+            r.force = on_curve(1, 1, x0, F0);
             state = 3;
         } else if (std::abs(gam(x0)) > r.g1) {
             r.tangent = k1;
@@ -375,19 +385,19 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     case 4: {
         const bool upper_curve = state == 3;
         r.tangent = tangent(1, upper_curve ? 1 : 2);
-        r.force = on_curve(1, upper_curve ? 1 : 2);
+        r.force = on_curve(1, upper_curve ? 1 : 2, x0, F0);
         if (upper_curve ? du < 0.0 : du > 0.0) {
             if (upper_curve ? gam(x0) > r.g1 : gam(x0) < -r.g1) {
                 reversal_point();
                 r.tangent = tangent(1, upper_curve ? 2 : 1);
-                r.force = on_curve(1, upper_curve ? 2 : 1);
+                r.force = on_curve(1, upper_curve ? 2 : 1, x0, F0);
                 state = upper_curve ? 4 : 3;
             } else {
                 r.xa = x0;
                 r.Fa = F0;
                 r.x_off = x0 + r.xr;
                 r.tangent = tangent(2, upper_curve ? 2 : 1);
-                r.force = on_curve(2, upper_curve ? 2 : 1);
+                r.force = on_curve(2, upper_curve ? 2 : 1, x0, F0);
                 state = upper_curve ? 5 : 6;
             }
         }
@@ -397,7 +407,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     case 6: {
         const bool down = state == 5;
         r.tangent = tangent(2, down ? 2 : 1);
-        r.force = on_curve(2, down ? 2 : 1);
+        r.force = on_curve(2, down ? 2 : 1, x0, F0);
         if (down ? (du <= 0.0 && r.force <= r.Fr) : (du >= 0.0 && r.force >= r.Fr)) {
             r.force = r.Fr;
             std::swap(r.xr, r.xr_prev);
@@ -411,7 +421,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             r.upper = F0;
             r.x_off = x0 - r.xr;
             r.tangent = tangent(2, down ? 1 : 2);
-            r.force = on_curve(2, down ? 1 : 2);
+            r.force = on_curve(2, down ? 1 : 2, x0, F0);
             state = down ? 8 : 7;
         }
         return;
@@ -420,7 +430,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     case 8: {
         const bool down = state == 7;
         r.tangent = tangent(2, down ? 2 : 1);
-        r.force = on_curve(2, down ? 2 : 1);
+        r.force = on_curve(2, down ? 2 : 1, x0, F0);
         if (down ? (du <= 0.0 && r.force <= r.Fa) : (du >= 0.0 && r.force >= r.Fa)) {
             r.force = r.Fa;
             parameters_at(std::abs(r.xr), std::abs(r.Fr));
@@ -448,7 +458,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
                 r.x_off = r.xr + x0;
                 r.xa = x0;
                 r.Fa = F0;
-                r.force = on_curve(2, down ? 1 : 2);
+                r.force = on_curve(2, down ? 1 : 2, x0, F0);
                 state = down ? 6 : 5;
             }
         }

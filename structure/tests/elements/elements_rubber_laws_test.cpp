@@ -217,11 +217,11 @@ double shape_root(double u, double heq)
 TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
 {
     // The device of the loop test above (u 0.4, heq 0.2, n 1; γ1 0.1, γ2
-    // 0.2, γ0 2 so b stays 0). The spring yields at once to 2.4 cm and
-    // leaves the bilinear start at 2.5 cm (γ 0.25 > γ2), force Qy + k2 (2.5 -
-    // Qy / k1) = 30.5: that point is the loop's reference and amplitude. It
-    // is then pushed to 6, back to -6 and up to 6 again, each leg in n equal
-    // steps. With n = 1 the branch curves, integrated in closed form from
+    // 0.2, γ0 2 so b stays 0). The spring yields at once to 1.5 cm, then is
+    // pushed to 6, back to -6 and up to 6 again, each leg in n equal steps.
+    // It leaves the bilinear start where the strain passes γ2 (2 cm), force
+    // Qy + k2 (2 - Qy / k1) = 28, within whichever step: that point is the
+    // loop's reference and amplitude. The branch curves, integrated in closed form from
     // their tangent (K = (1 - u) Fm / xm + (S / d) 2a e^(-a y), S = u |Fr|,
     // d = |xr|), give: from (xr, Fr) upward F = Fr + (1 - u) Fm (x - xr) /
     // xm + 2S (e^(-a (1 + xr/d)) - e^(-a (1 + x/d))); downward from a
@@ -237,20 +237,17 @@ TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
     const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0, u = 0.4;
     const double a = shape_root(u, 0.2);
     struct Leg { double from, to; };
-    const Leg legs[] = {{2.5, 6.0}, {6.0, -6.0}, {-6.0, 6.0}};
+    const Leg legs[] = {{1.5, 6.0}, {6.0, -6.0}, {-6.0, 6.0}};
     for (const int n : {1, 3, 40}) {
         SCOPED_TRACE(testing::Message() << n << " steps a leg");
         dyn::KikuchiLoop r;
         int32_t state = -1;
         double x = 0.0;
-        dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, 2.4, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
-        x = 2.4;
+        dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, 1.5, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+        x = 1.5;
         ASSERT_EQ(state, 1);
-        EXPECT_NEAR(r.force, Qy + k2 * (2.4 - Qy / k1), 1e-12);
-        dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, 0.1, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
-        x = 2.5;
-        ASSERT_EQ(state, 3);
-        double xr = 2.5, Fr = Qy + k2 * (2.5 - Qy / k1), xm = 2.5, Fm = Fr;
+        EXPECT_NEAR(r.force, Qy + k2 * (1.5 - Qy / k1), 1e-12);
+        double xr = 2.0, Fr = Qy + k2 * (2.0 - Qy / k1), xm = 2.0, Fm = Fr;
         for (int leg = 0; leg < 3; ++leg) {
             const double up = legs[leg].to > legs[leg].from ? 1.0 : -1.0;
             const double S = u * std::abs(Fr), d = std::abs(xr);
@@ -262,8 +259,10 @@ TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
                 const double end = legs[leg].from + (legs[leg].to - legs[leg].from) * k / n;
                 dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, end - x, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
                 x = end;
-                EXPECT_EQ(state, up > 0 ? 3 : 4) << "leg " << leg << " step " << k;
-                EXPECT_NEAR(r.force, exact(x), 1e-9 * Fm) << "leg " << leg << " step " << k << " x " << x;
+                const bool start = leg == 0 && x < 2.0;   // still on the bilinear start
+                EXPECT_EQ(state, start ? 1 : up > 0 ? 3 : 4) << "leg " << leg << " step " << k;
+                const double expected = start ? Qy + k2 * (x - Qy / k1) : exact(x);
+                EXPECT_NEAR(r.force, expected, 1e-9 * Fm) << "leg " << leg << " step " << k << " x " << x;
             }
             // The leg's end is the next reversal point; the first is a new
             // amplitude.
