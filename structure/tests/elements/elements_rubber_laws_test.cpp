@@ -33,6 +33,17 @@ IsolationRecord device(int category, std::initializer_list<std::pair<double, dou
     return t;
 }
 
+// The high-damping device of the Kikuchi tests: row 1 c 1, γ0 2, γ1 0.1,
+// γ2 0.2; Geq, heq 0.2, u 0.4, n 1 as constant groups 2 to 5.
+IsolationRecord loop_device()
+{
+    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
+    t.entry_value(3, 1, 1) = 2.0;
+    t.entry_value(4, 1, 1) = 0.1;
+    t.entry_value(5, 1, 1) = 0.2;
+    return t;
+}
+
 TEST(RubberLaws, StrainFunctionAndTableInterval)
 {
     double v = 0;
@@ -156,10 +167,7 @@ TEST(RubberLaws, KikuchiSpringSettlesOnAStableDissipatingLoop)
 {
     // High-damping device: row 1 c 1, γ0 2, γ1 0.1, γ2 0.2; Geq, heq 0.2, u
     // 0.4, n 1 as constant groups 2 to 5. Hr 10: γ2 at 2 cm.
-    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
-    t.entry_value(3, 1, 1) = 2.0;
-    t.entry_value(4, 1, 1) = 0.1;
-    t.entry_value(5, 1, 1) = 0.2;
+    const IsolationRecord t = loop_device();
     const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0;
     dyn::KikuchiLoop r;
     int32_t state = -1;
@@ -230,10 +238,7 @@ TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
     // 6, Fm the force there), the one at -6 an inner reference within it
     // (xm, Fm kept). a is the shape root (bisection here; the law's Newton
     // lands on it to rounding: 1e-9 of the amplitude force).
-    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
-    t.entry_value(3, 1, 1) = 2.0;
-    t.entry_value(4, 1, 1) = 0.1;
-    t.entry_value(5, 1, 1) = 0.2;
+    const IsolationRecord t = loop_device();
     const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0, u = 0.4;
     const double a = shape_root(u, 0.2);
     struct Leg { double from, to; };
@@ -285,10 +290,7 @@ TEST(RubberLaws, KikuchiBilinearStartUnloadsOnK1FromItsReversal)
     // is the reversal force, its bottom 2 Qy below (-18, met at x = 0), so
     // the spring unloads on k1 to 0 and yields down on k2 beyond: F(x) = 22
     // + k1 (x - 0.8) above x = 0, -18 + k2 x below, whatever the steps.
-    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
-    t.entry_value(3, 1, 1) = 2.0;
-    t.entry_value(4, 1, 1) = 0.1;
-    t.entry_value(5, 1, 1) = 0.2;
+    const IsolationRecord t = loop_device();
     const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0;
     auto exact = [&](double x) { return x >= 0.0 ? 22.0 + k1 * (x - 0.8) : -18.0 + k2 * x; };
     for (const int n : {1, 2, 3, 15}) {
