@@ -283,23 +283,57 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
         KIKUCHI_TANGENT(selector, branch, K, x, r.xm, r.Fm, r.a, r.b, r.c, r.u, r.n, r.Fr, r.xr, r.u_loop, r.x_off);
         return K;
     };
+    // The force the step reaches along a loop curve: the curve's own integral
+    // of its tangent from the step's start, so that a step ends on the curve
+    // whatever its length (the stored tangent alone would leave it on the
+    // start's tangent line, far off a curve this strongly bent).
+    auto on_curve = [&](int selector, int branch, double from, double from_force) {
+        const double S = r.u_loop * std::abs(r.Fr), d = std::abs(r.xr);
+        const double s = branch == 1 ? 1.0 : -1.0;
+        auto curve = [&](double z) {
+            const double xbar = z / r.xm;
+            const double power = std::copysign(std::pow(std::abs(xbar), r.n), xbar);
+            const double skeleton = r.n != 0.0 ? 0.5 * (1 - r.u) * r.Fm * (power + xbar) : (1 - r.u) * r.Fm * xbar;
+            const double y = 1 + s * (selector == 1 ? z / d : (z - r.x_off) / d);
+            return skeleton + s * S * (r.b * y * std::exp(-r.c * y) - 2 * std::exp(-r.a * y));
+        };
+        return from_force + curve(x) - curve(from);
+    };
+    // A reversal from the bilinear start's yielding branch: the whole step
+    // unloads on k1 from its start, and yields again (state `next`) where it
+    // passes the band's far edge.
+    auto unload = [&](int32_t next) {
+        r.force = F0 + k1 * du;
+        const double edge = next == 1 ? r.upper : r.lower;
+        if (next == 1 ? r.force >= edge : r.force <= edge) {
+            r.force = edge + (r.force - edge) / k1 * k2;
+            r.tangent = k2;
+            state = next;
+        }
+    };
     auto secant_slope = [&]() { return std::abs(r.xb - x0) < 0.0001 ? 10000.0 : (r.upper - F0) / (r.xb - x0); };
     r.force = Ft;
     switch (state) {
     case 1:
         if (du >= 0.0) {
             if (gam(x) >= r.g2) {
-                reference(x, Ft);
-                if (std::abs(Ft) > r.Fm) {
-                    r.xm = std::abs(x);
-                    r.Fm = std::abs(Ft);
+                // The loop starts where the strain passes γ2, within the step.
+                const double xs = std::clamp(r.g2 * Hr, std::min(x0, x), std::max(x0, x));
+                const double Fs = F0 + k * (xs - x0);
+                reference(xs, Fs);
+                if (std::abs(Fs) > r.Fm) {
+                    r.xm = std::abs(xs);
+                    r.Fm = std::abs(Fs);
                     all_into_record(r.xm, r.Fm);
                 }
+                r.tangent = tangent(1, 1);
+                r.force = on_curve(1, 1, xs, Fs);
                 state = 3;
             }
         } else if (gam(x0) > r.g1) {
             reversal_point();
             r.tangent = tangent(1, 2);
+            r.force = on_curve(1, 2, x0, F0);
             state = 4;
         } else {
             r.tangent = k1;
@@ -311,48 +345,59 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
                 bilinear_start_band(r, k1, k2, Qy, x0, F0);
             }
             state = 0;
+            unload(2);
         }
         return;
     case 2:
         if (du <= 0.0) {
             if (gam(x) <= -r.g2) {
-                reference(x, Ft);
-                if (std::abs(Ft) > r.Fm) {
-                    r.xm = std::abs(x);
-                    r.Fm = std::abs(Ft);
+                // The loop starts where the strain passes γ2, within the step.
+                const double xs = std::clamp(-r.g2 * Hr, std::min(x0, x), std::max(x0, x));
+                const double Fs = F0 + k * (xs - x0);
+                reference(xs, Fs);
+                if (std::abs(Fs) > r.Fm) {
+                    r.xm = std::abs(xs);
+                    r.Fm = std::abs(Fs);
                     all_into_record(r.xm, r.Fm);
                 }
+                r.tangent = tangent(1, 2);
+                r.force = on_curve(1, 2, xs, Fs);
                 state = 4;
             }
         } else if (gam(x0) < -r.g1) {
             reversal_point();
             r.tangent = tangent(1, 1);
+            r.force = on_curve(1, 1, x0, F0);
             state = 3;
         } else if (std::abs(gam(x0)) > r.g1) {
             r.tangent = k1;
             set_band(r, F0, loop_line(r, k1, x0, F0));
+            r.force = F0 + k1 * du;
             state = 6;
         } else {
             r.tangent = k1;
             bilinear_start_band(r, k1, k2, Qy, x0, F0);
             state = 0;
+            unload(1);
         }
         return;
     case 3:
     case 4: {
         const bool upper_curve = state == 3;
         r.tangent = tangent(1, upper_curve ? 1 : 2);
+        r.force = on_curve(1, upper_curve ? 1 : 2, x0, F0);
         if (upper_curve ? du < 0.0 : du > 0.0) {
             if (upper_curve ? gam(x0) > r.g1 : gam(x0) < -r.g1) {
                 reversal_point();
                 r.tangent = tangent(1, upper_curve ? 2 : 1);
-                r.force = F0;
+                r.force = on_curve(1, upper_curve ? 2 : 1, x0, F0);
                 state = upper_curve ? 4 : 3;
             } else {
                 r.xa = x0;
                 r.Fa = F0;
                 r.x_off = x0 + r.xr;
                 r.tangent = tangent(2, upper_curve ? 2 : 1);
+                r.force = on_curve(2, upper_curve ? 2 : 1, x0, F0);
                 state = upper_curve ? 5 : 6;
             }
         }
@@ -362,7 +407,8 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     case 6: {
         const bool down = state == 5;
         r.tangent = tangent(2, down ? 2 : 1);
-        if (down ? (du <= 0.0 && Ft <= r.Fr) : (du >= 0.0 && Ft >= r.Fr)) {
+        r.force = on_curve(2, down ? 2 : 1, x0, F0);
+        if (down ? (du <= 0.0 && r.force <= r.Fr) : (du >= 0.0 && r.force >= r.Fr)) {
             r.force = r.Fr;
             std::swap(r.xr, r.xr_prev);
             std::swap(r.Fr, r.Fr_prev);
@@ -375,6 +421,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             r.upper = F0;
             r.x_off = x0 - r.xr;
             r.tangent = tangent(2, down ? 1 : 2);
+            r.force = on_curve(2, down ? 1 : 2, x0, F0);
             state = down ? 8 : 7;
         }
         return;
@@ -383,7 +430,8 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     case 8: {
         const bool down = state == 7;
         r.tangent = tangent(2, down ? 2 : 1);
-        if (down ? (du <= 0.0 && Ft <= r.Fa) : (du >= 0.0 && Ft >= r.Fa)) {
+        r.force = on_curve(2, down ? 2 : 1, x0, F0);
+        if (down ? (du <= 0.0 && r.force <= r.Fa) : (du >= 0.0 && r.force >= r.Fa)) {
             r.force = r.Fa;
             parameters_at(std::abs(r.xr), std::abs(r.Fr));
             r.x_off = 0.0;
@@ -410,6 +458,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
                 r.x_off = r.xr + x0;
                 r.xa = x0;
                 r.Fa = F0;
+                r.force = on_curve(2, down ? 1 : 2, x0, F0);
                 state = down ? 6 : 5;
             }
         }

@@ -104,7 +104,11 @@ void KIKUCHI_TANGENT(const int& selector, const int& branch, double& result, con
 // KIKUCHI_SPRING_STEP  One step of one spring under the Kikuchi model: the
 // bilinear start (states 0-2, k1, k2, Qy) until the strain passes γ2 while
 // yielding or γ1 at a reversal, then the main loop (3 upper, 4 lower), its
-// inner loops (5-8) and the secants between them (9, 10).
+// inner loops (5-8) and the secants between them (9, 10). On a loop curve
+// the step's force is the curve's integral from the step's start (a
+// reversing step on the curve it turns onto; the loop from γ2 itself when
+// a yielding step passes it), and a reversal from the bilinear start
+// unloads the whole step on k1: a step ends on the law whatever its length.
 // state    in/out  -1 starts the spring.
 // du       in      deformation increment of the step.
 // x_start  in      deformation at the step start.

@@ -33,6 +33,17 @@ IsolationRecord device(int category, std::initializer_list<std::pair<double, dou
     return t;
 }
 
+// The high-damping device of the Kikuchi tests: row 1 c 1, γ0 2, γ1 0.1,
+// γ2 0.2; Geq, heq 0.2, u 0.4, n 1 as constant groups 2 to 5.
+IsolationRecord loop_device()
+{
+    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
+    t.entry_value(3, 1, 1) = 2.0;
+    t.entry_value(4, 1, 1) = 0.1;
+    t.entry_value(5, 1, 1) = 0.2;
+    return t;
+}
+
 TEST(RubberLaws, StrainFunctionAndTableInterval)
 {
     double v = 0;
@@ -156,10 +167,7 @@ TEST(RubberLaws, KikuchiSpringSettlesOnAStableDissipatingLoop)
 {
     // High-damping device: row 1 c 1, γ0 2, γ1 0.1, γ2 0.2; Geq, heq 0.2, u
     // 0.4, n 1 as constant groups 2 to 5. Hr 10: γ2 at 2 cm.
-    IsolationRecord t = device(11, {{1.0, 0.0}, {1.0, 0.0}, {0.2, 0.0}, {0.4, 0.0}, {1.0, 0.0}});
-    t.entry_value(3, 1, 1) = 2.0;
-    t.entry_value(4, 1, 1) = 0.1;
-    t.entry_value(5, 1, 1) = 0.2;
+    const IsolationRecord t = loop_device();
     const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0;
     dyn::KikuchiLoop r;
     int32_t state = -1;
@@ -197,3 +205,108 @@ TEST(RubberLaws, KikuchiSpringSettlesOnAStableDissipatingLoop)
 }
 
 }  // namespace
+
+namespace {
+
+// The root of the shape equation 1 - e^(-2a) - βa = 0 by bisection.
+double shape_root(double u, double heq)
+{
+    const double beta = (2 * u - dyn::PI_RUBBER * heq) / (2 * u);
+    double lo = 0.5, hi = 100.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (1 - std::exp(-2 * mid) - beta * mid > 0 ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
+{
+    // The device of the loop test above (u 0.4, heq 0.2, n 1; γ1 0.1, γ2
+    // 0.2, γ0 2 so b stays 0). The spring yields at once to 1.5 cm, then is
+    // pushed to 6, back to -6 and up to 6 again, each leg in n equal steps.
+    // It leaves the bilinear start where the strain passes γ2 (2 cm), force
+    // Qy + k2 (2 - Qy / k1) = 28, within whichever step: that point is the
+    // loop's reference and amplitude. The branch curves, integrated in closed form from
+    // their tangent (K = (1 - u) Fm / xm + (S / d) 2a e^(-a y), S = u |Fr|,
+    // d = |xr|), give: from (xr, Fr) upward F = Fr + (1 - u) Fm (x - xr) /
+    // xm + 2S (e^(-a (1 + xr/d)) - e^(-a (1 + x/d))); downward from a
+    // reversal (xr, Fr) F = Fr + (1 - u) Fm (x - xr) / xm - 2S (e^(-a (1 -
+    // x/d)) - e^(-a (1 - xr/d))). The reversal at 6 is a new amplitude (xm
+    // 6, Fm the force there), the one at -6 an inner reference within it
+    // (xm, Fm kept). a is the shape root (bisection here; the law's Newton
+    // lands on it to rounding: 1e-9 of the amplitude force).
+    const IsolationRecord t = loop_device();
+    const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0, u = 0.4;
+    const double a = shape_root(u, 0.2);
+    struct Leg { double from, to; };
+    const Leg legs[] = {{1.5, 6.0}, {6.0, -6.0}, {-6.0, 6.0}};
+    for (const int n : {1, 3, 40}) {
+        SCOPED_TRACE(testing::Message() << n << " steps a leg");
+        dyn::KikuchiLoop r;
+        int32_t state = -1;
+        double x = 0.0;
+        dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, 1.5, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+        x = 1.5;
+        ASSERT_EQ(state, 1);
+        EXPECT_NEAR(r.force, Qy + k2 * (1.5 - Qy / k1), 1e-12);
+        double xr = 2.0, Fr = Qy + k2 * (2.0 - Qy / k1), xm = 2.0, Fm = Fr;
+        for (int leg = 0; leg < 3; ++leg) {
+            const double up = legs[leg].to > legs[leg].from ? 1.0 : -1.0;
+            const double S = u * std::abs(Fr), d = std::abs(xr);
+            auto exact = [&](double z) {
+                return Fr + (1 - u) * Fm * (z - xr) / xm +
+                       up * 2 * S * (std::exp(-a * (1 + up * xr / d)) - std::exp(-a * (1 + up * z / d)));
+            };
+            for (int k = 1; k <= n; ++k) {
+                const double end = legs[leg].from + (legs[leg].to - legs[leg].from) * k / n;
+                dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, end - x, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+                x = end;
+                const bool start = leg == 0 && x < 2.0;   // still on the bilinear start
+                EXPECT_EQ(state, start ? 1 : up > 0 ? 3 : 4) << "leg " << leg << " step " << k;
+                const double expected = start ? Qy + k2 * (x - Qy / k1) : exact(x);
+                EXPECT_NEAR(r.force, expected, 1e-9 * Fm) << "leg " << leg << " step " << k << " x " << x;
+            }
+            // The leg's end is the next reversal point; the first is a new
+            // amplitude.
+            const double Fend = exact(x);
+            if (leg == 0) {
+                xm = std::abs(x);
+                Fm = std::abs(Fend);
+            }
+            xr = x;
+            Fr = Fend;
+        }
+    }
+}
+
+TEST(RubberLaws, KikuchiBilinearStartUnloadsOnK1FromItsReversal)
+{
+    // The device above; the spring yields to 0.8 cm (γ 0.08, within γ1):
+    // F = Qy + k2 (0.8 - Qy / k1) = 22 on the upper second branch. Back to
+    // -0.7 cm in n equal steps, the bilinear start by hand: the band's top
+    // is the reversal force, its bottom 2 Qy below (-18, met at x = 0), so
+    // the spring unloads on k1 to 0 and yields down on k2 beyond: F(x) = 22
+    // + k1 (x - 0.8) above x = 0, -18 + k2 x below, whatever the steps.
+    const IsolationRecord t = loop_device();
+    const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0;
+    auto exact = [&](double x) { return x >= 0.0 ? 22.0 + k1 * (x - 0.8) : -18.0 + k2 * x; };
+    for (const int n : {1, 2, 3, 15}) {
+        SCOPED_TRACE(testing::Message() << n << " steps");
+        dyn::KikuchiLoop r;
+        int32_t state = -1;
+        dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, 0.8, 0.0, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+        ASSERT_EQ(state, 1);
+        ASSERT_NEAR(r.force, 22.0, 1e-12);
+        double x = 0.8;
+        for (int k = 1; k <= n; ++k) {
+            const double end = 0.8 - 1.5 * k / n;
+            dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, end - x, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
+            x = end;
+            EXPECT_NEAR(r.force, exact(x), 1e-9 * Qy) << "step " << k << " x " << x;
+        }
+        EXPECT_EQ(state, 2);   // yielding downward at the end
+    }
+}
