@@ -1,6 +1,8 @@
 // structure/arbitrary/arbitrary_analogy.cpp
 #include "structure/arbitrary/arbitrary_analogy.h"
 
+#include <array>
+
 #include "structure/members/hinge_members.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/model/fibre_sections.h"
@@ -16,6 +18,48 @@ void hinge_spring(Mat1<double> K, const int f, Vec1<const double> mat, const dou
     const double stiff[3] = {material(mat, f, 1), material(mat, f + 1, 1), material(mat, f + 2, 1)};
     const double least[3] = {material(mat, f, 2), material(mat, f + 1, 2), material(mat, f + 2, 2)};
     HINGE_SPRING_MATRIX(K, stiff, least, g, state);
+}
+
+using Forces = std::array<double, 3>;
+
+// The hinge spring of a state and gradient over (N, My, Mz) times the
+// three deformations x.
+Forces spring_times(Vec1<const double> mat, const int f, const double (&g)[3], const int32_t state, const Forces& x)
+{
+    std::array<double, 144> K{};
+    const Mat1<double> Km(K.data(), 12, 12);
+    hinge_spring(Km, f, mat, g, state);
+    const int at[3] = {1, 5, 6};
+    Forces y{};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) y[std::size_t(a)] += Km(at[a], at[b]) * x[std::size_t(b)];
+    return y;
+}
+
+Forces hinge_forces(Vec1<double> st, const int s)
+{
+    return {state_word(st, s, 4), state_word(st, s + 1, 4), state_word(st, s + 2, 4)};
+}
+
+void set_hinge_forces(Vec1<double> st, const int s, const Forces& F)
+{
+    for (int c = 0; c < 3; ++c) state_word(st, s + c, 4) = F[std::size_t(c)];
+}
+
+// The yield check of the hinge at the forces and increments its records
+// hold, and its new gradient into the slot; the state the check reports.
+int32_t judge(Vec1<double> mat, const int f, Vec1<double> slot, Vec1<double> st, const int s)
+{
+    int32_t display = 0;
+    const int32_t code = word_int(mat(std::size_t(f - 1) * FIBRE_RECORD_WORDS + 1));
+    if (!hinge_check_12_13(code, mat, f, st, s, display, slot)) {
+        // Function 11 reports the state only in its plastic branch: the
+        // step of first yield shows as elastic.
+        int32_t branch = 0;
+        YIELD_CHECK_YF11(mat, f, st, s, display, slot(2), slot(3), slot(4), branch);
+        YIELD_GRADIENT_YF11(mat, f, st, s, slot(2), slot(3), slot(4), branch);
+    }
+    return display;
 }
 
 }  // namespace
@@ -48,16 +92,66 @@ void ANALOGY_HINGE_STATE(const int32_t& IANAL, const MemberData& member, const i
     const int s = word_int(slot(1));
     take_hinge_increments(slot, st, s, member, d);
     int32_t display = 0;
-    if (IANAL >= 9 && member.member_code(5) != -1) {
-        const int32_t code = word_int(mat(std::size_t(f - 1) * FIBRE_RECORD_WORDS + 1));
-        if (!hinge_check_12_13(code, mat, f, st, s, display, slot)) {
-            // Function 11 reports the state only in its plastic branch: the
-            // step of first yield shows as elastic.
-            int32_t branch = 0;
-            YIELD_CHECK_YF11(mat, f, st, s, display, slot(2), slot(3), slot(4), branch);
-            YIELD_GRADIENT_YF11(mat, f, st, s, slot(2), slot(3), slot(4), branch);
+    if (IANAL >= 9 && member.member_code(5) != -1) display = judge(mat, f, slot, st, s);
+    if (position >= 1 && position <= 5) section_state(std::size_t(position)) = display != 0 ? 2 : 0;
+}
+
+void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> mat, Vec1<double> slot,
+                          Vec1<double> st, Vec1<const double> d, const int& position, Vec1<int32_t> section_state,
+                          Vec1<double> moved)
+{
+    const int s = word_int(slot(1));
+    const Forces delta = {d(7) - d(1), d(11) - d(5), d(12) - d(6)};
+    const Forces F0 = hinge_forces(st, s);
+    const double g0[3] = {slot(2), slot(3), slot(4)};
+    const Forces tangent = spring_times(mat, f, g0, plastic_state(st, s), delta);
+    take_hinge_increments(slot, st, s, member, d);
+    // The checks judge the part of the step they are given by its share of
+    // the step's deformations.
+    const Forces step = {state_word(st, s, 1), state_word(st, s + 1, 1), state_word(st, s + 2, 1)};
+    auto share_of_step = [&](const double a) {
+        for (int c = 0; c < 3; ++c) state_word(st, s + c, 1) = a * step[std::size_t(c)];
+    };
+    auto along = [](const Forces& F, const Forces& dF, const double a) {
+        return Forces{F[0] + a * dF[0], F[1] + a * dF[1], F[2] + a * dF[2]};
+    };
+    int32_t display = 0;
+    bool elastic = plastic_state(st, s) == PLASTIC_ELASTIC;
+    if (!elastic) {
+        // A plastic hinge moves along its plastic tangent unless the check
+        // finds it unloading; then the whole step is elastic from its start.
+        set_hinge_forces(st, s, along(F0, tangent, 1.0));
+        display = judge(mat, f, slot, st, s);
+        if (plastic_state(st, s) == PLASTIC_ELASTIC) {
+            elastic = true;
+            slot(2) = slot(3) = slot(4) = 0.0;
         }
     }
+    if (elastic) {
+        const double none[3] = {0.0, 0.0, 0.0};
+        const Forces dF = spring_times(mat, f, none, PLASTIC_ELASTIC, delta);
+        const Forces F1 = along(F0, dF, 1.0);
+        const double a = HINGE_YIELD_EXCESS(mat, f, F1[0], F1[1], F1[2]) < 0.0 ? 1.0
+                                                                               : HINGE_SURFACE_SHARE(mat, f, F0, F1);
+        // Up to where the forces meet the surface the hinge is elastic; the
+        // check finds it yielding there and the rest runs on its plastic
+        // tangent from that point.
+        const Forces Fa = along(F0, dF, a);
+        set_hinge_forces(st, s, Fa);
+        share_of_step(a);
+        display = judge(mat, f, slot, st, s);
+        if (a < 1.0) {
+            const double g[3] = {slot(2), slot(3), slot(4)};
+            const Forces rest = spring_times(mat, f, g, plastic_state(st, s), delta);
+            set_hinge_forces(st, s, along(Fa, rest, 1.0 - a));
+            share_of_step(1.0 - a);
+            display = judge(mat, f, slot, st, s);
+        }
+        share_of_step(1.0);
+    }
+    const Forces F = hinge_forces(st, s);
+    const std::size_t at[3] = {1, 5, 6};
+    for (std::size_t c = 0; c < 3; ++c) moved(at[c]) += F[c] - F0[c] - tangent[c];
     if (position >= 1 && position <= 5) section_state(std::size_t(position)) = display != 0 ? 2 : 0;
 }
 

@@ -40,5 +40,19 @@ void ANALOGY_MATRIX(Mat1<double> K, const int& f, Vec1<const double> mat, Vec1<c
 void ANALOGY_HINGE_STATE(const int32_t& IANAL, const MemberData& member, const int& f, Vec1<double> mat,
                          Vec1<double> slot, Vec1<double> st, Vec1<const double> d, const int& position,
                          Vec1<int32_t> section_state);
+// ANALOGY_HINGE_ON_LAW  The hinge through the element's 12 end increments
+// d from the state its records hold, on its law (analyses 9 and 10, a
+// member that may yield): a plastic hinge moves on its plastic tangent
+// unless its check finds it unloading, and then, as an elastic one, on its
+// elastic spring up to where its forces meet its surface (HINGE_SURFACE_
+// SHARE), where the check finds it yielding, and on the plastic tangent of
+// that point for the rest of the step. Its forces (word 4), state,
+// gradient, the step's deformations and the accumulators advance; the
+// section_state word as ANALOGY_HINGE_STATE's. moved (6 words by member
+// direction, added to): what the forces moved beyond the hinge spring of
+// the state held times the increments, in directions 1, 5 and 6.
+void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> mat, Vec1<double> slot,
+                          Vec1<double> st, Vec1<const double> d, const int& position, Vec1<int32_t> section_state,
+                          Vec1<double> moved);
 
 }  // namespace dyn

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -211,11 +212,14 @@ void relative_force_defect(const std::array<double, 6>& r, std::array<double, 12
 // elements (wood, RC, isolator) what their springs' rules moved; springs
 // that stay elastic or have no rule add nothing. The analogy hinge's
 // forces are the force assembly's by its own rule (its state routine moves
-// only its state and gradient), as the plastic-hinge members' are.
+// only its state and gradient), as the plastic-hinge members' are; on
+// its law (on_law), the hinge moves its forces itself and adds what they
+// move beyond its spring's tangent.
 bool advance_sectioned(const int32_t IANAL, const MemberData& member, const ElementData& element,
                        const SCompModel& model, Vec1<double> states, const ArbitrarySections* sections,
                        const Chain& c, const int k, Vec1<const double> d, Vec1<int32_t> state_words,
-                       int32_t& changed, const double* axial_before, std::array<double, 12>& defect)
+                       int32_t& changed, const double* axial_before, std::array<double, 12>& defect,
+                       const bool on_law = false)
 {
     const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
     bool found = false;
@@ -244,7 +248,11 @@ bool advance_sectioned(const int32_t IANAL, const MemberData& member, const Elem
         return true;
     }
     case INTERNAL_ANALOGY_HINGE:
-        if (r.range(2) >= 3)
+        if (r.range(2) < 3) break;
+        if (on_law)
+            ANALOGY_HINGE_ON_LAW(member, r.range(1), t.fibres, r.block.sub(1, SECTION_SUMS_WORDS), t.states, d,
+                                 position, state_words, moved_v);
+        else
             ANALOGY_HINGE_STATE(IANAL, member, r.range(1), t.fibres, r.block.sub(1, SECTION_SUMS_WORDS), t.states,
                                 d, position, state_words);
         break;
@@ -322,17 +330,21 @@ std::array<double, 12> element_increments(std::span<const int32_t> m, const std:
     return d;
 }
 
-// The elements' states a chain of fibre and multi-spring elements keeps,
-// held so that the elements can run the step again from them: the
-// member's internal records, its state words, and each sectioned element's
-// section block and its fibres' (springs') state and history records.
+// The elements' states a chain keeps, held so that its elements can run
+// the step again from them: the member's internal records, its state
+// words, each sectioned element's section block and its fibres' (springs',
+// hinge components') state and history records, and the isolator
+// elements' records.
 struct HeldElements {
     std::vector<double> states, records;
     std::vector<int32_t> words;
+    std::vector<IsolatorSubelement> isolators;
 };
 
 // Calls f(first word, count, array) for each record of the chain's
-// sectioned elements that their state routines move.
+// sectioned elements that their state routines move. The wood and RC
+// springs keep their histories in the long records their state records
+// name; an isolator element's records are its own (isolator_of).
 template <class F>
 void for_element_records(const ArbitrarySections& t, const MemberData& member, const ElementData& element,
                          Vec1<double> states, const Chain& c, F f)
@@ -344,9 +356,61 @@ void for_element_records(const ArbitrarySections& t, const MemberData& member, c
         if (!found) continue;
         const InternalSection& r = sec.records;
         f(static_cast<std::size_t>(r.block.data() - t.records.data()) + 1, r.block.size(), t.records);
-        for_fibre_records(t.fibres, t.states, t.histories, r.range(1), r.range(2),
-                          slot_state_index(r.block.sub(1, SECTION_SUMS_WORDS)), f);
+        const int S = slot_state_index(r.block.sub(1, SECTION_SUMS_WORDS)), n = r.range(2);
+        if (kind == INTERNAL_FIBRE || kind == INTERNAL_MULTI_SPRING) {
+            for_fibre_records(t.fibres, t.states, t.histories, r.range(1), n, S, f);
+            continue;
+        }
+        if (isolator_spring(kind) || S < 1 || n < 1 ||
+            static_cast<std::size_t>(S - 1 + n) * SPRING_STATE_RECORD_WORDS > t.states.size())
+            continue;
+        f(static_cast<std::size_t>(S - 1) * SPRING_STATE_RECORD_WORDS + 1,
+          static_cast<std::size_t>(n) * SPRING_STATE_RECORD_WORDS, t.states);
+        if (kind != INTERNAL_WOOD_SPRING && kind != INTERNAL_RC_SPRING) continue;
+        for (int i = 0; i < n; ++i) {
+            const int32_t h = word_int(t.states(static_cast<std::size_t>(S - 1 + i) * SPRING_STATE_RECORD_WORDS + 1));
+            if (h >= 1 && static_cast<std::size_t>(h) * FIBRE_HISTORY_LONG_WORDS <= t.histories.LONG.size())
+                f(static_cast<std::size_t>(h - 1) * FIBRE_HISTORY_LONG_WORDS + 1, FIBRE_HISTORY_LONG_WORDS,
+                  t.histories.LONG);
+        }
     }
+}
+
+// Calls f(record) for the records of the chain's isolator elements.
+template <class F>
+void for_isolator_records(const ArbitrarySections& t, const MemberData& member, const Chain& c, F f)
+{
+    for (int k = 1; k <= c.n; ++k)
+        if (isolator_spring(c.kinds[static_cast<std::size_t>(k - 1)]))
+            if (IsolatorSubelement* rec = isolator_of(&t, member, k)) f(*rec);
+}
+
+// True for a chain with an element of a spring, isolator or hinge law,
+// which the state update balances on the laws of all its elements.
+bool spring_law_chain(const Chain& c)
+{
+    return std::any_of(c.kinds.begin(), c.kinds.end(), [](int32_t k) {
+        return k == INTERNAL_ANALOGY_HINGE || k == INTERNAL_WOOD_SPRING || k == INTERNAL_RC_SPRING ||
+               isolator_spring(k);
+    });
+}
+
+// An element's own current matrix, as the tangent chain forms it but
+// without its second-order terms.
+Mat12 element_tangent(const MemberData& member, const ElementData& element, const Chain& c, Vec1<double> states,
+                      const ArbitrarySections& t, const int k)
+{
+    Mat12 K{};
+    const Mat1<double> Km(K.data(), 12, 12);
+    const int32_t kind = c.kinds[static_cast<std::size_t>(k - 1)];
+    bool found = false;
+    const SectionedElement sec = sectioned_of(&t, member, element, states, kind, k, found);
+    const int32_t rebuild = 1;
+    TANGENT_SUBELEMENTS_T51_70(k, kind, Km, member, c.lengths, element, rebuild, found ? &sec : nullptr);
+    if (isolator_spring(kind) && found)
+        if (const IsolatorSubelement* r = isolator_of(&t, member, k))
+            offset_isolator(Km, member, kind, *r, word(states, k, IE_AXIAL_FORCE));
+    return K;
 }
 
 // True for a chain of elastic, fibre, multi-spring and empty elements only:
@@ -370,19 +434,21 @@ SectionValues element_sums(const ArbitrarySections& t, const SectionedElement& s
     return recomputed_section(*t.control, t.fibres, r.range(1), r.range(2), t.states, slot_state_index(slot), quiet);
 }
 
-// The chain of fibre and multi-spring elements brought into balance with
-// what their fibres (springs) carry, by Newton's method on the internal
-// increments X, as the chain members' state update does (chain_member.h):
-// the residual Σ (S_k d_k) + defect(X) at the internal nodes, the elements
-// run again from their held states at every iteration, the Jacobian the
-// step's matrices with the sections' sums moved to their trial state in
-// the modes the fibres take. Fe: the end forces of the balanced chain,
-// through the rigid zones; defect (when given): what they carry beyond the
-// condensed tangent times the increment.
+// The chain brought into balance with what its elements' laws carry, by
+// Newton's method on the internal increments X, as the chain members'
+// state update does (chain_member.h): the residual Σ (S_k d_k) + defect(X)
+// at the internal nodes, the elements run again from their held states at
+// every iteration, the Jacobian the step's matrices with the sections' sums
+// moved to their trial state in the modes the fibres take, and the spring,
+// isolator and hinge elements' matrices moved to the ones their trial
+// state gives. Their checks write their lines once, for the balanced
+// chain. Fe: the end forces of the balanced chain, through the rigid
+// zones; defect (when given): what they carry beyond the condensed tangent
+// times the increment.
 void balance_on_laws(const int32_t IANAL, const MemberData& member, const ElementData& element, SCompModel& model,
                      Vec1<double> states, const Chain& c, const std::vector<Mat12>& S, const std::array<double, 12>& u,
                      std::vector<quad>& X, Vec1<double> Fe, int32_t& changed, const ArbitrarySections& t,
-                     Vec1<int32_t> state_words, std::array<double, 12>* defect)
+                     Vec1<int32_t> state_words, const double* axial_before, std::array<double, 12>* defect)
 {
     const auto N = static_cast<std::size_t>(c.N);
     HeldElements held;
@@ -391,7 +457,12 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
     for_element_records(t, member, element, states, c, [&](std::size_t first, std::size_t count, Vec1<double> a) {
         held.records.insert(held.records.end(), &a(first), &a(first) + count);
     });
+    for_isolator_records(t, member, c, [&](IsolatorSubelement& r) { held.isolators.push_back(r); });
     const int32_t held_changed = changed;
+    const bool springs = spring_law_chain(c);
+    std::vector<Mat12> tangent_start;
+    if (springs)
+        for (int k = 1; k <= c.n; ++k) tangent_start.push_back(element_tangent(member, element, c, states, t, k));
     auto put_back = [&] {
         std::copy(held.states.begin(), held.states.end(), states.begin());
         std::copy(held.words.begin(), held.words.end(), state_words.begin());
@@ -401,6 +472,8 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
                       held.records.begin() + static_cast<std::ptrdiff_t>(at + count), &a(first));
             at += count;
         });
+        std::size_t i = 0;
+        for_isolator_records(t, member, c, [&](IsolatorSubelement& r) { r = held.isolators[i++]; });
         changed = held_changed;
     };
     std::vector<SectionValues> sums_start(static_cast<std::size_t>(c.n));
@@ -442,7 +515,7 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
             const std::array<double, 12> d = element_increments(m, Y, u);
             std::array<double, 12> g{};
             if (advance_sectioned(IANAL, member, element, model, states, &t, c, k, Vec1<const double>(d.data(), 12),
-                                  state_words, changed, nullptr, g))
+                                  state_words, changed, axial_before, g, true))
                 for (std::size_t j = 0; j < 12; ++j) {
                     const int32_t e = m[j];
                     if (e > 0) defect_i[static_cast<std::size_t>(e - 1)] += g[j];
@@ -484,6 +557,11 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
                 SECTION_CHANGE_MATRIX(Mat1<double>(Jk.data(), 12, 12), sums_start[static_cast<std::size_t>(k - 1)],
                                       element_sums(t, sec, kind),
                                       kind == INTERNAL_FIBRE ? j.lengths[static_cast<std::size_t>(k - 1)] : 1.0);
+            else if (springs && sectioned_kind(kind)) {
+                const Mat12 now = element_tangent(member, element, c, states, t, k);
+                const Mat12& before = tangent_start[static_cast<std::size_t>(k - 1)];
+                for (std::size_t q = 0; q < 144; ++q) Jk[q] += now[q] - before[q];
+            }
             assemble(j, k, Jk);
         }
         std::vector<quad> minus_r(N);
@@ -495,6 +573,10 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
                                   j.MU, error, Vec1<const double>(none.data(), 12), Vec1<quad>(dX));
         return error == 0;
     };
+    // The spring and hinge elements' checks log what they find: the trials
+    // write nothing, the balanced chain's run writes it once.
+    std::optional<QuietLog> quiet;
+    if (springs) quiet.emplace();
     double largest = evaluate(X);
     for (int iteration = 1;
          largest > std::max(SECTION_LAW_TOLERANCE * scale, rounding) && iteration < SECTION_LAW_ITERATIONS;
@@ -527,6 +609,10 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
         }
         X = trial;
         largest = reached;
+    }
+    if (springs) {
+        quiet.reset();
+        evaluate(X);
     }
     const Vec1<double> ef(end_forces.data(), 12), tf(tangent_forces.data(), 12);
     RIGID_ZONE_FORCE(ef, member.rigid_i, member.rigid_j);
@@ -700,9 +786,10 @@ void UPDATE_STATE_T51_70(const int32_t& IANAL, const MemberData& member, const E
     RECOVER_INTERNAL_DISP_16R(c.B, C, Vec1<const quad>(Fi), c.N, c.N, c.MU, c.MU, status,
                               Vec1<const double>(u.data(), 12), Vec1<quad>(X));
     if (status != 0) return;
-    if (IANAL > 8 && member.member_code(5) != -1 && sections_only(c) && sections && sections->control) {
+    if (IANAL > 8 && member.member_code(5) != -1 && (sections_only(c) || spring_law_chain(c)) && sections &&
+        sections->control) {
         balance_on_laws(IANAL, member, element, model, states, c, S, u, X, Fe, changed, *sections, state_words,
-                        defect);
+                        axial_before, defect);
         for (int i = 1; i <= 12; ++i) Ue(i) = u[static_cast<std::size_t>(i - 1)];
         return;
     }

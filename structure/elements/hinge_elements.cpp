@@ -266,41 +266,6 @@ struct TwinStart {
     }
 };
 
-// The share a of a piece at which a hinge whose forces run from F0 to F1
-// (linear in the piece) leaves its surface, F0 + a (F1 - F0) on it: the
-// upper end of the bracket, so that the check finds the hinge yielding.
-// Functions 12 and 13, and 11 within its break, are convex along a line,
-// so a path from inside has one exit; a path from on the surface that
-// turns inward (an unloading hinge crossing its whole elastic range) exits
-// on the far side, beyond the least value of the function along the path;
-// one that never turns inward yields at once (0).
-double surface_share(Vec1<double> mat, int m, const std::array<double, 3>& F0, const std::array<double, 3>& F1)
-{
-    auto excess = [&](double a) {
-        return HINGE_YIELD_EXCESS(mat, m, F0[0] + a * (F1[0] - F0[0]), F0[1] + a * (F1[1] - F0[1]),
-                                  F0[2] + a * (F1[2] - F0[2]));
-    };
-    double lo = 0.0, hi = 1.0;
-    if (excess(0.0) >= 0.0) {
-        // The least value along the path (golden-section search).
-        const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-        double a = 0.0, b = 1.0, c = b - r * (b - a), d = a + r * (b - a);
-        for (int it = 0; it < 80; ++it) {
-            if (excess(c) < excess(d)) b = d;
-            else a = c;
-            c = b - r * (b - a);
-            d = a + r * (b - a);
-        }
-        lo = 0.5 * (a + b);
-        if (excess(lo) >= 0.0) return 0.0;
-    }
-    for (int it = 0; it < 60; ++it) {
-        const double a = 0.5 * (lo + hi);
-        (excess(a) >= 0.0 ? hi : lo) = a;
-    }
-    return hi;
-}
-
 constexpr int TWIN_PIECES = 24;   // pieces of one step at most
 
 void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const ModelTypeTable& model_types,
@@ -347,7 +312,7 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
             if (before != PLASTIC_ELASTIC && after == PLASTIC_ELASTIC && !turned[i]) reversed = true;
             if (before == PLASTIC_ELASTIC && after != PLASTIC_ELASTIC) {
                 const std::array<double, 3> F0 = start.forces(hinges, i), F1 = hinge_forces(r.states, hinges[i].s);
-                share = std::min(share, surface_share(r.fibres, hinges[i].m, F0, F1));
+                share = std::min(share, HINGE_SURFACE_SHARE(r.fibres, hinges[i].m, F0, F1));
             }
         }
         start.put(r, words, hinges);

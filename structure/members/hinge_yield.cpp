@@ -207,6 +207,34 @@ double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const
     return f - limit;
 }
 
+double HINGE_SURFACE_SHARE(Vec1<double> mat, const int& m, const std::array<double, 3>& F0,
+                           const std::array<double, 3>& F1)
+{
+    auto excess = [&](double a) {
+        return HINGE_YIELD_EXCESS(mat, m, F0[0] + a * (F1[0] - F0[0]), F0[1] + a * (F1[1] - F0[1]),
+                                  F0[2] + a * (F1[2] - F0[2]));
+    };
+    double lo = 0.0, hi = 1.0;
+    if (excess(0.0) >= 0.0) {
+        // The least value along the path (golden-section search).
+        const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+        double a = 0.0, b = 1.0, c = b - r * (b - a), d = a + r * (b - a);
+        for (int it = 0; it < 80; ++it) {
+            if (excess(c) < excess(d)) b = d;
+            else a = c;
+            c = b - r * (b - a);
+            d = a + r * (b - a);
+        }
+        lo = 0.5 * (a + b);
+        if (excess(lo) >= 0.0) return 0.0;
+    }
+    for (int it = 0; it < 60; ++it) {
+        const double a = 0.5 * (lo + hi);
+        (excess(a) >= 0.0 ? hi : lo) = a;
+    }
+    return hi;
+}
+
 void YIELD_GRADIENT_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
                          double& gMy, double& gMz, const int32_t& branch)
 {

@@ -24,6 +24,7 @@
 // has always used them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/num/array.h"
@@ -90,6 +91,18 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
 // above) less the limit the checks yield at. At or above 0 the check of an
 // elastic hinge at these forces finds it yielding.
 double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz);
+
+// HINGE_SURFACE_SHARE  The share a of a path along which the hinge's
+// forces run linearly from F0 to F1 at which they leave its surface,
+// F0 + a (F1 - F0) on it: the upper end of the bracket, so that the check
+// finds the hinge yielding there. Functions 12 and 13, and 11 within its
+// break, are convex along a line, so a path from inside has one exit; a
+// path from on the surface that turns inward (an unloading hinge crossing
+// its whole elastic range) exits on the far side, beyond the least value
+// of the function along the path; one that never turns inward yields at
+// once (0).
+double HINGE_SURFACE_SHARE(Vec1<double> mat, const int& m, const std::array<double, 3>& F0,
+                           const std::array<double, 3>& F1);
 
 // Gradients at the current forces; all 0 for an elastic hinge. Function 11
 // takes the branch code of its check (0.95 constants in every case).

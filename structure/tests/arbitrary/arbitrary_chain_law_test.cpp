@@ -1,0 +1,119 @@
+// The elements of an arbitrary member's chain on their laws at the end of
+// every step, whatever the step's length: a zero-length analogy hinge in
+// series with an elastic segment, pulled and pushed through yield and
+// reversals in coarse steps, against the closed form of the series (an
+// elastic spring in series with an elastic-perfectly-plastic one is an
+// elastic-perfectly-plastic spring of their series stiffness).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "structure/arbitrary/arbitrary_element.h"
+#include "structure/arbitrary/arbitrary_member.h"
+#include "structure/members/hinge_yield.h"
+#include "structure/tests/arbitrary/arbitrary_fixture.h"
+#include "structure/tests/members/members_fixture.h"
+
+namespace {
+
+using arbitrary_fixture::END_I;
+using arbitrary_fixture::END_J;
+using arbitrary_fixture::SectionedMember;
+
+// The member: the i end, a zero-length hinge (axial stiffness kN, no least
+// stiffness, full-plastic force Np; its moments far from their capacities),
+// an internal node whose shear and torsion are the i end's, and an elastic
+// segment over the whole length to the j end.
+struct HingeBar {
+    static constexpr double L = 100.0, kN = 2800.0, Np = 50.0;
+    SectionedMember a{{dyn::INTERNAL_ANALOGY_HINGE, dyn::INTERNAL_ELASTIC},
+                      {0.0, 1.0},
+                      {END_I, {1, 2, 3, 4, 1, 1}, END_J},
+                      L};
+    int f = 0;
+    explicit HingeBar(int32_t code)
+    {
+        a.element = members_fixture::example_section();
+        a.element.new_element_start() = 1;
+        a.element.new_element_count() = 2;
+        a.models[0].internal_number(1) = 1;
+        f = a.section(1, 3);
+        const double k[3] = {kN, 1e6, 1e6}, P[3] = {Np, 1e9, 1e9};
+        for (int c = 0; c < 3; ++c) {
+            a.slot(f + c, 1) = k[c];
+            a.slot(f + c, 2) = 0.0;
+            a.slot(f + c, 4) = P[c];
+        }
+        a.code(f, code);
+        a.finish();
+    }
+    double segment() const { return a.element.E * a.element.A / L; }
+    // The series of the elastic hinge and the segment.
+    double series() const { return 1.0 / (1.0 / kN + 1.0 / segment()); }
+};
+
+// Pulled to +3 uy, pushed to -3 uy and pulled back to +1.5 uy (uy the
+// series' yield elongation) in steps of the given length: a step may cross
+// yield, reverse from the plastic branch, or cross the whole elastic range
+// 2 uy and yield again on the far side within itself.
+TEST(ArbitraryChainLaw, HingeInSeriesFollowsTheElasticPlasticSeriesInCoarseSteps)
+{
+    struct Case { int32_t code; double step; };   // step as a share of uy
+    const Case cases[] = {
+        {12, 0.7},   // crossings and reversals mid-step
+        {12, 2.5},   // a reversing step passes the whole elastic range
+        {13, 1.3},   // |n| + my² + mz²: the same surface in pure tension
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " step " << c.step);
+        members_fixture::Log log;
+        HingeBar b(c.code);
+        dyn::MemberMatrix K0;
+        ASSERT_EQ(b.a.init(K0), 0);
+        EXPECT_NEAR(K0(7, 7), b.series(), 1e-9 * b.series());
+        const double ke = b.series(), uy = HingeBar::Np / ke, du = c.step * uy;
+        // The targets of the three legs and the closed form: an elastic-
+        // perfectly-plastic spring of stiffness ke and yield force Np.
+        const double legs[] = {3.0 * uy, -3.0 * uy, 1.5 * uy};
+        double u = 0.0, N = 0.0, exact = 0.0;
+        int steps = 0, plastic_steps = 0;
+        for (const double target : legs) {
+            const double sign = target > u ? 1.0 : -1.0;
+            while (sign * (target - u) > 1e-12 * uy) {
+                const double d = sign * std::min(du, sign * (target - u));
+                u += d;
+                exact = std::clamp(exact + ke * d, -HingeBar::Np, HingeBar::Np);
+                std::array<double, 12> U{};
+                U[6] = d;
+                const std::array<double, 12> F = b.a.step(9, U);
+                N += F[6];
+                ++steps;
+                EXPECT_NEAR(N, exact, 1e-9 * HingeBar::Np) << "step " << steps << " u " << u / uy << " uy";
+                EXPECT_NEAR(F[0], -F[6], 1e-9 * HingeBar::Np);
+                // The hinge's own force is the member's.
+                EXPECT_NEAR(b.a.state(b.f, 4), N, 1e-9 * HingeBar::Np) << "step " << steps;
+                if (dyn::plastic_state(Vec1<double>(b.a.states), b.f) != 0) ++plastic_steps;
+                // On the plastic branch the check holds the hinge plastic;
+                // inside, elastic.
+                if (std::abs(exact) < HingeBar::Np * (1.0 - 1e-6)) {
+                    EXPECT_EQ(dyn::plastic_state(Vec1<double>(b.a.states), b.f), 0) << "step " << steps;
+                }
+            }
+        }
+        EXPECT_GT(plastic_steps, 0);
+        // A yield within a step is logged once, not at every trial of the
+        // chain's balance.
+        const std::string text = log.text();
+        std::size_t yields = 0;
+        for (std::size_t at = text.find(" 塑性発生"); at != std::string::npos; at = text.find(" 塑性発生", at + 1))
+            ++yields;
+        EXPECT_GE(yields, 2u);
+        EXPECT_LE(yields, static_cast<std::size_t>(steps));
+    }
+}
+
+}  // namespace
