@@ -136,7 +136,9 @@ void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> m
         // Up to where the forces meet the surface the hinge is elastic; the
         // check finds it yielding there and the rest runs on its plastic
         // tangent from that point.
-        const Forces Fa = along(F0, dF, a);
+        // The point is formed as the surface search formed it, so that the
+        // check finds the hinge yielding there to the last bit.
+        const Forces Fa = along(F0, {F1[0] - F0[0], F1[1] - F0[1], F1[2] - F0[2]}, a);
         set_hinge_forces(st, s, Fa);
         share_of_step(a);
         display = judge(mat, f, slot, st, s);
