@@ -3,8 +3,8 @@
 // series with an elastic segment, pulled and pushed through yield and
 // reversals in coarse steps, against the closed form of the series (an
 // elastic spring in series with an elastic-perfectly-plastic one is an
-// elastic-perfectly-plastic spring of their series stiffness); and a chain
-// of a hinge, an elastic segment and a wood spring pulled through both
+// elastic-perfectly-plastic spring of their series stiffness); and a hinge
+// in series with a wood spring or a fibre element pulled through both
 // their yields in coarse steps, against the series' own law solved for
 // its force by bisection.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/arbitrary/arbitrary_member.h"
+#include "structure/hysteresis/fibre_records.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/tests/arbitrary/arbitrary_fixture.h"
 #include "structure/tests/members/members_fixture.h"
@@ -119,63 +120,99 @@ TEST(ArbitraryChainLaw, HingeInSeriesFollowsTheElasticPlasticSeriesInCoarseSteps
     }
 }
 
-// The i end, a hinge (kN, Np), an internal node, an elastic segment, a
-// second node tied to the j end but for its elongation, and a slip-
-// bilinear wood spring (K1, E2 beyond Q1) on the member's axis to the j end.
-TEST(ArbitraryChainLaw, HingeSegmentAndWoodSpringFollowTheirSeriesLaw)
+// The i end, a hinge (kN, Np), an internal node, then either an elastic
+// segment, a second node tied to the j end but for its elongation and a
+// slip-bilinear wood spring (K1, E2 beyond Q1) on the member's axis, or a
+// fibre element of four like bilinear fibres whose axial force follows the
+// same bilinear line (E1 A / L = K1, E2 A / L = E2, fy A = Q1), to the j
+// end. Pulled in steps that take the spring (fibres) and then the hinge
+// beyond yield within a step, the member's force is the series' at every
+// step, and the hinge and the spring carry it.
+TEST(ArbitraryChainLaw, HingeInSeriesWithASpringOrFibreElementFollowsTheSeriesLaw)
 {
     const double L = 10.0, kN = 1000.0, Np = 80.0, K1 = 100.0, E2 = 10.0, Q1 = 50.0;
-    SectionedMember a({dyn::INTERNAL_ANALOGY_HINGE, dyn::INTERNAL_ELASTIC, dyn::INTERNAL_WOOD_SPRING},
-                      {0.0, 1.0, 0.0}, {END_I, {1, 2, 3, 4, 1, 1}, {1, 8, 9, 10, 11, 12}, END_J}, L);
-    a.element = members_fixture::example_section();
-    a.element.new_element_start() = 1;
-    a.element.new_element_count() = 3;
-    const int h = a.section(1, 3);
-    const double k[3] = {kN, 1e6, 1e6}, P[3] = {Np, 1e9, 1e9};
-    for (int c = 0; c < 3; ++c) {
-        a.slot(h + c, 1) = k[c];
-        a.slot(h + c, 4) = P[c];
-    }
-    a.code(h, 12);
-    const int w = a.section(3, 1);
-    a.code(w, 23);
-    a.slot(w, 1) = K1;
-    a.slot(w, 2) = E2;
-    a.slot(w, 4) = Q1;
-    a.slot(w, 11) = 1.0;   // direction 1: the member's axis
-    a.finish();
-    members_fixture::Log log;
-    dyn::MemberMatrix K0;
-    ASSERT_EQ(a.init(K0), 0);
-    const double segment = a.element.E * a.element.A / L;
-    // The series' elongation under a tension N below the hinge's Np, and
-    // the force at elongation u (bisection; beyond u(Np) the hinge flows).
-    auto elongation = [&](double N) {
-        const double wood = N <= Q1 ? N / K1 : Q1 / K1 + (N - Q1) / E2;
-        return N / segment + N / kN + wood;
-    };
-    auto force_at = [&](double u) {
-        if (u >= elongation(Np)) return Np;
-        double lo = 0.0, hi = Np;
-        for (int it = 0; it < 200; ++it) {
-            const double mid = 0.5 * (lo + hi);
-            (elongation(mid) < u ? lo : hi) = mid;
+    for (const bool fibre : {false, true}) {
+        SCOPED_TRACE(fibre ? "fibre element" : "segment and wood spring");
+        SectionedMember a = fibre ? SectionedMember({dyn::INTERNAL_ANALOGY_HINGE, dyn::INTERNAL_FIBRE}, {0.0, 1.0},
+                                                    {END_I, {1, 2, 3, 4, 1, 1}, END_J}, L)
+                                  : SectionedMember(
+                                        {dyn::INTERNAL_ANALOGY_HINGE, dyn::INTERNAL_ELASTIC, dyn::INTERNAL_WOOD_SPRING},
+                                        {0.0, 1.0, 0.0}, {END_I, {1, 2, 3, 4, 1, 1}, {1, 8, 9, 10, 11, 12}, END_J}, L);
+        a.element = members_fixture::example_section();
+        a.element.new_element_start() = 1;
+        a.element.new_element_count() = a.n;
+        const int h = a.section(1, 3);
+        const double k[3] = {kN, 1e6, 1e6}, P[3] = {Np, 1e9, 1e9};
+        for (int c = 0; c < 3; ++c) {
+            a.slot(h + c, 1) = k[c];
+            a.slot(h + c, 4) = P[c];
         }
-        return 0.5 * (lo + hi);
-    };
-    EXPECT_NEAR(K0(7, 7), 1.0 / elongation(1.0), 1e-9 / elongation(1.0));
-    double u = 0.0, N = 0.0;
-    for (int s = 1; s <= 6; ++s) {
-        std::array<double, 12> U{};
-        U[6] = 0.9;   // the wood spring yields in step 1, the hinge in step 4
-        u += U[6];
-        const std::array<double, 12> F = a.step(9, U);
-        N += F[6];
-        EXPECT_NEAR(N, force_at(u), 1e-9 * Np) << "step " << s;
-        EXPECT_NEAR(a.state(w, 4), N, 1e-9 * Np) << "step " << s;   // the spring carries the member's force
-        EXPECT_NEAR(a.state(h, 4), N, 1e-9 * Np) << "step " << s;   // and so does the hinge
+        a.code(h, 12);
+        int w = 0;
+        std::vector<double> short_histories;
+        if (fibre) {
+            // Four fibres of 0.25 at (±0.25, ±0.25); code 1 keeps a short
+            // history record, numbered as its state record.
+            w = a.section(2, 4);
+            for (int q = 0; q < 4; ++q) {
+                a.code(w + q, 1);
+                a.slot(w + q, 1) = K1 * L;
+                a.slot(w + q, 2) = E2 * L;
+                a.slot(w + q, 4) = Q1;
+                a.slot(w + q, 11) = 8.0e3;
+                a.slot(w + q, 12) = 0.25;
+                a.slot(w + q, 15) = q < 2 ? -0.25 : 0.25;
+                a.slot(w + q, 16) = q % 2 == 0 ? -0.25 : 0.25;
+            }
+            short_histories.assign(std::size_t((w + 4) * dyn::FIBRE_HISTORY_SHORT_WORDS), 0.0);
+        } else {
+            w = a.section(3, 1);
+            a.code(w, 23);
+            a.slot(w, 1) = K1;
+            a.slot(w, 2) = E2;
+            a.slot(w, 4) = Q1;
+            a.slot(w, 11) = 1.0;   // direction 1: the member's axis
+        }
+        a.finish();
+        a.tables.sections.histories.SHORT = Vec1<double>(short_histories);
+        members_fixture::Log log;
+        dyn::MemberMatrix K0;
+        ASSERT_EQ(a.init(K0), 0);
+        const double segment = fibre ? 0.0 : a.element.E * a.element.A / L;
+        // The series' elongation under a tension N below the hinge's Np,
+        // and the force at elongation u (bisection; beyond u(Np) the hinge
+        // flows).
+        auto elongation = [&](double N) {
+            const double spring = N <= Q1 ? N / K1 : Q1 / K1 + (N - Q1) / E2;
+            return (fibre ? 0.0 : N / segment) + N / kN + spring;
+        };
+        auto force_at = [&](double u) {
+            if (u >= elongation(Np)) return Np;
+            double lo = 0.0, hi = Np;
+            for (int it = 0; it < 200; ++it) {
+                const double mid = 0.5 * (lo + hi);
+                (elongation(mid) < u ? lo : hi) = mid;
+            }
+            return 0.5 * (lo + hi);
+        };
+        EXPECT_NEAR(K0(7, 7), 1.0 / elongation(1.0), 1e-9 / elongation(1.0));
+        double u = 0.0, N = 0.0;
+        for (int s = 1; s <= 6; ++s) {
+            std::array<double, 12> U{};
+            U[6] = 0.9;   // the spring yields in step 1, the hinge in step 4
+            u += U[6];
+            const std::array<double, 12> F = a.step(9, U);
+            N += F[6];
+            EXPECT_NEAR(N, force_at(u), 1e-9 * Np) << "step " << s;
+            // The spring (the fibres together) and the hinge carry it.
+            const double spring = fibre ? 0.25 * (a.state(w, 4) + a.state(w + 1, 4) + a.state(w + 2, 4) +
+                                                  a.state(w + 3, 4))
+                                        : a.state(w, 4);
+            EXPECT_NEAR(spring, N, 1e-9 * Np) << "step " << s;
+            EXPECT_NEAR(a.state(h, 4), N, 1e-9 * Np) << "step " << s;
+        }
+        EXPECT_NE(dyn::plastic_state(Vec1<double>(a.states), h), 0);
     }
-    EXPECT_NE(dyn::plastic_state(Vec1<double>(a.states), h), 0);
 }
 
 }  // namespace
