@@ -62,6 +62,15 @@ int32_t judge(Vec1<double> mat, const int f, Vec1<double> slot, Vec1<double> st,
     return display;
 }
 
+// The member's state word at the element's display position (1..5; any
+// other position, or no words given, writes nothing): 2 for a plastic
+// hinge, else 0.
+void show_state(Vec1<int32_t> section_state, const int position, const int32_t display)
+{
+    if (position >= 1 && position <= 5 && static_cast<std::size_t>(position) <= section_state.size())
+        section_state(std::size_t(position)) = display != 0 ? 2 : 0;
+}
+
 }  // namespace
 
 void ANALOGY_MATRIX_INIT(Mat1<double> K, const int& f, const int& count, Vec1<const double> mat, Vec1<double> slot,
@@ -93,7 +102,7 @@ void ANALOGY_HINGE_STATE(const int32_t& IANAL, const MemberData& member, const i
     take_hinge_increments(slot, st, s, member, d);
     int32_t display = 0;
     if (IANAL >= 9 && member.member_code(5) != -1) display = judge(mat, f, slot, st, s);
-    if (position >= 1 && position <= 5) section_state(std::size_t(position)) = display != 0 ? 2 : 0;
+    show_state(section_state, position, display);
 }
 
 void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> mat, Vec1<double> slot,
@@ -154,7 +163,7 @@ void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> m
     const Forces F = hinge_forces(st, s);
     const std::size_t at[3] = {1, 5, 6};
     for (std::size_t c = 0; c < 3; ++c) moved(at[c]) += F[c] - F0[c] - tangent[c];
-    if (position >= 1 && position <= 5) section_state(std::size_t(position)) = display != 0 ? 2 : 0;
+    show_state(section_state, position, display);
 }
 
 }  // namespace dyn

@@ -35,8 +35,8 @@ void ANALOGY_MATRIX(Mat1<double> K, const int& f, Vec1<const double> mat, Vec1<c
 // end increments d (the member's plane code drops a rotation), then under
 // IANAL 9 and 10 for a member that is not kept elastic the yield check and
 // the new gradient. The member's section_state word at the element's
-// display position (1..5; any other position writes nothing) becomes 2 for
-// a plastic hinge, else 0.
+// display position (1..5; any other position, or no words given, writes
+// nothing) becomes 2 for a plastic hinge, else 0.
 void ANALOGY_HINGE_STATE(const int32_t& IANAL, const MemberData& member, const int& f, Vec1<double> mat,
                          Vec1<double> slot, Vec1<double> st, Vec1<const double> d, const int& position,
                          Vec1<int32_t> section_state);

@@ -286,19 +286,6 @@ inline double wall_bending(double kr)
 }
 inline double wall_stiffness(double k, double kr) { return 1.0 / (1.0 / wall_bending(kr) + 1.0 / k); }
 
-// The wall's force after the first step of an elasto-plastic run that
-// moves its top by du. The step's matrix has K0 (the tangent is not reduced
-// until the rule's first call); the spring's rule then gives its share of
-// the deformation, δ = du b / (b + K0) with b the bending stiffness, the
-// force D K0 δ. The chain condenses that defect, (D - 1) K0 δ, onto the
-// top as b / (b + K0) of it (the rest goes to the base through the internal
-// node).
-inline double wall_first_step_force(double du, double kr)
-{
-    const double b = wall_bending(kr), D = opening_stiffness_factor();
-    return wall_stiffness(K0, kr) * du + (D - 1.0) * K0 * b * b * du / ((b + K0) * (b + K0));
-}
-
 // The frame with the wall's element line `wall` (element 3).
 inline std::string structure(const std::string& wall)
 {

@@ -28,33 +28,12 @@ using arbitrary_fixture::END_I;
 using arbitrary_fixture::END_J;
 using arbitrary_fixture::SectionedMember;
 
-// The member: the i end, a zero-length hinge (axial stiffness kN, no least
-// stiffness, full-plastic force Np; its moments far from their capacities),
-// an internal node whose shear and torsion are the i end's, and an elastic
-// segment over the whole length to the j end.
+// The hinge bar of the fixture: a hinge in series with an elastic segment.
 struct HingeBar {
     static constexpr double L = 100.0, kN = 2800.0, Np = 50.0;
-    SectionedMember a{{dyn::INTERNAL_ANALOGY_HINGE, dyn::INTERNAL_ELASTIC},
-                      {0.0, 1.0},
-                      {END_I, {1, 2, 3, 4, 1, 1}, END_J},
-                      L};
-    int f = 0;
-    explicit HingeBar(int32_t code)
-    {
-        a.element = members_fixture::example_section();
-        a.element.new_element_start() = 1;
-        a.element.new_element_count() = 2;
-        a.models[0].internal_number(1) = 1;
-        f = a.section(1, 3);
-        const double k[3] = {kN, 1e6, 1e6}, P[3] = {Np, 1e9, 1e9};
-        for (int c = 0; c < 3; ++c) {
-            a.slot(f + c, 1) = k[c];
-            a.slot(f + c, 2) = 0.0;
-            a.slot(f + c, 4) = P[c];
-        }
-        a.code(f, code);
-        a.finish();
-    }
+    SectionedMember a;
+    int f = 1;
+    explicit HingeBar(int32_t code) : a(arbitrary_fixture::hinge_bar_member(code, L, kN, Np)) {}
     double segment() const { return a.element.E * a.element.A / L; }
     // The series of the elastic hinge and the segment.
     double series() const { return 1.0 / (1.0 / kN + 1.0 / segment()); }

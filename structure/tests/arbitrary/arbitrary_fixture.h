@@ -17,6 +17,7 @@
 #include "structure/arbitrary/arbitrary_member.h"
 #include "structure/arbitrary/arbitrary_wood.h"
 #include "structure/model/fibre_sections.h"
+#include "structure/tests/members/members_fixture.h"
 
 namespace arbitrary_fixture {
 
@@ -136,6 +137,31 @@ inline SectionedMember wood_spring_member(int32_t h, int direction, const std::a
     a.code(c, h);
     for (int q = 1; q <= 5; ++q) a.slot(c, q) = values[std::size_t(q - 1)];
     a.slot(c, 11) = direction;
+    a.finish();
+    return a;
+}
+
+// A member of a zero-length analogy hinge of yield function `code` at the
+// i end (axial stiffness kN, no least stiffness, full-plastic force Np;
+// its moments' stiffness 1e6 and capacities 1e9, far from their share of
+// the surface), an internal node whose shear and torsion are the i end's,
+// and an elastic segment of the worked example's section over the length
+// L to the j end. The hinge's components are records 1 to 3.
+inline SectionedMember hinge_bar_member(int32_t code, double L, double kN, double Np)
+{
+    SectionedMember a({dyn::INTERNAL_ANALOGY_HINGE, dyn::INTERNAL_ELASTIC}, {0.0, 1.0}, {END_I, {1, 2, 3, 4, 1, 1}, END_J},
+                      L);
+    a.element = members_fixture::example_section();
+    a.element.new_element_start() = 1;
+    a.element.new_element_count() = 2;
+    a.models[0].internal_number(1) = 1;
+    const int f = a.section(1, 3);
+    const double k[3] = {kN, 1e6, 1e6}, P[3] = {Np, 1e9, 1e9};
+    for (int c = 0; c < 3; ++c) {
+        a.slot(f + c, 1) = k[c];
+        a.slot(f + c, 4) = P[c];
+    }
+    a.code(f, code);
     a.finish();
     return a;
 }

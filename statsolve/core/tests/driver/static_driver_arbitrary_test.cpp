@@ -108,10 +108,10 @@ TEST_F(DriverArbitrary, IsolatorElementRunsBesideTheType5BearingUnderTheDeviceLa
 // spring. A linear run keeps the spring's initial stiffness K0 (the wall
 // rule, which reduces it for the openings, never runs); an elasto-plastic
 // run takes K0 in its first step's matrix, and the reduced D K0 from the
-// rule's first call on, its force after that step included (worked by hand
-// through the chain, wall_first_step_force, linear in the top's
-// displacement), on which the first step's iterations bring the frame into
-// balance with half the load. Rows with kr far above the wall's 4 E I / h are checked once more
+// rule's first call on, its force after that step included: the chain is
+// balanced on the rule, so that the wall's force is that of its bending in
+// series with D K0 from the first step on, on which the first step's
+// iterations bring the frame into balance with half the load. Rows with kr far above the wall's 4 E I / h are checked once more
 // against the same frame with a plain beam for the wall whose shear
 // deformation stands for the spring (G As / h = K0).
 TEST_F(DriverArbitrary, WallPanelInAFrameTakesItsShareOfTheLateralLoad)
@@ -126,7 +126,7 @@ TEST_F(DriverArbitrary, WallPanelInAFrameTakesItsShareOfTheLateralLoad)
         const double k1 = wall_stiffness(K0, row.kr), k2 = wall_stiffness(second, row.kr);
         // The wall's force after the first step is its spring's; the second
         // step balances the whole load against what the first one left.
-        const double first = row.analysis == 1 ? k1 : wall_first_step_force(1.0, row.kr);
+        const double first = row.analysis == 1 ? k1 : k2;
         const double du1 = 0.5 * P / (2.0 * column + first);
         const double W1 = first * du1;
         const double du2 = (P - 2.0 * column * du1 - W1) / (2.0 * column + k2);

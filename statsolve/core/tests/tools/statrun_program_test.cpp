@@ -318,9 +318,9 @@ TEST(Statrun, WallPanelInAFrameRunsToItsEnd)
     const std::vector<double> F = written_s1(dir / "pd_s.dat");
     ASSERT_EQ(F.size(), 2u);
     const double frame = 2.0 * 12.0 * E * Ic / (h * h * h);
-    const double F1 = frame * step + wall_first_step_force(step, kr);
-    const double F2 = frame * 2.0 * step + wall_first_step_force(step, kr) +
-                      wall_stiffness(opening_stiffness_factor() * K0, kr) * step;
+    const double wall = wall_stiffness(opening_stiffness_factor() * K0, kr);
+    const double F1 = (frame + wall) * step;
+    const double F2 = (frame + wall) * 2.0 * step;
     EXPECT_NEAR(F[0], F1, 1e-4 * F1);
     EXPECT_NEAR(F[1], F2, 1e-4 * F2);
 }
