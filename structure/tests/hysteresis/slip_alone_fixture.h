@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "structure/hysteresis/shear_sslip.h"
@@ -23,7 +22,8 @@
 namespace slipfix {
 
 // One spring along one deformation: a call moves it from x by dx and
-// returns its force there.
+// returns its force there. The rules alone below hold their state in the
+// function itself, so that a copy is a copy of the state.
 using Spring = std::function<double(double x, double dx)>;
 using Places = std::array<double, 11>;   // places 1 .. 10 at [1] .. [10]
 
@@ -42,11 +42,9 @@ inline Spring s_slip_alone(double K1, double K2, double K3, double Q1)
         double K, Ks, F, Qp, Qm, Fs, dp, dm, flag;
         std::int32_t state;
     };
-    auto s = std::make_shared<State>(State{K1, 0.0, 0.0, Q1, Q1, 0.0, Q1 / K1, Q1 / K1, 0.0, 10});
-    return [=](double x, double dx) {
-        dyn::SHEAR_RULE_STEP(s->K, s->state, K1, K2, K3, s->Ks, Q1, dx, s->F, s->Qp, s->Qm, s->Fs, s->dp, s->dm, x,
-                             s->flag);
-        return s->F;
+    return [=, s = State{K1, 0.0, 0.0, Q1, Q1, 0.0, Q1 / K1, Q1 / K1, 0.0, 10}](double x, double dx) mutable {
+        dyn::SHEAR_RULE_STEP(s.K, s.state, K1, K2, K3, s.Ks, Q1, dx, s.F, s.Qp, s.Qm, s.Fs, s.dp, s.dm, x, s.flag);
+        return s.F;
     };
 }
 
@@ -57,11 +55,11 @@ using Sslip3Init = void (*)(dyn::ShearSpringState&, const dyn::ElementData&);
 using Sslip3Step = void (*)(dyn::ShearSpringState&, double dx, double x);
 inline Spring s_slip3_alone(const Places& p, Sslip3Init init, Sslip3Step step)
 {
-    auto s = std::make_shared<dyn::ShearSpringState>();
-    init(*s, element(26, p));
-    return [s, step](double x, double dx) {
-        step(*s, dx, x);
-        return s->force(1);
+    dyn::ShearSpringState start;
+    init(start, element(26, p));
+    return [s = start, step](double x, double dx) mutable {
+        step(s, dx, x);
+        return s.force(1);
     };
 }
 
@@ -75,10 +73,10 @@ inline Spring slip_decade_alone(int decade, const Places& p)
         std::int32_t state;
         std::array<double, 18> r;
     };
-    auto s = std::make_shared<State>(State{p[1], 0.0, -1, {}});
-    return [s, decade, p](double x, double increment) {
+    return [st = State{p[1], 0.0, -1, {}}, decade, p](double x, double increment) mutable {
         // The rule may cut its increment; the deformation stays the imposed.
         double dx = increment;
+        State* s = &st;
         auto& r = s->r;
         switch (decade) {
         case 3:
