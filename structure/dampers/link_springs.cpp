@@ -2,6 +2,7 @@
 
 #include "structure/dampers/link_patterns.h"
 #include "structure/beams/condensed_forces.h"
+#include "structure/hysteresis/law_step.h"
 #include "structure/hysteresis/shear_sslip.h"
 #include "structure/hysteresis/shear_trilinear.h"
 #include "structure/hysteresis/slip_box.h"
@@ -33,7 +34,10 @@ bool slip_decade(int decade) { return decade >= 3 && decade <= 6; }
 
 }  // namespace
 
-void LINK_SLIP_RULE_T8(int decade, int c, const ElementData& e, double d, double dd, LinkSpringState& s)
+namespace {
+
+// One call of the slip rule of the decade on component c.
+void slip_rule_once(int decade, int c, const ElementData& e, double d, double dd, LinkSpringState& s)
 {
     const int slot = link_slot(c);
     auto r = [&](int q) -> double& { return q <= 12 ? s.rule_real(q, slot) : s.shear.memory(q - 12, slot); };
@@ -54,6 +58,19 @@ void LINK_SLIP_RULE_T8(int decade, int c, const ElementData& e, double d, double
     case 5: SLIP_RULE_BILINEAR(K, state, p(1), p(2), p(4), dx, F, r(1), r(2), d, r(3), r(4)); break;
     default: SLIP_RULE_TRILINEAR(K, state, p(1), p(2), p(3), p(4), p(5), dx, F, r(1), r(2), d, r(3), r(4)); break;
     }
+}
+
+}  // namespace
+
+void LINK_SLIP_RULE_T8(int decade, int c, const ElementData& e, double d, double dd, LinkSpringState& s)
+{
+    const int slot = link_slot(c);
+    const auto same_branch = [&](const LinkSpringState& a, const LinkSpringState& b) {
+        return (slot == 1 ? a.word25 == b.word25 : a.word26 == b.word26) && stiffness(a, c) == stiffness(b, c);
+    };
+    STEP_ON_THE_LAW(s, d, dd, same_branch, [&](LinkSpringState& t, double at, double part) {
+        slip_rule_once(decade, c, e, at, part, t);
+    });
 }
 
 namespace {

@@ -100,7 +100,9 @@ void UPDATE_STATE_T8(LinkSpringState& state, Vec1<const double> u, Vec1<const do
 // LINK_SPRING_STATE_T8 below names them and their places), a LinkSpringRule:
 // d the relative deformation at the step start, dd its increment. A state
 // word of -1 (the set-up's) starts the rule. Every increment, 0 included,
-// is a step of the rule.
+// is a step of the rule; one that changes the branch is taken in pieces
+// (STEP_ON_THE_LAW), so that the force ends on the rule's law at d + dd
+// whatever the increment's size.
 void LINK_SLIP_RULE_T8(int decade, int component, const ElementData& element, double d, double dd,
                        LinkSpringState& state);
 

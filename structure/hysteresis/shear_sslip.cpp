@@ -1,6 +1,8 @@
 // structure/hysteresis/shear_sslip.cpp
 #include "structure/hysteresis/shear_sslip.h"
 
+#include "structure/hysteresis/law_step.h"
+
 namespace dyn {
 
 namespace {
@@ -166,12 +168,16 @@ void SHEAR_RULE_INIT(const std::int32_t& flag, const ElementData& element, Shear
 
 namespace {
 
-void sslip_component(ShearSpringState& s, int c, double& F, double dx, double x)
+// Component c (its force the axial force when `axial`), its step ending on
+// the rule's law whatever its size (STEP_ON_THE_LAW).
+void sslip_component(ShearSpringState& s, int c, bool axial, double dx, double x)
 {
-    const SpringParams& p = s.params;
-    SHEAR_RULE_STEP(s.tangent(c), s.state(c), p.AK_1, p.AK_2, p.AK_3, s.memory(KS, c), p.Q_1, dx, F,
-                    s.memory(QP, c), s.memory(QM, c), s.memory(FS, c), s.memory(DP, c), s.memory(DM, c), x,
-                    s.memory(FLAG, c));
+    STEP_ON_THE_LAW(s, x, dx, same_spring_branch(c), [&](ShearSpringState& t, double at, double part) {
+        const SpringParams& p = t.params;
+        SHEAR_RULE_STEP(t.tangent(c), t.state(c), p.AK_1, p.AK_2, p.AK_3, t.memory(KS, c), p.Q_1, part,
+                        axial ? t.axial_force : t.force(c), t.memory(QP, c), t.memory(QM, c), t.memory(FS, c),
+                        t.memory(DP, c), t.memory(DM, c), at, t.memory(FLAG, c));
+    });
 }
 
 // flag: 0 both, 1 y, 2 z, 3 the axial component in the y words.
@@ -183,12 +189,12 @@ void sslip_form(int flag, ShearSpringState& s, const ElementData& element, Vec1<
         if (flag == 3) s.axial_force = 0.0;
     }
     if (flag == 3) {
-        sslip_component(s, 1, s.axial_force, relative_component(du, 1), relative_component(d, 1));
+        sslip_component(s, 1, true, relative_component(du, 1), relative_component(d, 1));
         return;
     }
     for (int c = 1; c <= 2; ++c) {
         if (flag != 0 && flag != c) continue;
-        sslip_component(s, c, s.force(c), relative_component(du, c + 1), relative_component(d, c + 1));
+        sslip_component(s, c, false, relative_component(du, c + 1), relative_component(d, c + 1));
     }
 }
 

@@ -32,8 +32,10 @@ void SHEAR_RULE_STEP(double& K, std::int32_t& state, const double& AK_1, const d
                      double& Fs, double& dp, double& dm, const double& x, double& flag);
 
 // The element forms (see shear_trilinear.h); on the call at which both states
-// are 0 they set the initial state and then process the step. The axial form
-// keeps its force in the axial slot.
+// are 0 they set the initial state and then process the step, each
+// component's step through STEP_ON_THE_LAW (law_step.h), so that its force
+// ends on the rule's law whatever the step's size. The axial form keeps its
+// force in the axial slot.
 void SHEAR_RULE_SSLIP_YZ(ShearSpringState& spring, const ElementData& element, Vec1<const double> du,
                          Vec1<const double> d);
 void SHEAR_RULE_SSLIP_Y(ShearSpringState& spring, const ElementData& element, Vec1<const double> du,

@@ -1,6 +1,7 @@
 // structure/hysteresis/shear_sslip3.cpp
 #include "structure/hysteresis/shear_sslip3.h"
 
+#include "structure/hysteresis/law_step.h"
 #include "structure/casefiles/message_log.h"
 
 namespace dyn {
@@ -280,7 +281,9 @@ void form(int flag, ShearSpringState& s, const ElementData& element, Vec1<const 
     if (s.state(1) == 0 && s.state(2) == 0) SHEAR_RULE_INIT_3(flag, element, s);
     for (int c = 1; c <= 2; ++c) {
         if (flag != 0 && flag != c) continue;
-        SHEAR_RULE_SSLIP3_STEP(s, c, relative_component(du, c + 1), relative_component(d, c + 1));
+        // Each component's step ends on the rule's law whatever its size.
+        STEP_ON_THE_LAW(s, relative_component(d, c + 1), relative_component(du, c + 1), same_spring_branch(c),
+                        [c](ShearSpringState& t, double at, double part) { SHEAR_RULE_SSLIP3_STEP(t, c, part, at); });
     }
 }
 

@@ -29,7 +29,9 @@ void SHEAR_RULE_INIT_3(const std::int32_t& flag, const ElementData& element, She
 void SHEAR_RULE_SSLIP3_STEP(ShearSpringState& spring, const int& c, const double& dx, const double& x);
 
 // The element forms: on the call at which both states are 0 they perform
-// SHEAR_RULE_INIT_3 (flag 0, 1, 2) and then evaluate the step.
+// SHEAR_RULE_INIT_3 (flag 0, 1, 2) and then evaluate the step, each
+// component's through STEP_ON_THE_LAW (law_step.h), so that its force ends
+// on the rule's law whatever the step's size.
 void SHEAR_RULE_SSLIP3_YZ(ShearSpringState& spring, const ElementData& element, Vec1<const double> du,
                           Vec1<const double> d);
 void SHEAR_RULE_SSLIP3_Y(ShearSpringState& spring, const ElementData& element, Vec1<const double> du,

@@ -41,10 +41,11 @@ bool static_spring_rule_built(std::int32_t code);
 // then the rule of the code corrects its component(s) and moves their
 // stiffness and state. The slip rules (decades 2 to 6) start from the force
 // before the increment, as they form their own trial; the axial spring of
-// units 1 to 3 stays linear. The trilinear forms end on their law at
-// u + du whatever the increment: one that reverses from a yielded branch
-// unloads elastically from the reversal point, and one that passes a break
-// point ends on the next branch.
+// units 1 to 3 stays linear. Every form ends on its law at u + du whatever
+// the increment: one that reverses from a yielded branch unloads
+// elastically from the reversal point, and one that passes break points
+// ends on the branch beyond them (the slip rules through
+// dyn::STEP_ON_THE_LAW).
 // spring  in/out  the member's spring state (word25/word26 the state words
 //                 of slots 1 and 2, k_first/k_second the stiffnesses, force
 //                 x y z, rule_real the rule memory, values its parameters).

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "structure/hysteresis/law_step.h"
 #include "structure/hysteresis/shear_modified.h"
 #include "structure/hysteresis/spring_dispatch.h"
 #include "structure/casefiles/message_log.h"
@@ -157,6 +158,14 @@ namespace {
 // Memory words of the three-point S-slip rule (see the header).
 enum Sslip3Word { P1 = 1, N1 = 4, DP = 7, DN = 8, MP = 9, MN = 10, SAVED_K = 11, SAVED_F = 12 };
 
+// Component c's step, ending on the rule's law whatever its size.
+void sslip3_on_the_law(dyn::ShearSpringState& s, int c, double du, double D)
+{
+    dyn::STEP_ON_THE_LAW(s, D, du, dyn::same_spring_branch(c), [c](dyn::ShearSpringState& t, double at, double part) {
+        SHEAR_RULE_SSLIP3_STEP_STATIC(t, c, part, at);
+    });
+}
+
 // flag 0 both components, 1 y, 2 z.
 void sslip3_form(int flag, dyn::ShearSpringState& s, const dyn::ElementData& element, Vec1<const double> du,
                  Vec1<const double> u)
@@ -164,9 +173,8 @@ void sslip3_form(int flag, dyn::ShearSpringState& s, const dyn::ElementData& ele
     const dyn::SpringParams& p = dyn::own_spring_params(s, element);
     if (s.state(1) <= 0 && s.state(2) <= 0) SHEAR_RULE_INIT_3_STATIC(flag, p, s);
     for (int c = 1; c <= 2; ++c)
-        if (flag == 0 || flag == c)
-            SHEAR_RULE_SSLIP3_STEP_STATIC(s, c, dyn::relative_component(du, c + 1),
-                                          dyn::relative_component(u, c + 1));
+        if (flag == 0 || flag == c) sslip3_on_the_law(s, c, dyn::relative_component(du, c + 1),
+                                                      dyn::relative_component(u, c + 1));
 }
 
 }  // namespace
@@ -353,7 +361,7 @@ void SHEAR_RULE_SSLIP3_X_STATIC(dyn::ShearSpringState& spring, const dyn::Elemen
 {
     const dyn::SpringParams& p = dyn::own_spring_params(spring, element);
     if (spring.state(1) <= 0 && spring.state(2) <= 0) SHEAR_RULE_INIT_3_STATIC(1, p, spring);
-    SHEAR_RULE_SSLIP3_STEP_STATIC(spring, 1, dyn::relative_component(du, 1), dyn::relative_component(u, 1));
+    sslip3_on_the_law(spring, 1, dyn::relative_component(du, 1), dyn::relative_component(u, 1));
 }
 
 void SHEAR_RULE_MOD_BILINEAR_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,

@@ -99,7 +99,8 @@ void SHEAR_RULE_SSLIP3_STEP_STATIC(dyn::ShearSpringState& spring, const int& c, 
 // SHEAR_RULE_SSLIP3_YZ_STATIC, _Y_, _Z_  The forms of both components, y,
 // z: started (SHEAR_RULE_INIT_3_STATIC with index 0, 1, 2) while both state
 // words are still as the set-up leaves them (0, or -1), then the increment
-// applied.
+// applied to each component through dyn::STEP_ON_THE_LAW, so that its
+// force ends on the rule's law whatever the increment's size.
 void SHEAR_RULE_SSLIP3_YZ_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,
                                  Vec1<const double> du, Vec1<const double> u);
 void SHEAR_RULE_SSLIP3_Y_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element,

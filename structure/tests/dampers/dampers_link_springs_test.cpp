@@ -260,10 +260,14 @@ TEST(LinkSpringT9, AxialCoupledDamping)
 // The slip rules of decades 3 to 6 on the y component of a type-8 spring,
 // against the same rule driven alone with its parameters by the places the
 // decade names (3: 1, 2, 3, 8, 10 and 4, 5; 4: 1, 2, 3, 7, 4, 5, 9 and 8;
-// 5: 1, 2, 4; 6: 1 to 5): force and stiffness after every step of a cyclic
-// history with slip.
+// 5: 1, 2, 4; 6: 1 to 5) in 20000 equal sub-steps of each of the spring's
+// steps: force, stiffness and state after every step of a cyclic history
+// with slip, whose steps pass break points and reverse (the fine path's
+// force within 1e-6 of Q2: a sub-step of 1e-5 times a difference of
+// tangents below 40 at each break).
 TEST(LinkSpringT8, SlipDecadesFollowTheirRulesDrivenAlone)
 {
+    const int kSub = 20000;
     const double u_path[] = {0.02, 0.05, 0.1, 0.2, 0.1, 0.0, -0.1, -0.25, -0.1, 0.05, 0.15, 0.3, 0.1, -0.3};
     for (const int decade : {3, 4, 5, 6}) {
         SCOPED_TRACE(testing::Message() << "decade " << decade);
@@ -274,18 +278,11 @@ TEST(LinkSpringT8, SlipDecadesFollowTheirRulesDrivenAlone)
         dyn::LinkSpringState s;
         dyn::MemberMatrix K;
         dyn::ELEM_T8_INIT(s, e, K);
-        // The rule alone.
+        // The rule alone, one call of it.
         double k = p[1], F = 0.0;
         int32_t state = -1;
         std::array<double, 18> r{};   // the rule memory, 1-based
-        double u_prev = 0.0;
-        for (const double u : u_path) {
-            Vec12 u0{}, du{};
-            u0[7] = u_prev;
-            du[7] = u - u_prev;
-            dyn::LINK_SPRING_STATE_T8(s, c12(u0), c12(du));
-            double dx = u - u_prev;
-            const double x = u_prev;
+        const auto alone = [&](double x, double dx) {
             switch (decade) {
             case 3:
                 dyn::SLIP_RULE_S_TRILINEAR(k, state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, F, r[2],
@@ -301,8 +298,20 @@ TEST(LinkSpringT8, SlipDecadesFollowTheirRulesDrivenAlone)
                 dyn::SLIP_RULE_TRILINEAR(k, state, p[1], p[2], p[3], p[4], p[5], dx, F, r[1], r[2], x, r[3], r[4]);
                 break;
             }
-            EXPECT_DOUBLE_EQ(s.force(2), F) << "u " << u;
-            EXPECT_DOUBLE_EQ(s.k_first, k) << "u " << u;
+        };
+        double u_prev = 0.0;
+        for (const double u : u_path) {
+            Vec12 u0{}, du{};
+            u0[7] = u_prev;
+            du[7] = u - u_prev;
+            dyn::LINK_SPRING_STATE_T8(s, c12(u0), c12(du));
+            for (int i = 0; i < kSub; ++i) {
+                const double x = u_prev + (u - u_prev) * i / kSub;
+                alone(x, (i + 1 == kSub ? u : u_prev + (u - u_prev) * (i + 1) / kSub) - x);
+            }
+            EXPECT_NEAR(s.force(2), F, 2e-3) << "u " << u;
+            // A secant's slope follows where the fine path's slip ended.
+            EXPECT_NEAR(s.k_first, k, 1e-4 * p[1]) << "u " << u;
             EXPECT_EQ(s.word25, state);
             u_prev = u;
         }

@@ -9,17 +9,18 @@ using namespace springs::shear_sslip3;
 
 TEST(ShearSslip3, ProtocolsAgainstHandWorkedBranches)
 {
-    // Slip from (0.3, -2) on Ks to zero deformation: force -2.15 there, then
-    // the secant to the negative first peak (-0.1, -10).
-    const double fz = -2.0 - KS * 0.3;
+    // Unloading from (0.5, 18) on K1 reaches zero force at 0.32, within the
+    // step that ends at 0.3; slip from there on Ks to zero deformation:
+    // force -0.16 there, then the secant to the negative first peak
+    // (-0.1, -10).
+    const double zero = 0.5 - 18.0 / K1;
+    const double fz = -KS * zero;
     expect_form_cases([] { return spring(); },
                       {
                           {"second slope", {0.5}, skeleton(0.5), 1, K2},
                           {"fourth slope", {3.5}, skeleton(3.5), 7, K4},
-                          // Unloading from (0.5, 18) on K1 from the first step:
-                          // -2 at 0.3, past zero force: slip.
-                          {"unloading into slip", {0.5, 0.3}, 18.0 - K1 * 0.2, 4, KS},
-                          {"slip", {0.5, 0.1}, -2.0 - KS * 0.2, 4, KS},
+                          {"unloading into slip", {0.5, 0.3}, -KS * (zero - 0.3), 4, KS},
+                          {"slip", {0.5, 0.1}, -KS * (zero - 0.1), 4, KS},
                           {"secant to the negative peak", {0.5, -0.05}, fz + (10.0 + fz) / 0.1 * -0.05, 5,
                            (10.0 + fz) / 0.1},
                           {"negative second slope", {0.5, -0.2}, -skeleton(0.2), 1, K2},
@@ -58,4 +59,20 @@ TEST(ShearSslip3, LeavingTheSlipTowardThePositiveSideIsLogged)
     ASSERT_EQ(text.rfind("4-5       5", 0), 0u) << text;
     EXPECT_EQ(text.find('\n'), 3u + 8u + 8u * 15u);
     EXPECT_EQ(text.find("4-5", 1), std::string::npos);   // once per exit
+}
+
+// In coarse steps, the step that leaves the slip is taken in pieces and
+// tried at many lengths; only the piece that leaves it writes the line.
+TEST(ShearSslip3, LeavingTheSlipWithinACoarseStepIsLoggedOnce)
+{
+    fixture::reset_all();
+    fixture::LogCapture log(fixture::scratch());
+    FormSpring s = spring();
+    Driven d = s.driven();
+    double x = 0.0;
+    run(d, x, {-0.5, 0.05}, 1.0);
+    ASSERT_EQ(s.s.state(1), 5);
+    const std::string text = log.text();
+    ASSERT_EQ(text.rfind("4-5       5", 0), 0u) << text;
+    EXPECT_EQ(text.find("4-5", 1), std::string::npos) << text;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "dynsolve/core/tests/driver/driver_fixture.h"
 #include "dynsolve/core/tests/driver/law_reference.h"
 #include "structure/model/model_globals.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 
 namespace {
 
@@ -201,6 +203,70 @@ TEST_F(DriverLaws, SpringStoreysFollowTheirLaws)
     };
     // The spring yields at 2 cm.
     for (const Row& r : rows) follows_its_law(scratch(), r.name, r.model, 2.0);
+}
+
+// The slip rules' storeys: the mass on a link spring along X (type 8,
+// unit 0) of the slip decades 2 to 6, or on a vertical shear spring of the
+// S-shaped slip codes 5 and 6, with the parameters of slip_alone_fixture.h
+// scaled to k1 = 4π² and a first break at 2 cm (stiffnesses by k1 / 100,
+// forces by 20 k1 / 100); the reference's spring is the rule itself driven
+// in 1000 sub-steps of each of the reference's steps (in 100 the iterated
+// histories lie up to 0.17 % of the peak off, in 1000 below 0.008 %: what
+// is left of the sub-steps' own error).
+struct SlipRow {
+    const char* name;
+    int type, code;
+    slipfix::Places places;
+    const char* kinds;   // of places 1 .. 10: k a stiffness, f a force, else kept
+    std::function<lawref::Rule(const slipfix::Places&)> rule;
+};
+
+Model slip_storey(const SlipRow& r)
+{
+    const double a = k1 / 100.0;
+    slipfix::Places p = r.places;
+    for (std::size_t k = 1; k <= 10; ++k)
+        p[k] *= r.kinds[k - 1] == 'k' ? a : (r.kinds[k - 1] == 'f' ? 20.0 * a : 1.0);
+    std::ostringstream s;
+    s.precision(17);
+    if (r.type == 8)
+        s << "1\nslip link storey\n2 1 1 2 0 0\n1 -200 0 0 0\n2 0 0 0 0\n";
+    else
+        s << "1\nslip shear storey\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << H << " 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n" << r.type;
+    for (std::size_t k = 1; k <= 10; ++k) s << " " << p[k];
+    s << " 0 0 0 " << r.code << "\n1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, {}};
+    m.reference.mass = {W / 980.0};
+    m.reference.linear = {{0.0}};
+    m.reference.springs = {lawref::Spring::of_rule(0, 1, r.rule(p), 1000, p[1])};
+    return m;
+}
+
+void init3(dyn::ShearSpringState& s, const dyn::ElementData& e) { dyn::SHEAR_RULE_INIT_3(0, e, s); }
+void step3(dyn::ShearSpringState& s, double dx, double x) { dyn::SHEAR_RULE_SSLIP3_STEP(s, 1, dx, x); }
+
+TEST_F(DriverLaws, SlipSpringStoreysFollowTheirRules)
+{
+    using namespace slipfix;
+    // The type-8 set-up gives decade 2 a third stiffness of place 2.
+    const SlipRow rows[] = {
+        {"link S-shaped slip", 8, 20, {0, 100, 10, 10, 10, 0, 500}, "kkkf--", [](const Places& p) {
+             return s_slip_alone(p[1], p[2], p[3], p[4]);
+         }},
+        {"link S-shaped slip trilinear", 8, 30, kSlipSTri, "kkkff--k-k",
+         [](const Places& p) { return slip_decade_alone(3, p); }},
+        {"link box-type slip", 8, 40, kSlipBox, "kkkff-k-f-", [](const Places& p) { return slip_decade_alone(4, p); }},
+        {"link slip bilinear", 8, 50, kSlipBi, "kk-f--", [](const Places& p) { return slip_decade_alone(5, p); }},
+        {"link slip trilinear", 8, 60, kSlipTri, "kkkff-", [](const Places& p) { return slip_decade_alone(6, p); }},
+        {"shear S-shaped slip", 2, 5, kSslip, "kkkff-", [](const Places& p) {
+             return s_slip_alone(p[1], p[2], p[3], p[4]);
+         }},
+        {"shear S-shaped slip of three breaks", 2, 6, kSslip3, "kkkff--kfk",
+         [](const Places& p) { return s_slip3_alone(p, init3, step3); }},
+    };
+    // The springs pass their first break at 2 cm.
+    for (const SlipRow& r : rows) follows_its_law(scratch(), r.name, slip_storey(r), 2.0);
 }
 
 // The two-storey portal: bays of 400 cm, storeys of 300 cm, 490 kN at

@@ -4,7 +4,8 @@
 // method on the springs' laws themselves. A kinematic bilinear or
 // trilinear spring is written in its parallel form: an elastic spring of
 // the last stiffness beside elastic-perfectly-plastic components, one per
-// break point, whose returns are exact.
+// break point, whose returns are exact; a spring of another rule as the
+// rule itself driven in fine sub-steps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace lawref {
@@ -34,17 +37,56 @@ struct Epp {
     }
 };
 
+// A hysteresis rule as a law: a call moves it from x by dx and returns its
+// force there; a copy of it is a copy of its state.
+using Rule = std::function<double(double x, double dx)>;
+
 // A spring between freedoms i and j (0: the ground) along their common
 // direction: deformation u_j - u_i, force on j -F and on i +F.
 struct Spring {
     int i = 0, j = 0;
     double k_elastic = 0.0;
     std::vector<Epp> parts;
+    // A spring of a rule: its force at d is the rule's driven from the
+    // committed deformation to d in `sub` equal sub-steps (the rule's law,
+    // where its one call is exact on a branch), its tangent the last
+    // sub-step's slope.
+    Rule rule;
+    int sub = 0;
+    double at = 0.0, f_at = 0.0, k_at = 0.0;
+
+    static Spring of_rule(int i, int j, Rule rule, int sub, double k_start)
+    {
+        Spring s;
+        s.i = i;
+        s.j = j;
+        s.rule = std::move(rule);
+        s.sub = sub;
+        s.k_at = k_start;
+        return s;
+    }
+    double rule_force(Rule& r, double d, double& tangent) const
+    {
+        tangent = k_at;
+        if (d == at) return f_at;
+        double f = f_at, before = f_at, h = 0.0;
+        for (int n = 0; n < sub; ++n) {
+            const double a = at + (d - at) * n / sub, b = n + 1 == sub ? d : at + (d - at) * (n + 1) / sub;
+            before = f;
+            h = b - a;
+            f = r(a, h);
+        }
+        if (h != 0.0) tangent = std::max(0.0, (f - before) / h);
+        return f;
+    }
 
     // Kinematic bilinear: k1 up to Qy, then k2.
     static Spring bilinear(int i, int j, double k1, double k2, double Qy)
     {
-        Spring s{i, j, k2, {}};
+        Spring s;
+        s.i = i;
+        s.j = j;
+        s.k_elastic = k2;
         s.parts.push_back({k1 - k2, (k1 - k2) * Qy / k1});
         return s;
     }
@@ -52,13 +94,20 @@ struct Spring {
     static Spring trilinear(int i, int j, double k1, double k2, double k3, double Q1, double Q2)
     {
         const double d1 = Q1 / k1, d2 = d1 + (Q2 - Q1) / k2;
-        Spring s{i, j, k3, {}};
+        Spring s;
+        s.i = i;
+        s.j = j;
+        s.k_elastic = k3;
         s.parts.push_back({k1 - k2, (k1 - k2) * d1});
         s.parts.push_back({k2 - k3, (k2 - k3) * d2});
         return s;
     }
     double force(double d, double& tangent) const
     {
+        if (rule) {
+            Rule trial = rule;
+            return rule_force(trial, d, tangent);
+        }
         double f = k_elastic * d;
         tangent = k_elastic;
         for (const Epp& p : parts) {
@@ -70,6 +119,11 @@ struct Spring {
     }
     void commit(double d)
     {
+        if (rule) {
+            f_at = rule_force(rule, d, k_at);
+            at = d;
+            return;
+        }
         for (Epp& p : parts) {
             double t = 0.0, pl = 0.0;
             p.force(d, t, pl);

@@ -2,20 +2,27 @@
 // own (the law's increment in place of the tangent's, every state put back)
 // and springs of the kinematic trilinear and bilinear rules driven through
 // partial reversals by the static driver, against the parallel form of
-// elastic-perfectly-plastic springs worked by hand in the law fixture.
+// elastic-perfectly-plastic springs worked by hand in the law fixture; the
+// slip rules' springs in coarse cyclic steps against their rules in fine
+// sub-steps.
 #include "statsolve/core/driver/law_forces.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <sstream>
 #include <vector>
 
 #include "structure/tests/casefiles/casefiles_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/elastic_members.h"
+#include "statsolve/core/members/static_springs.h"
 #include "statsolve/core/tests/law_fixture.h"
 #include "statsolve/core/tests/loops_fixture.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 
 namespace {
 
@@ -120,11 +127,29 @@ TEST(SubtractLawDefectsStatic, LinearAndGeometricAnalysesKeepTheTangentsForces)
 
 using namespace drvfix;
 
+std::string spring_structure(int type, int code, const slipfix::Places& places);
+
 struct LawDriver : StatTest {
     void TearDown() override
     {
         statsolve::Static_run.reset();
         StatTest::TearDown();
+    }
+    // A fresh case of the one spring (spring_structure) pushed through the
+    // stages at node 2 in the direction of its law; its folder.
+    fs::path spring_case(int type, int code, const slipfix::Places& places, const std::vector<DispStage>& stages)
+    {
+        statsolve::Static_run.reset();
+        reset_all();
+        const fs::path dir = scratch();
+        StaticCase c;
+        c.structure = spring_structure(type, code, places);
+        const int dof = type == 2 ? 2 : 1;
+        c.sload1 = point_load(2, dof, 1.0);
+        c.disps = stages;
+        for (DispStage& st : c.disps) st.dof = dof;
+        write_static_case(dir, c, 3);
+        return dir;
     }
 };
 
@@ -132,15 +157,16 @@ struct LawDriver : StatTest {
 // in its one direction of the spring's law: x for a type-8 spring of code
 // 70 (its axial component), y for a type-2 spring of code 21 (its y shear
 // spring) or 24 (the same, bilinear: K1 to Q1, then K3).
-std::string spring_structure(int type, int code)
+// The element's places 1 to 10 at places[1] .. places[10].
+std::string spring_structure(int type, int code, const slipfix::Places& places)
 {
     std::ostringstream s;
     s.precision(17);
     const bool shear = type == 2;
     s << "1\none spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 "
-      << (shear ? "-1 0" : "0 -1") << " -1 -1 -1 -1\n"
-      << type << " " << K1 << " " << K2 << " " << K3 << " " << Q1 << " " << Q2 << " 500 0 0 0 0 0 0 0 " << code
-      << "\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+      << (shear ? "-1 0" : "0 -1") << " -1 -1 -1 -1\n" << type;
+    for (std::size_t k = 1; k <= 10; ++k) s << " " << places[k];
+    s << " 0 0 0 " << code << "\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
     return s.str();
 }
 
@@ -159,16 +185,7 @@ TEST_F(LawDriver, TrilinearSpringsFollowTheirLawsThroughPartialReversals)
                                            {10, 2, 1, 0.05}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code);
-        statsolve::Static_run.reset();
-        reset_all();
-        const fs::path dir = scratch();
-        StaticCase c;
-        c.structure = spring_structure(r.type, r.code);
-        const int dof = r.type == 2 ? 2 : 1;
-        c.sload1 = point_load(2, dof, 1.0);
-        c.disps = stages;
-        for (DispStage& st : c.disps) st.dof = dof;
-        write_static_case(dir, c, 3);
+        const fs::path dir = spring_case(r.type, r.code, {0, K1, K2, K3, Q1, Q2, 500}, stages);
         Window w(3);
         w.setup();
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
@@ -184,6 +201,74 @@ TEST_F(LawDriver, TrilinearSpringsFollowTheirLawsThroughPartialReversals)
                 law.commit(d);
                 EXPECT_NEAR(w.s1.back(), law.force(d), 1e-6 * Q2);
             }
+        w.finish();
+    }
+}
+
+void init3_static(dyn::ShearSpringState& s, const dyn::ElementData& e)
+{
+    statsolve::SHEAR_RULE_INIT_3_STATIC(1, dyn::own_spring_params(s, e), s);
+}
+void step3_static(dyn::ShearSpringState& s, double dx, double x) { statsolve::SHEAR_RULE_SSLIP3_STEP_STATIC(s, 1, dx, x); }
+
+// The slip rules of the link springs (x: decades 2 to 6) and the shear
+// springs (y: the S-shaped slip codes 25 and 26) through a cyclic history
+// in steps of up to 3.5 first-break deformations that reverse on yielded
+// and slipping branches and pass several breaks each: under displacement
+// control the load factor is the spring's force, at every step the rule's
+// own called directly in 20000 equal sub-steps of every step
+// (slip_alone_fixture.h, whose fine path is within 4e-5 of the peak of its
+// law), here to 2e-4 of the peak: the iterations' convergence test leaves
+// up to 6e-5 of it at the reversing steps, which iterate from a soft
+// tangent onto a stiff branch.
+TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
+{
+    using namespace slipfix;
+    // The type-8 set-up gives decade 2 a third stiffness of place 2.
+    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
+    struct Row {
+        int type, code;
+        Places places;
+        std::function<Spring()> alone;
+    };
+    const Row rows[] = {
+        {8, 20, sslip_link, [] { return s_slip_alone(100, 10, 10, 10); }},
+        {8, 30, kSlipSTri, [] { return slip_decade_alone(3, kSlipSTri); }},
+        {8, 40, kSlipBox, [] { return slip_decade_alone(4, kSlipBox); }},
+        {8, 50, kSlipBi, [] { return slip_decade_alone(5, kSlipBi); }},
+        {8, 60, kSlipTri, [] { return slip_decade_alone(6, kSlipTri); }},
+        {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
+        {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
+    };
+    // The fixture's history in the ten stages a case holds, each leg in
+    // equal steps of up to kStep: legs of sixteenths in powers of two of
+    // steps, so that the case's single-precision increments are exact.
+    const double targets[] = {0.625, -0.4375, 1.375, -1.375, 0.1875, 2.625, -0.6875, 3.0, -3.0, 3.25};
+    std::vector<DispStage> stages;
+    std::vector<double> ends;   // the deformations the driver reaches, step by step
+    double x = 0.0;
+    for (const double t : targets) {
+        int n = 1;
+        while (std::abs(t - x) / n > kStep) n *= 2;
+        stages.push_back({n, 2, 1, (t - x) / n});
+        for (int k = 1; k <= n; ++k) ends.push_back(x + (t - x) * k / n);
+        x = t;
+    }
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code);
+        const fs::path dir = spring_case(r.type, r.code, r.places, stages);
+        Window w(3);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        const std::vector<double> law = forces(r.alone(), ends, kSub);
+        double peak = 0.0;
+        for (const double f : law) peak = std::max(peak, std::abs(f));
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << i + 1 << " at " << ends[i]);
+            w.run(1, 1);
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            EXPECT_NEAR(w.s1.back(), law[i], 2e-4 * peak);
+        }
         w.finish();
     }
 }

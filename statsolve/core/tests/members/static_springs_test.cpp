@@ -206,8 +206,9 @@ void expect_sslip3_trace(Spring s, const Form& y)
         {0.005, 10, skeleton3(0.005), 100.0},  // first call: started, the increment applied with K0
         {0.015, 1, skeleton3(0.02), 10.0},
         {-0.005, 3, 1.1 - 100.0 * 0.005, 100.0},  // unloading with K0 from the first branch
-        {-0.008, 4, 0.6 - 100.0 * 0.008, 5.0},    // past zero force: slip
-        {0.0, 4, -0.2, 5.0},                      // a zero increment moves nothing
+        // Past zero force at 0.009 within the step: slip from there.
+        {-0.008, 4, -5.0 * (0.009 - 0.007), 5.0},
+        {0.0, 4, -0.01, 5.0},  // a zero increment moves nothing
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.dy);
@@ -221,13 +222,17 @@ void expect_sslip3_trace(Spring s, const Form& y)
     // Slipping on past zero deformation: reloading along the line from the
     // slip line's value at zero deformation, G, to the negative side's first
     // break (-δ1, -Q1), which that side never passed.
-    push(s, y, -0.02, 0.0);  // deformation 0.007 -> -0.013
+    push(s, y, -0.015, 0.0);  // deformation 0.007 -> -0.008
     EXPECT_EQ(s.state.state(1), 5);
-    const double G = -0.2 - 5.0 * 0.02 + 5.0 * 0.013;
+    const double G = -0.01 - 5.0 * 0.007;
     const double k = (-1.0 - G) / -0.01;
     EXPECT_NEAR(s.state.tangent(1), k, 1e-9);
-    EXPECT_NEAR(s.state.force(1), G + k * -0.013, 1e-12);
-    // On past that break: the negative skeleton.
+    EXPECT_NEAR(s.state.force(1), G + k * -0.008, 1e-12);
+    // On past that break within the step: the negative skeleton.
+    push(s, y, -0.005, 0.0);  // -> -0.013
+    EXPECT_EQ(s.state.state(1), 1);
+    EXPECT_NEAR(s.state.force(1), -skeleton3(0.013), 1e-12);
+    EXPECT_NEAR(s.state.tangent(1), 10.0, 1e-12);
     push(s, y, -0.01, 0.0);
     EXPECT_EQ(s.state.state(1), 1);
     EXPECT_NEAR(s.state.force(1), -skeleton3(0.023), 1e-12);

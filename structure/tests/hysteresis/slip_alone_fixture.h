@@ -1,0 +1,151 @@
+// The slip rules of the springs called directly, one call per increment,
+// from the state their set-up leaves and at the deformation imposed; and
+// the forces of such a rule at the ends of a history's coarse steps when
+// it is driven in equal sub-steps of each. Where a rule's one call is exact
+// on a branch, the fine path is its law, each break it passes costing it at
+// most a sub-step's difference of tangents. The tests of the slip rules'
+// steps in both solvers take their reference from here.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "structure/hysteresis/shear_sslip.h"
+#include "structure/hysteresis/shear_sslip3.h"
+#include "structure/hysteresis/slip_box.h"
+#include "structure/hysteresis/slip_wood.h"
+#include "structure/model/model_records.h"
+
+namespace slipfix {
+
+// One spring along one deformation: a call moves it from x by dx and
+// returns its force there. The rules alone below hold their state in the
+// function itself, so that a copy is a copy of the state.
+using Spring = std::function<double(double x, double dx)>;
+using Places = std::array<double, 11>;   // places 1 .. 10 at [1] .. [10]
+
+inline dyn::ElementData element(int code, const Places& p)
+{
+    dyn::ElementData e;
+    for (int k = 1; k <= 10; ++k) e.place(k) = p[static_cast<std::size_t>(k)];
+    e.NM_TYPE = code;
+    return e;
+}
+
+// The S-shaped slip rule of one component from its set-up.
+inline Spring s_slip_alone(double K1, double K2, double K3, double Q1)
+{
+    struct State {
+        double K, Ks, F, Qp, Qm, Fs, dp, dm, flag;
+        std::int32_t state;
+    };
+    return [=, s = State{K1, 0.0, 0.0, Q1, Q1, 0.0, Q1 / K1, Q1 / K1, 0.0, 10}](double x, double dx) mutable {
+        dyn::SHEAR_RULE_STEP(s.K, s.state, K1, K2, K3, s.Ks, Q1, dx, s.F, s.Qp, s.Qm, s.Fs, s.dp, s.dm, x, s.flag);
+        return s.F;
+    };
+}
+
+// The S-shaped slip rule of three breaks (places as the shear spring's
+// element, code 26), its y component, by the step given (the shared rule
+// or the static solver's own).
+using Sslip3Init = void (*)(dyn::ShearSpringState&, const dyn::ElementData&);
+using Sslip3Step = void (*)(dyn::ShearSpringState&, double dx, double x);
+inline Spring s_slip3_alone(const Places& p, Sslip3Init init, Sslip3Step step)
+{
+    dyn::ShearSpringState start;
+    init(start, element(26, p));
+    return [s = start, step](double x, double dx) mutable {
+        step(s, dx, x);
+        return s.force(1);
+    };
+}
+
+// The slip rules of the link springs' decades 3 to 6 with their parameters
+// from the places the decade names, its state words from -1 as the set-up
+// leaves them.
+inline Spring slip_decade_alone(int decade, const Places& p)
+{
+    struct State {
+        double k, F;
+        std::int32_t state;
+        std::array<double, 18> r;
+    };
+    return [st = State{p[1], 0.0, -1, {}}, decade, p](double x, double increment) mutable {
+        // The rule may cut its increment; the deformation stays the imposed.
+        double dx = increment;
+        State* s = &st;
+        auto& r = s->r;
+        switch (decade) {
+        case 3:
+            dyn::SLIP_RULE_S_TRILINEAR(s->k, s->state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, s->F,
+                                       r[2], r[3], r[4], r[5], r[6], r[7], x, r[8], r[9]);
+            break;
+        case 4:
+            dyn::SLIP_RULE_BOX(s->k, s->state, p[1], p[2], p[3], p[7], p[4], p[5], p[9], dx, s->F, r[1], r[2], r[3],
+                               r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], x, r[16],
+                               r[17], p[8]);
+            break;
+        case 5: dyn::SLIP_RULE_BILINEAR(s->k, s->state, p[1], p[2], p[4], dx, s->F, r[1], r[2], x, r[3], r[4]); break;
+        default:
+            dyn::SLIP_RULE_TRILINEAR(s->k, s->state, p[1], p[2], p[3], p[4], p[5], dx, s->F, r[1], r[2], x, r[3],
+                                     r[4]);
+            break;
+        }
+        return s->F;
+    };
+}
+
+// The step ends of a history: from 0 through the targets in equal steps of
+// at most h a leg.
+inline std::vector<double> path(const std::vector<double>& targets, double h)
+{
+    std::vector<double> ends;
+    double x = 0.0;
+    for (double t : targets) {
+        const int n = static_cast<int>(std::ceil(std::abs(t - x) / h - 1e-12));
+        for (int i = 1; i <= n; ++i) ends.push_back(i == n ? t : x + (t - x) * i / n);
+        x = t;
+    }
+    return ends;
+}
+
+// The spring's force at each step end, each step from 0 on taken in `sub`
+// equal sub-steps (1: the steps as they stand).
+inline std::vector<double> forces(Spring spring, const std::vector<double>& ends, int sub)
+{
+    std::vector<double> F;
+    double x = 0.0;
+    for (double to : ends) {
+        double f = 0.0;
+        for (int i = 0; i < sub; ++i) {
+            const double a = x + (to - x) * i / sub, b = i + 1 == sub ? to : x + (to - x) * (i + 1) / sub;
+            f = spring(a, b - a);
+        }
+        F.push_back(f);
+        x = to;
+    }
+    return F;
+}
+
+// Breaks at 0.1 (K1 100, Q1 10): out and back beyond the first break, a
+// partial reversal on the slipping and reloading lines, then beyond the
+// old peaks both ways, in steps of up to 3.5 first-break deformations.
+inline const std::vector<double> kTargets = {0.6, -0.45, 1.4, -1.4, 0.2, 2.6, -0.7, 3.0, -3.0, 1.0, 3.2};
+inline constexpr double kStep = 0.35;
+inline constexpr int kSub = 20000;
+
+// The rules' parameters of the tests (places 1 .. 10).
+inline const Places kSslip = {0, 100, 10, 1, 10, 10, 1000};
+inline const Places kSslip3 = {0, 100, 20, 5, 10, 30, 1000, 0, 0.5, 40, 1};
+// 3: E 100, 10, 2, slip 1 (place 8), unloading 50 (place 10); Q 10, 20.
+inline const Places kSlipSTri = {0, 100, 10, 2, 10, 20, 500, 0, 1, 0, 50};
+// 4: E 100, 10, unloading 50 (place 3), 50 (place 7); Q 10, 20, 5 (place
+// 9); slip ratio 100 (place 8).
+inline const Places kSlipBox = {0, 100, 10, 50, 10, 20, 500, 50, 100, 5, 0};
+inline const Places kSlipBi = {0, 100, 10, 0, 10, 0, 500};
+inline const Places kSlipTri = {0, 100, 10, 2, 10, 20, 500};
+
+}  // namespace slipfix
