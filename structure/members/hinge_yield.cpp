@@ -235,6 +235,37 @@ double HINGE_SURFACE_SHARE(Vec1<double> mat, const int& m, const std::array<doub
     return hi;
 }
 
+void HINGE_YIELD_EXCESS_GRADIENT(Vec1<double> mat, const int& m, const double& N, const double& My,
+                                 const double& Mz, double (&g)[3])
+{
+    const double Np = fibre_slot(mat, m, 4), Myp = fibre_slot(mat, m + 1, 4), Mzp = fibre_slot(mat, m + 2, 4);
+    const double n = share(N, Np), my = share(My, Myp), mz = share(Mz, Mzp);
+    // d(my²)/dMy and d(mz²)/dMz.
+    const double dy = share(2.0 * my, Myp), dz = share(2.0 * mz, Mzp);
+    const int32_t code = fibre_code(mat, m);
+    if (code == 12 || code == 13) {
+        g[0] = code == 12 ? share(2.0 * n, Np) : n > 0.0 ? share(1.0, Np) : n < 0.0 ? -share(1.0, Np) : 0.0;
+        g[1] = dy;
+        g[2] = dz;
+        return;
+    }
+    int32_t branch = 0;
+    double limit = 1.0;
+    const double mm = my * my + mz * mz;
+    yf11(n, mm, YF_BREAK, YF_CAP_CENTRE, YF_CAP_RADIUS2, branch, limit);
+    if (branch != 0) {
+        const double centre = branch == 1 ? YF_CAP_CENTRE : -YF_CAP_CENTRE;
+        g[0] = share(2.0 * (n - centre), Np);
+        g[1] = dy;
+        g[2] = dz;
+        return;
+    }
+    const double root = std::sqrt(mm);
+    g[0] = share(2.0 * n, Np);
+    g[1] = root > 0.0 ? 0.5 * dy / root : 0.0;
+    g[2] = root > 0.0 ? 0.5 * dz / root : 0.0;
+}
+
 void YIELD_GRADIENT_YF11(Vec1<double> mat, const int& m, Vec1<double> st, const int& s, double& gN,
                          double& gMy, double& gMz, const int32_t& branch)
 {

@@ -91,6 +91,13 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
 // above) less the limit the checks yield at. At or above 0 the check of an
 // elastic hinge at these forces finds it yielding.
 double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz);
+// HINGE_YIELD_EXCESS_GRADIENT  The gradient of HINGE_YIELD_EXCESS with
+// respect to (N, My, Mz) at those forces, in its own scale (function 11's
+// caps unscaled, unlike the flow gradient of the checks); 0 in a
+// component of no capacity, and in the moments at zero moments under
+// function 11's inner form.
+void HINGE_YIELD_EXCESS_GRADIENT(Vec1<double> mat, const int& m, const double& N, const double& My,
+                                 const double& Mz, double (&g)[3]);
 
 // HINGE_SURFACE_SHARE  The share a of a path along which the hinge's
 // forces run linearly from F0 to F1 at which they leave its surface,

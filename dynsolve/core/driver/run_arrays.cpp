@@ -178,6 +178,7 @@ void release_run_arrays()
               &Run.rhs_iter, &Run.load_pattern, &Run.vel_pred, &Run.ddisp_pred})
             release(*v);
         release(Run.SKYLINE_DIAG);
+        release(Run.INERTIA_FREE);
         Run.SKYLINE_ORDER = SkylineOrder{};
     }
     if (ALLOC_GROUP_DONE[5] == 1) {

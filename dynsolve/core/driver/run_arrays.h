@@ -53,6 +53,10 @@ struct RunArrays {
     std::vector<double> disp_n, vel_n, acc_n, dacc, rhs, rhs_iter, load_pattern, vel_pred, ddisp_pred;
     std::vector<int32_t> SKYLINE_DIAG;
     SkylineOrder SKYLINE_ORDER;   // the kernel's order of the unknowns, set with SKYLINE_DIAG
+    // 1 for an unknown that the iterative method's effective matrix gives
+    // no mass and no damping (a free rotation of a massless end), 0
+    // otherwise; set with that matrix.
+    std::vector<int32_t> INERTIA_FREE;
     // Group 5: the skyline matrix and its factor.
     std::vector<double> SKYLINE_MATRIX, SKYLINE_RPIV, SKYLINE_WORK;
     std::vector<int32_t> SKYLINE_FIRST;

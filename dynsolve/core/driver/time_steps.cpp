@@ -122,6 +122,21 @@ void beam_local_matrices()
 
 // The effective matrix of the iterative and linear passes, decomposed, with
 // the dampers' current matrices. Returns the decomposition's error word.
+// The unknowns whose rows of the effective matrix hold neither mass nor
+// damping, read off its diagonal once the masses and the dampers are in
+// and before the stiffnesses: with the members' stiffness-proportional
+// damping every stiff unknown is damped, and none is free.
+void mark_inertia_free(int32_t segment)
+{
+    const ParameterC& p = Parameter_C;
+    const int32_t n = p.n_unknown;
+    Run.INERTIA_FREE.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+    if ((segment == 1 ? Newmark_P.alf1_2 : Newmark_P.alf2_2) != 0.0) return;
+    const SkylineLayout layout = Run.skyline();
+    const Vec1<const double> A = c(Run.SKYLINE_MATRIX);
+    for (int32_t u = 1; u <= n; ++u) Run.INERTIA_FREE[static_cast<std::size_t>(u - 1)] = A(layout.address(u, u)) == 0.0;
+}
+
 int build_effective_matrix(DriverState& D, int32_t segment)
 {
     const ParameterC& p = Parameter_C;
@@ -131,6 +146,7 @@ int build_effective_matrix(DriverState& D, int32_t segment)
     if (p.n_coupled_damp != 0)
         ASSEMBLE_COUPLED_DAMPING(v(Run.SKYLINE_MATRIX), Member_data, p.memb, Run.damper_matrix_assembled,
                                  Newmark_P, Run.skyline());
+    mark_inertia_free(segment);
     ASSEMBLE_MEMBER_STIFFNESS(segment, v(Run.SKYLINE_MATRIX), Member_data, p.memb, Member_matrix,
                               Newmark_P, Run.skyline());
     ASSEMBLE_MEMBER_STIFFNESS_SUM(Run.MEMBER_STIFFNESS_SUM, Member_data, p.memb, p.n_unknown, Member_matrix);
@@ -369,6 +385,26 @@ void linear_pass(const StepRun& st)
     solve_for_acceleration(Run.rhs);
 }
 
+// The first trial of an unknown without mass or damping. Its velocity and
+// acceleration are only what Newmark's relations make of its displacements
+// and play no part in its equilibrium; under the trapezoidal rule a kink in
+// its path (a hinge yielding beside it) leaves them an alternating part
+// that nothing damps, so the prediction from them can put the unknown
+// anywhere: far enough that the trial yields a hinge whose force the
+// equilibrium keeps at 0, after which the iteration on the constant
+// effective matrix walks it back by no more than that hinge's strength a
+// step. Its trial takes its last step's increment instead. The solution
+// the iteration converges to is the same.
+void inertia_free_trial(int32_t n, const std::vector<double>& last_increment)
+{
+    if (Run.INERTIA_FREE.size() != static_cast<std::size_t>(n)) return;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        if (Run.INERTIA_FREE[i] != 0) {
+            Run.ddisp[i] = last_increment[i];
+            Run.disp_trial[i] = Run.disp_n[i] + last_increment[i];
+        }
+}
+
 // 4-5. The iterative pass: the constant effective matrix and equilibrium
 // iteration. A step whose iteration does not settle within iroop turns to
 // the implicit pass (st.implicit) for this and the following step.
@@ -391,9 +427,13 @@ void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
     DAMPER_ELEMENT_FORCES(v(Run.rhs), Damper_state, Element_data, Member_data, p.memb, c(Run.MEMBER_END_AXES),
                           Node_data);
     const int start = 0;
+    // Run.ddisp holds the last step's increment (node_results) until the
+    // first trial takes it over.
+    const std::vector<double> last_increment = Run.ddisp;
     NEWMARK_TRIAL_STATE(start, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp), c(Run.disp_n),
                         c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new), c(Run.dacc),
                         v(Run.acc_new), nm);
+    inertia_free_trial(n, last_increment);
     D.ITERATION_NO = 1;
     bool converged = false;
     // The members whose forces follow laws of their own take them from

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 #include <vector>
 
@@ -220,6 +221,94 @@ TEST(HingeElements, PlasticHingeFollowsTheYieldSurface)
         }
         EXPECT_GT(plastic_steps, 500);
         EXPECT_LT(worst, 0.03);
+    }
+}
+
+// A hinge of axial force and moment driven along a path whose direction
+// turns at every leg: the hinge's forces move round its curved surface
+// within each step. At the end of every step each plastic hinge lies on
+// its surface, and the forces are those of the same path taken in steps 50
+// times finer (the rate of the rule integrated closely). Each yield
+// function, its surface written out here.
+TEST(HingeElements, PlasticHingeOfTwoComponentsStaysOnItsSurface)
+{
+    const double Np = 2000.0, Mp = 1000.0;
+    // Legs: the j end's elongation and turn about z per coarse step, and
+    // the steps. The member gives about 17.5 of n a centimetre and 340 of m
+    // a radian at the j end (the i end takes half the moment and stays
+    // elastic). Yielding under both at n near 0.5; turning on with the
+    // elongation given back, to n near 0.25; pulled without turning, to n
+    // near 0.8 (the forces travel round the surface, clear of its poles,
+    // where a component's tangent is held to its least value); unloaded.
+    struct Leg {
+        double elongation, turn;
+        int steps;
+    };
+    const Leg legs[] = {{0.004, 4e-4, 8}, {-0.002, 3e-4, 4}, {0.006, 0.0, 5}, {-0.01, -1e-3, 3}};
+    struct Function {
+        int32_t code;
+        double (*surface)(double n, double m);   // 0 on the surface
+    };
+    const Function functions[] = {
+        {12, [](double n, double m) { return n * n + m * m - 1.0; }},
+        {13, [](double n, double m) { return std::abs(n) + m * m - 1.0; }},
+        {11, [](double n, double m) { return n * n + std::abs(m) - 1.0; }},   // |n| <= 0.95 on this path
+    };
+    for (const Function& fn : functions)
+    for (int type : {16, 17}) {
+        SCOPED_TRACE(testing::Message() << "function " << fn.code << ", type " << type);
+        // The forces of both end hinges at the end of every coarse step; the
+        // largest miss of a plastic hinge off its surface.
+        auto run = [&](int fine, double& miss, int& plastic_ends) {
+            HingeMember h(type, {1e8, 1e8, 1e8}, {Np, 1e6, Mp}, fn.code, 1e-6);
+            Mat12 K{};
+            int status = -1;
+            h.init(K, status);
+            EXPECT_EQ(status, 0);
+            std::vector<std::array<double, 4>> ends;
+            std::array<double, 12> ut{};
+            miss = 0.0;
+            plastic_ends = 0;
+            for (const Leg& leg : legs)
+                for (int i = 0; i < leg.steps; ++i) {
+                    for (int f = 0; f < fine; ++f) {
+                        std::array<double, 12> du{}, dF{};
+                        du[6] = leg.elongation / fine;
+                        du[11] = leg.turn / fine;
+                        h.update(9, du, ut, dF, status);
+                        EXPECT_EQ(status, 0);
+                    }
+                    for (int block : {1, 2}) {
+                        if (h.hinge_state(block) == 0) continue;
+                        ++plastic_ends;
+                        const double n = h.hinge_force(block, 0) / Np, m = h.hinge_force(block, 2) / Mp;
+                        miss = std::max(miss, std::abs(fn.surface(n, m)));
+                    }
+                    ends.push_back({h.hinge_force(1, 0) / Np, h.hinge_force(1, 2) / Mp, h.hinge_force(2, 0) / Np,
+                                    h.hinge_force(2, 2) / Mp});
+                }
+            return ends;
+        };
+        double coarse_miss = 0.0, fine_miss = 0.0;
+        int coarse_plastic = 0, fine_plastic = 0;
+        const auto coarse = run(1, coarse_miss, coarse_plastic);
+        const auto fine = run(50, fine_miss, fine_plastic);
+        // The j hinge flows over the second leg and the third, and is found
+        // plastic at the same steps' ends as in the finer steps: a hinge
+        // that ends its step on its surface is not judged inside by
+        // rounding.
+        EXPECT_GE(coarse_plastic, 9);
+        EXPECT_EQ(coarse_plastic, fine_plastic);
+        EXPECT_LT(coarse_miss, 1e-9);
+        EXPECT_LT(fine_miss, 1e-9);
+        ASSERT_EQ(coarse.size(), fine.size());
+        double apart = 0.0;
+        for (std::size_t k = 0; k < coarse.size(); ++k)
+            for (std::size_t c = 0; c < 4; ++c) apart = std::max(apart, std::abs(coarse[k][c] - fine[k][c]));
+        std::cout << "function " << fn.code << ", type " << type << ": coarse miss " << coarse_miss
+                  << ", fine miss " << fine_miss << ", plastic ends " << coarse_plastic << ", coarse against fine "
+                  << apart << "\n";
+        EXPECT_LT(apart, 1e-3);
     }
 }
 

@@ -58,6 +58,7 @@ struct History {
     std::vector<std::vector<double>> solver;      // X of the reference's freedoms, by step
     std::vector<std::vector<double>> reference;
     double peak = 0.0, apart = 0.0;
+    int implicit_steps = 0;   // the steps the iteration handed to the implicit pass
     // What a run is told by: the history's share of the peak it misses, and
     // the signed extreme and the last value of the first freedom, solver's
     // then the reference's.
@@ -71,7 +72,8 @@ struct History {
         std::ostringstream o;
         o.precision(4);
         o << "history off " << 100.0 * apart / peak << " % of the peak; extreme " << s_ext << " (exact " << r_ext
-          << ") cm, at the end " << solver.back()[0] << " (exact " << reference[solver.size() - 1][0] << ") cm";
+          << ") cm, at the end " << solver.back()[0] << " (exact " << reference[solver.size() - 1][0] << ") cm; "
+          << implicit_steps << " steps by the implicit pass";
         return o.str();
     }
 };
@@ -105,6 +107,7 @@ History run_model(const fs::path& dir, const Model& model, const Scheme& scheme)
     EXPECT_EQ(w.finished, 1);
 
     History h;
+    h.implicit_steps = w.implicit_count;
     h.reference = lawref::integrate(model.reference, dt, beta, gamma, g);
     const auto disp = records_of(dir / "disp_d.dat");
     const std::size_t nodes = model.dof.size();
@@ -124,19 +127,25 @@ History run_model(const fs::path& dir, const Model& model, const Scheme& scheme)
 
 // The model under both schemes: it yields (its peak beyond `yielding`
 // cm), and its history lies within each scheme's share of the peak of the
-// exact one.
-void follows_its_law(const fs::path& dir, const std::string& name, const Model& model, double yielding,
-                     const std::vector<Scheme>& schemes = {ITERATION, IMPLICIT})
+// exact one. The histories, by scheme.
+std::vector<History> follows_its_law(const fs::path& dir, const std::string& name, const Model& model,
+                                     double yielding, const std::vector<Scheme>& schemes = {ITERATION, IMPLICIT})
 {
+    std::vector<History> out;
     for (const Scheme& s : schemes) {
         SCOPED_TRACE(testing::Message() << name << ", " << s.name);
         reset_all();
         const History h = run_model(dir / (name + "_" + s.name), model, s);
-        ASSERT_FALSE(h.solver.empty());
+        out.push_back(h);
+        if (h.solver.empty()) {
+            ADD_FAILURE() << "no step written";
+            continue;
+        }
         EXPECT_GT(h.peak, yielding);
         EXPECT_LE(h.apart, s.share * h.peak) << "peak " << h.peak;
         std::cout << name << ", " << s.name << ": " << h.figures() << "\n";
     }
+    return out;
 }
 
 // ---- the models -------------------------------------------------------
@@ -367,10 +376,12 @@ Model hinge_cantilever()
 
 TEST_F(DriverLaws, HingeCantileverFollowsItsHingeLaw)
 {
-    // The hinge yields at 2 cm. Under the iteration its history is not yet
-    // within the springs' 0.1 % (0.16 % of the peak): it is held to the
-    // implicit pass's share.
-    follows_its_law(scratch(), "hinge cantilever", hinge_cantilever(), 3.0, {{"iteration", false, 50, 1.0e-8f, 1e-2}, IMPLICIT});
+    // The hinge yields at 2 cm. The tip's rotation has no mass: the
+    // iteration converges at every step all the same, none left to the
+    // implicit pass.
+    const std::vector<History> h = follows_its_law(scratch(), "hinge cantilever", hinge_cantilever(), 3.0);
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0].implicit_steps, 0);
 }
 
 // The log names the scheme of every chunk, with the iteration's limits,
