@@ -1,8 +1,12 @@
 // structure/elements/buckling_elements.cpp
 #include "structure/elements/buckling_elements.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "structure/elements/hinge_chain.h"
@@ -92,6 +96,179 @@ ChainPiece piece_t18(int& c, const MemberData& member, const ElementData& elemen
         if (k == 1) c = 0;
         tangent_t18(k, c, S, member, element, r, w, between_steps);
     };
+}
+
+// The fibre segment on its law within a step: the records its update moves
+// (the member's section record, its fibres' state and history records, its
+// section code) held at the step's start, so that every trial of the
+// step's iterations runs the segment's fibres from there. Only under the
+// rules: elsewhere the fibres move on their matrix, and so does the chain.
+class SegmentOnLaw {
+public:
+    SegmentOnLaw(const ControlRecord& control, int IANAL, int m, ChainWork& w, const MemberData& member,
+                 MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r)
+        : control_(control), IANAL_(IANAL), m_(m), w_(w), member_(member), words_(words), element_(element), r_(r),
+          record_(r.record.begin(), r.record.end()), code_(words.section_state(1)),
+          sums_(stored_section(section_slot(r.record, 1)))
+    {
+        each_record([&](std::size_t first, std::size_t count, Vec1<double> a) {
+            held_.insert(held_.end(), &a(first), &a(first) + count);
+        });
+    }
+
+    static bool applies(int IANAL, const MemberData& member) { return IANAL > 8 && member.member_code(5) != -1; }
+
+    // The records as the step found them.
+    void put_back() const
+    {
+        std::copy(record_.begin(), record_.end(), r_.record.begin());
+        std::size_t at = 0;
+        each_record([&](std::size_t first, std::size_t count, Vec1<double> a) {
+            std::copy(held_.begin() + static_cast<std::ptrdiff_t>(at),
+                      held_.begin() + static_cast<std::ptrdiff_t>(at + count), &a(first));
+            at += count;
+        });
+        words_.section_state(1) = code_;
+    }
+
+    // Sub-element k's fibres through the step d from its start (its
+    // records left where d takes them); moved: what they carry beyond the
+    // segment's matrix of the step's start, as forces at its ends.
+    void advance(int k, Vec1<const double> d, std::array<double, 12>& moved) const
+    {
+        put_back();
+        SectionForces defect;
+        FIBRE_STATE_T18(control_, k, IANAL_, m_, w_.lengths[static_cast<std::size_t>(k - 1)], member_, words_,
+                        element_, r_.entries, r_.fibres, r_.record, r_.states, r_.histories, d, &defect);
+        SECTION_DEFECT_FORCES(defect, moved);
+    }
+
+    // The half chain's view: the deformation over the step as the fibres
+    // take it (its stretch with its bow and its curvatures; its chord is
+    // the chain's), and the segment's matrix where they are left.
+    HalfChainSectionLaw law() const
+    {
+        return [this](int k, const std::array<double, 12>& step, std::array<double, 12>& moved, Mat1<double> K) {
+            std::array<double, 12> d = step;
+            d[1] = d[2] = d[7] = d[8] = 0.0;
+            advance(k, Vec1<const double>(d.data(), 12), moved);
+            tangent(k, w_.matrix_of(k), K);
+        };
+    }
+
+    // The derivative of the segment's forces where the fibres are left:
+    // start, the step's matrix, moved in the modes the fibres take by their
+    // tangents' sums beyond the step's (without the axial floor the steps'
+    // matrices take: Newton's method on a floored tangent only creeps
+    // where the fibres have yielded).
+    void tangent(int k, Mat1<const double> start, Mat1<double> K) const
+    {
+        SectionValues v;
+        int area = 0;
+        FIBRE_SECTION_SUMS(r_.fibres, r_.entries(1), r_.entries(2), r_.states,
+                           slot_state_index(section_slot(r_.record, 1)), 7, v, area);
+        // A curvature the plane drops moves no fibre.
+        if (member_.plane_axis == 1) v.ESy = sums_.ESy, v.EIyz = sums_.EIyz, v.EIz = sums_.EIz;
+        if (member_.plane_axis == 2) v.ESz = sums_.ESz, v.EIyz = sums_.EIyz, v.EIy = sums_.EIy;
+        std::copy(start.data(), start.data() + 144, K.data());
+        SECTION_CHANGE_MATRIX(K, sums_, v, w_.lengths[static_cast<std::size_t>(k - 1)]);
+    }
+
+private:
+    template <class F> void each_record(F f) const
+    {
+        for_fibre_records(r_.fibres, r_.states, r_.histories, r_.entries(1), r_.entries(2),
+                          slot_state_index(section_slot(r_.record, 1)), f);
+    }
+
+    const ControlRecord& control_;
+    int IANAL_, m_;
+    ChainWork& w_;
+    const MemberData& member_;
+    MemberModelWords& words_;
+    const ElementData& element_;
+    const HingeMemberRecords& r_;
+    std::vector<double> record_, held_;
+    int32_t code_;
+    SectionValues sums_;   // those of the step's matrix
+};
+
+// Under the rules without geometric terms the chain is linear but for its
+// fibre segment: Newton's method on the internal increments (recovered
+// linearly into w.du_int, the step's matrices in w) until the internal
+// nodes balance what the sub-elements carry with the segment on its law,
+// the Jacobian the chain with the segment's tangent where its fibres are;
+// each step as far as the chain's energy falls along it (energy_step: a
+// full step can cycle across a kink of a fibre's law). Out: each section
+// sub-element's forces beyond its matrix (moved, 12 per sub-element) at the
+// increments it leaves in w.du_int, its fibres there; false when the chain
+// cannot be factored on the segment's tangents.
+bool balance_on_law(ChainWork& w, Vec1<const double> du, const SegmentOnLaw& segment,
+                    std::vector<std::array<double, 12>>& moved)
+{
+    const std::size_t N = static_cast<std::size_t>(w.N);
+    moved.assign(static_cast<std::size_t>(w.n), std::array<double, 12>{});
+    std::vector<double> X(w.du_int.begin(), w.du_int.begin() + static_cast<std::ptrdiff_t>(N)), r(N), dX(N), trial(N);
+    double largest = 0.0;
+    // The chain at internal increments Y: r the forces on its internal
+    // freedoms; returns r's largest term.
+    const auto evaluate = [&](const std::vector<double>& Y) {
+        std::fill(r.begin(), r.end(), 0.0);
+        std::array<double, 12> d{};
+        largest = 0.0;
+        for (int k = 1; k <= w.n; ++k) {
+            const std::size_t at = static_cast<std::size_t>(k - 1);
+            const std::span<const int32_t> map = w.entries_of(k);
+            const Mat1<const double> K = w.matrix_of(k);
+            for (std::size_t j = 1; j <= 12; ++j) {
+                const int32_t q = map[j - 1];
+                d[j - 1] = q > 0 ? Y[static_cast<std::size_t>(q - 1)] : q < 0 ? du(static_cast<std::size_t>(-q)) : 0.0;
+            }
+            if (w.kinds[at] == KIND_SECTION) segment.advance(k, Vec1<const double>(d.data(), 12), moved[at]);
+            for (std::size_t i = 1; i <= 12; ++i) {
+                double f = moved[at][i - 1];
+                for (std::size_t j = 1; j <= 12; ++j) f += K(i, j) * d[j - 1];
+                largest = std::max(largest, std::abs(f));
+                if (map[i - 1] > 0) r[static_cast<std::size_t>(map[i - 1] - 1)] += f;
+            }
+        }
+        double top = 0.0;
+        for (const double v : r) top = std::max(top, std::abs(v));
+        return top;
+    };
+    const std::array<double, 12> none{};
+    Scratch12 Kt{}, ends{};
+    const double length = std::accumulate(w.lengths.begin(), w.lengths.begin() + w.n, 0.0);
+    double reached = evaluate(X);
+    for (int iteration = 0; iteration < 30 && reached > 1e-10 * largest; ++iteration) {
+        std::fill(w.band.begin(), w.band.end(), 0.0);
+        std::fill(w.coupling.begin(), w.coupling.end(), 0.0);
+        for (int k = 1; k <= w.n; ++k) {
+            if (w.kinds[static_cast<std::size_t>(k - 1)] == KIND_SECTION) segment.tangent(k, w.matrix_of(k), view12(Kt));
+            else std::copy(w.matrix_of(k).data(), w.matrix_of(k).data() + 144, Kt.begin());
+            assemble_chain(w, k, view12(Kt), view12(ends));
+        }
+        std::vector<double> minus_r(N);
+        for (std::size_t i = 0; i < N; ++i) minus_r[i] = -r[i];
+        int error = 0;
+        RECOVER_INTERNAL_DISP(w.band, Mat1<const double>(w.coupling.data(), N, 12), Vec1<const double>(minus_r), w.N,
+                              w.N, w.MU, w.MU, error, Vec1<const double>(none.data(), 12), Vec1<double>(dX));
+        if (error != 0) return false;
+        double step = 0.0;
+        for (const double v : dX) step = std::max(step, std::abs(v));
+        if (energy_step(X, dX, trial, r, N, evaluate, 1e-10 * largest, reached)) {
+            X = trial;
+        } else {
+            for (std::size_t i = 0; i < N; ++i) X[i] += dX[i];
+            reached = evaluate(X);
+        }
+        // A correction that no longer moves the chain leaves the residual
+        // at its rounding.
+        if (step <= 1e-13 * length) break;
+    }
+    // What the iterations leave unbalanced stays in the chain's forces.
+    std::copy(X.begin(), X.end(), w.du_int.begin());
+    return true;
 }
 
 }  // namespace
@@ -186,20 +363,37 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
                   w.lengths[static_cast<std::size_t>(k - 1)]);
     };
     double de = 0.0;
+    std::optional<SegmentOnLaw> segment;
+    if (SegmentOnLaw::applies(IANAL, member)) segment.emplace(control, IANAL, m, w, member, words, element, r);
     if (IANAL == 8 || IANAL == 10) {
         int cs = 0;
         const Fixed1<double, 12> before = words.section_force;
         std::array<double, 12> step{};
-        if (!solve_half_chain(IANAL, member, w, piece_t18(cs, member, element, r, w, nullptr), du, ut, words, de, dF,
-                              Vec1<double>(step.data(), 12), status))
-            return;
+        const HalfChainSectionLaw law = segment ? segment->law() : HalfChainSectionLaw{};
+        std::array<double, 12> given{};
+        for (std::size_t i = 1; i <= 12; ++i) given[i - 1] = du(i);
+        bool solved = solve_half_chain(IANAL, member, w, piece_t18(cs, member, element, r, w, nullptr), du, ut, words,
+                                       de, dF, Vec1<double>(step.data(), 12), status, segment ? &law : nullptr);
+        if (!solved && segment) {
+            // A buckled chain whose fibres turn at its equilibrium may not
+            // settle on their law: the step then takes the segment's
+            // matrix of its start, as a member off the rules does.
+            segment->put_back();
+            for (std::size_t i = 1; i <= 12; ++i) du(i) = given[i - 1];
+            status = 0;
+            solved = solve_half_chain(IANAL, member, w, piece_t18(cs, member, element, r, w, nullptr), du, ut, words,
+                                      de, dF, Vec1<double>(step.data(), 12), status);
+        }
+        if (!solved) return;
         MIRROR_END_FORCES(dF);
         words.row_moment(1) += words.section_force(5) - before(5);
         words.row_moment(2) += words.section_force(6) - before(6);
         // The fibres take the segment's stretch with its bow and its
         // curvatures; its chord, axial force and the other segments are up
-        // to date.
+        // to date. On the law they run once more from the step's start,
+        // through the step the chain settled on.
         step[1] = step[2] = step[7] = step[8] = 0.0;
+        if (segment) segment->put_back();
         for (int k = 1; k <= w.n; ++k)
             if (w.kinds[static_cast<std::size_t>(k - 1)] == KIND_SECTION)
                 FIBRE_STATE_T18(control, k, IANAL, m, w.lengths[static_cast<std::size_t>(k - 1)], member, words,
@@ -208,9 +402,38 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
         return;
     }
     if (!recover_half_chain(IANAL, member, w, tangent, du, ut, words, de, status)) return;
-    for (int k = 1; k <= w.n; ++k)
+    std::vector<std::array<double, 12>> moved;
+    if (segment) {
+        // A chain the segment's tangents cannot factor keeps the step's
+        // linear recovery, on the matrices of its start.
+        if (!balance_on_law(w, du, *segment, moved)) {
+            moved.clear();
+            segment->put_back();
+            c = 0;
+            if (!recover_chain(w, tangent, du, status)) {
+                segment->put_back();
+                words.elongation -= de;
+                return;
+            }
+        }
+        segment->put_back();
+    }
+    for (int k = 1; k <= w.n; ++k) {
+        const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
         ASSEMBLE_SUBELEMENT_FORCES_T18(w.matrix_of(k), w.entries_of(k), du, Vec1<const double>(w.du_int), dF,
-                                       Vec1<double>(w.f_int), words, w.kinds[static_cast<std::size_t>(k - 1)]);
+                                       Vec1<double>(w.f_int), words, kind);
+        if (moved.empty() || kind != KIND_SECTION) continue;
+        // The section's forces beyond its matrix, where they act.
+        const std::array<double, 12>& g = moved[static_cast<std::size_t>(k - 1)];
+        const std::span<const int32_t> map = w.entries_of(k);
+        for (std::size_t i = 1; i <= 12; ++i) {
+            const int32_t q = map[i - 1];
+            if (q > 0) w.f_int[static_cast<std::size_t>(q - 1)] += g[i - 1];
+            else if (q < 0) dF(static_cast<std::size_t>(-q)) += g[i - 1];
+        }
+        words.row_moment(1) += g[4];
+        words.row_moment(2) += g[5];
+    }
     condense_forces(w, dF);
     MIRROR_END_FORCES(dF);
 
@@ -224,6 +447,8 @@ void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int&
                             r.entries, r.fibres, r.record, r.states, r.histories, d);
         double dN = 0.0;
         MEMBER_AXIAL_FORCE(w.matrix_of(k), d, dN);
+        // A fibre segment's axial force is its fibres'.
+        if (!moved.empty()) dN += moved[static_cast<std::size_t>(k - 1)][6];
         words.chord_dy(static_cast<std::size_t>(k)) += d(8) - d(2);
         words.chord_dz(static_cast<std::size_t>(k)) += d(9) - d(3);
         words.seg_axial_force(static_cast<std::size_t>(k)) += dN;

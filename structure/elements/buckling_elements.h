@@ -58,7 +58,11 @@ void ELEMENT_STIFFNESS_T18(const int& IANAL, const ModelTypeTable& model_types, 
 // IANAL 8 and 10 the chain is solved at its position (solve_half_chain,
 // hinge_elements.h): the elongation is the change of the distance of the
 // member's ends, dF the change of its axial force along their chord, and
-// the fibres take the fibre segment's deformation with its bow.
+// the fibres take the fibre segment's deformation with its bow. Under the
+// rules (IANAL 9 and 10, elastic marker not -1) the chain is balanced with
+// its fibre segment on its fibres' law, each trial run from the step's
+// start, so that the step's forces are the law's; a chain that does not
+// settle so takes the segment's matrix of the step's start.
 void UPDATE_STATE_T18(const ControlRecord& control, const int& IANAL, const int& m,
                       const ModelTypeTable& model_types, const MemberData& member, MemberModelWords& words,
                       const ElementData& element, const HingeMemberRecords& r, Vec1<double> du,

@@ -18,6 +18,7 @@
 #include "structure/members/hinge_t19.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/members/section_init.h"
+#include "structure/members/section_state.h"
 #include "structure/members/subelement_matrices.h"
 #include "structure/model/fibre_sections.h"
 
@@ -619,6 +620,8 @@ struct HalfChain {
     // Start of the step: internal totals and the i-end translation.
     std::vector<double> U0;
     double end0 = 0.0;
+    // The section's law; null: linear over the step.
+    const HalfChainSectionLaw* law = nullptr;
 
     // The deformation of sub-element k at the start of the step.
     std::array<double, 12> start_deformation(int k) const
@@ -642,7 +645,7 @@ struct HalfChain {
             std::fill(w.coupling.begin(), w.coupling.end(), 0.0);
             p.dense.assign(n * n, 0.0);
         }
-        Scratch12 ends{}, T{};
+        Scratch12 ends{}, T{}, Kt{};
         std::array<double, 12> d{}, d0{}, e{}, g{}, s{}, f{};
         for (int k = 1; k <= w.n; ++k) {
             const int32_t kind = w.kinds[static_cast<std::size_t>(k - 1)];
@@ -652,6 +655,7 @@ struct HalfChain {
             gather_totals(w, k, words.chain_shape.data(), 0.0, Vec1<double>(d0.data(), 12));
             bowed_deformation(L, Vec1<const double>(d.data(), 12), Vec1<const double>(d0.data(), 12), e.data(),
                               g.data());
+            Mat1<const double> material = Kk;
             if (elastic_piece(kind)) {
                 double q = 0.0;
                 for (std::size_t r = 1; r <= 12; ++r) {
@@ -662,20 +666,28 @@ struct HalfChain {
                 }
                 p.energy += 0.5 * q;
             } else {
-                // Linear over the step from where the section started it.
+                // From where the section started the step: linear over it,
+                // or on the section's law, which moves its forces by moved
+                // beyond the linear ones and leaves its tangent in Kt.
                 const std::array<double, 12> e0 = start_deformation(k);
-                for (std::size_t r = 1; r <= 12; ++r) {
-                    double q = 0.0;
-                    for (std::size_t c = 1; c <= 12; ++c) q += Kk(r, c) * (e[c - 1] - e0[c - 1]);
-                    s[r - 1] = words.section_force(r) + q;
-                    p.energy += (words.section_force(r) + 0.5 * q) * (e[r - 1] - e0[r - 1]);
-                }
-                p.section = s;
                 p.section_step = e;
                 for (std::size_t r = 0; r < 12; ++r) p.section_step[r] -= e0[r];
+                std::array<double, 12> moved{};
+                if (law) {
+                    (*law)(k, p.section_step, moved, view12(Kt));
+                    material = view12(Kt);
+                }
+                for (std::size_t r = 1; r <= 12; ++r) {
+                    double q = 0.0;
+                    for (std::size_t c = 1; c <= 12; ++c) q += Kk(r, c) * p.section_step[c - 1];
+                    q += moved[r - 1];
+                    s[r - 1] = words.section_force(r) + q;
+                    p.energy += (words.section_force(r) + 0.5 * q) * p.section_step[r - 1];
+                }
+                p.section = s;
             }
             p.axial[static_cast<std::size_t>(k - 1)] = s[6];
-            bowed_forces(Kk, L, g.data(), s.data(), f.data(), tangent ? T.data() : nullptr);
+            bowed_forces(material, L, g.data(), s.data(), f.data(), tangent ? T.data() : nullptr);
             const std::span<const int32_t> m = w.entries_of(k);
             for (std::size_t i = 0; i < 12; ++i) {
                 p.largest = std::max(p.largest, std::abs(f[i]));
@@ -750,10 +762,25 @@ struct HalfChain {
                 return false;
             }
             double step = 0.0;
-            for (std::size_t i = 0; i < U.size(); ++i) {
-                U[i] += X[i];
-                step = std::max(step, std::abs(X[i]));
+            for (std::size_t i = 0; i < U.size(); ++i) step = std::max(step, std::abs(X[i]));
+            // On the section's law the full step can cycle across a kink of
+            // a fibre's law (a reversal, a yield): the step goes as far as
+            // the chain's energy falls along it, where it falls at all.
+            bool stepped = false;
+            if (law) {
+                std::vector<double> trial(U.size());
+                double reached = 0.0;
+                const auto evaluate = [&](const std::vector<double>& V) {
+                    p = at(V, end_axial, false);
+                    double largest = 0.0;
+                    for (double v : p.residual) largest = std::max(largest, std::abs(v));
+                    return largest;
+                };
+                stepped = energy_step(U, X, trial, p.residual, p.residual.size(), evaluate, 1e-10 * p.largest, reached);
+                if (stepped) U = trial;
             }
+            if (!stepped)
+                for (std::size_t i = 0; i < U.size(); ++i) U[i] += X[i];
             // Forces that are small beside the terms they are made of stop
             // falling at their rounding: a correction that no longer moves
             // the chain (a part in 1e13 of its length) ends the iteration.
@@ -851,7 +878,8 @@ void member_chord_terms(Mat1<double> K, const MemberData& member, const MemberMo
 
 bool solve_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
                       const ChainPiece& matrix, Vec1<double> du, Vec1<const double> ut, MemberModelWords& words,
-                      double& de, Vec1<double> dF, Vec1<double> section_step, int& status)
+                      double& de, Vec1<double> dF, Vec1<double> section_step, int& status,
+                      const HalfChainSectionLaw* law)
 {
     for (std::size_t i = 1; i <= 12; ++i) dF(i) = section_step(i) = 0.0;
     if (w.N > static_cast<int>(CHAIN_WORDS)) {
@@ -873,7 +901,7 @@ bool solve_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
         clear12(Kk);
         matrix(k, Kk);
     }
-    HalfChain chain{w, words, {}, -words.elongation / 2};
+    HalfChain chain{w, words, {}, -words.elongation / 2, law};
     chain.U0.assign(words.chain_disp.data(), words.chain_disp.data() + w.N);
     const double end1 = -(words.elongation + de) / 2;
     const ChainPosition before = chain.at(chain.U0, chain.end0, false);

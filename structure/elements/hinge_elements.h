@@ -35,6 +35,7 @@
 // of the whole member (AXIAL_SPRING_MATRIX).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -168,6 +169,14 @@ void half_chain_tangent(const ChainWork& w, const MemberModelWords& words, const
 // spring along the line of its ends.
 void member_chord_terms(Mat1<double> K, const MemberData& member, const MemberModelWords& words);
 
+// HalfChainSectionLaw  The section sub-element's forces on its law: called
+// as law(k, step, g, K) with the sub-element's number and its deformation
+// over the step (12), it gives in g what the law moves its forces beyond
+// those of the step's matrix, and in K the matrix of the section as the
+// law leaves it there; each call runs from the step's start.
+using HalfChainSectionLaw =
+    std::function<void(int, const std::array<double, 12>&, std::array<double, 12>&, Mat1<double>)>;
+
 // solve_half_chain  The state update's first half under IANAL 8 and 10:
 // de the change of the distance of the member's ends (its chord before,
 // ut, and after the step), du := the half chain's loading, then the
@@ -181,11 +190,15 @@ void member_chord_terms(Mat1<double> K, const MemberData& member, const MemberMo
 // section_step the section sub-element's deformation over the step
 // (bowed_deformation: its bow in entry 7); words: elongation, chain_disp,
 // section_force, member_force, member_chord, and every sub-element's
-// axial force and chords. False,
+// axial force and chords. With law, the section sub-element's forces
+// within the iterations and after them are those of its law, its tangent
+// the law's (its energy over the step by the trapezoid rule); without, they
+// are linear over the step from its start. False,
 // with status CODE_MEMBER_SINGULAR (CODE_MEMBER_CHAIN for a chain beyond
 // the words) and words untouched, when the chain cannot be solved.
 bool solve_half_chain(const int& IANAL, const MemberData& member, ChainWork& w,
                       const ChainPiece& matrix, Vec1<double> du, Vec1<const double> ut, MemberModelWords& words,
-                      double& de, Vec1<double> dF, Vec1<double> section_step, int& status);
+                      double& de, Vec1<double> dF, Vec1<double> section_step, int& status,
+                      const HalfChainSectionLaw* law = nullptr);
 
 }  // namespace dyn

@@ -79,13 +79,12 @@ void fibre_section_update(const ControlRecord& control, int k, int IANAL, int e,
                           const MemberData& member, MemberModelWords& words, Vec1<const int32_t> entries,
                           Vec1<const double> fibres, Vec1<double> record, Vec1<double> states,
                           const FibreHistories& histories, Vec1<const double> d, int IRC_NANKA_CL, int* notify,
-                          SectionForces* defect = nullptr)
+                          SectionForces* defect = nullptr, bool recomputed = true)
 {
     Vec1<double> slot = section_slot(record, e);
     const int F = entries(2 * e - 1), n = entries(2 * e), S = slot_state_index(slot);
     SectionStep st = segment_step(k, IANAL, L, member, words, d);
     grow(slot, st);
-    const bool recomputed = true;
     ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S, slot, recomputed, histories,
                                   plastic_run(IANAL, member), IRC_NANKA_CL, st, FIBRE_CALLER_SECTION, defect);
     if (st.switched && notify) *notify = 1;
@@ -284,10 +283,13 @@ void FIBRE_STATE_T12(const ControlRecord& control, const int& k, const int& IANA
 void FIBRE_STATE_T18(const ControlRecord& control, const int& k, const int& IANAL, const int&, const double& L,
                      const MemberData& member, MemberModelWords& words, const ElementData&,
                      Vec1<const int32_t> entry, Vec1<const double> fibres, Vec1<double> record,
-                     Vec1<double> states, const FibreHistories& histories, Vec1<const double> d)
+                     Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
+                     SectionForces* defect)
 {
+    // The segment's matrix takes the slot's stored sums.
+    const bool recomputed = false;
     fibre_section_update(control, k, IANAL, 1, 1, L, member, words, entry, fibres, record, states, histories, d,
-                         control.IRC_NANKA_CL, nullptr);
+                         control.IRC_NANKA_CL, nullptr, defect, recomputed);
 }
 
 void FIBRE_STATE_T15(const ControlRecord&, const int& k, const int& IANAL, const int&, const int&, const double& L,

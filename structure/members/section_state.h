@@ -218,9 +218,10 @@ void classify_spring_section(int32_t& code, const SectionStep& step, const int& 
 // when IANAL > 8 and the member's elastic marker is not -1. The slot's
 // accumulators grow; its reals 1 to 8 are formed anew from word 7 with the
 // axial floor; notify := 1 when a code-3 fibre switched its stiffness.
-// defect (when given, types 11 and 12) out: under the rules, what the
-// fibres moved the section's forces beyond the sums the state update's
-// matrix took (the section tangents of word 12, floored); 0 otherwise.
+// defect (when given) out: under the rules, what the fibres moved the
+// section's forces beyond the sums the state update's matrix took (types 11
+// and 12 the section tangents of word 12, floored; type 18 the slot's
+// stored sums); 0 otherwise.
 void FIBRE_STATE_T11(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
                      const int& section, const double& L, const MemberData& member, MemberModelWords& words,
                      const ElementData& element, Vec1<const int32_t> entries, Vec1<const double> fibres,
@@ -234,7 +235,8 @@ void FIBRE_STATE_T12(const ControlRecord& control, const int& k, const int& IANA
 void FIBRE_STATE_T18(const ControlRecord& control, const int& k, const int& IANAL, const int& unused,
                      const double& L, const MemberData& member, MemberModelWords& words, const ElementData& element,
                      Vec1<const int32_t> entry, Vec1<const double> fibres, Vec1<double> record,
-                     Vec1<double> states, const FibreHistories& histories, Vec1<const double> d);
+                     Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
+                     SectionForces* defect = nullptr);
 // FIBRE_STATE_T15  Both sections of a type-15 member over its length L,
 // with the end curvatures of the cubic bending field; then one set of sums
 // in slot 1 with each fibre's Et the mean of its i-end and j-end tangents

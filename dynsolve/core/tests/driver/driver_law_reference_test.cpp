@@ -346,6 +346,38 @@ TEST_F(DriverLaws, FibreBarFollowsItsFibresLaw)
     follows_its_law(scratch(), "fibre bar", fibre_bar(), 3.0);
 }
 
+// A fibre buckling member (element type 18, model 13) along X from the
+// fixed node 1 to the mass, 500 cm long, on the fibre bar's section: axial,
+// its half chain is two elastic segments of 0.24 of its length at E A in
+// series with its fibre segment of 0.02 (the division's single-precision
+// fractions), so that the member is bilinear: 0.5 / (Le / (E A) + Ls /
+// (E A)) up to A fy, then with E / 100 over Ls. Its slenderness of 500
+// leaves it a bow of 5e-5 cm, which the code without geometric terms
+// does not see.
+Model fibre_brace()
+{
+    const double E = 20000.0, A = 1.0, L = 500.0, fy = 50.0;
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nfibre brace\n2 1 1 2 0 0\n1 -" << L << " 0 0 0\n2 0 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
+    s << "13 " << E << " " << E / 2.6 << " " << A << " 0 1 1 0 0 0 0 0 0 0 1\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, fixture::four_fibre_section_file(E, fy)};
+    const double Le = 2.0 * double(0.24f) * L, Ls = double(0.02f) * L;
+    const double ka = 0.5 / (Le / (E * A) + Ls / (E * A)), kb = 0.5 / (Le / (E * A) + Ls / (E / 100 * A));
+    m.reference.mass = {W / 980.0};
+    m.reference.linear = {{0.0}};
+    m.reference.springs = {lawref::Spring::bilinear(0, 1, ka, kb, A * fy)};
+    return m;
+}
+
+TEST_F(DriverLaws, FibreBraceFollowsItsFibresLaw)
+{
+    // It yields at 1.25 cm.
+    follows_its_law(scratch(), "fibre brace", fibre_brace(), 3.0);
+}
+
 // A cantilever column of one plastic-hinge member (element type 16) from
 // the fixed node 1 up to the mass, which moves in X and turns about Y: its
 // tip free to turn, only the base hinge carries a moment, P H. The hinge

@@ -273,4 +273,69 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
     }
 }
 
+// A fibre buckling member (type 18) from the fixed node 1 to node 2 (400
+// cm along x), node 2 free along it, pulled under displacement control in
+// steps of 0.7 of its yield elongation ey to 4.2 ey and back to 0 through
+// the reversal, without and with geometric terms (hand-off types 3 and 4,
+// codes 9 and 10): the load factor is its axial force, which is the closed
+// form of its half chain's parts in series, four elastic segments of 0.12
+// of its length and the fibre segment of 0.02 whose four bilinear fibres
+// harden kinematically at Ef / 100. Its fibres lie far out (I = 1e5), so
+// that the compression that ends the history is far below buckling; the
+// bow the set-up lays in (4 mm) straightens under the force by less than
+// 1e-6 of Ny, the tolerance.
+TEST_F(LawDriver, FibreBraceFollowsItsSeriesLawThroughTheReversal)
+{
+    const double E = 2.0e4, A = 10.0, a = 100.0, I = A * a * a, L = 400.0, fy = 30.0;
+    const double seg = 4.0 * 0.11999999731779099 * L / (E * A), sec = 0.019999999552965164 * L;
+    const double k = 0.5 / (seg + sec / (E * A)), k_after = 0.5 / (seg + sec / (0.01 * E * A));
+    const double Ny = A * fy, ey = Ny / k;
+    std::ostringstream sections;
+    sections.precision(17);
+    sections << "1\n1 4 1";
+    for (int c = 2; c <= 20; ++c) sections << " 0";
+    sections << "\n";
+    int n = 0;
+    for (const double y : {-a, a})
+        for (const double z : {-a, a})
+            sections << ++n << " 1 " << A / 4 << " " << y << " " << z << " " << E << " " << E / 100 << " " << fy
+                     << " " << E / 2.6 << " 0 0\n";
+    std::ostringstream structure;
+    structure.precision(17);
+    structure << "1\nfibre brace\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n"
+              << "2 0 -1 -1 -1 -1 -1\n13 " << E << " " << E / 2.6 << " " << A << " 0 " << I << " " << I
+              << " 0 0 0 0 200 50 50 1\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    const std::vector<DispStage> stages = {{6, 2, 1, 0.7 * ey}, {6, 2, 1, -0.7 * ey}};
+    for (const int handoff : {3, 4}) {
+        SCOPED_TRACE(testing::Message() << "hand-off type " << handoff);
+        statsolve::Static_run.reset();
+        reset_all();
+        const fs::path dir = scratch();
+        write_file(dir / "fiberm.dat", sections.str());
+        StaticCase c;
+        c.structure = structure.str();
+        c.sload1 = point_load(2, 1, 1.0);
+        c.disps = stages;
+        c.extra = {{"fiberm", "fiberm.dat"}};
+        write_static_case(dir, c, handoff);
+        Window w(handoff);
+        w.setup();
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        // Kinematic bilinear: k, then k_after, with an elastic range of 2 Ny.
+        lawfix::IwanSpring law(k, k, k_after, Ny, Ny);
+        double e = 0.0;
+        int step = 0;
+        for (const DispStage& st : stages)
+            for (int s = 0; s < st.steps; ++s) {
+                SCOPED_TRACE(testing::Message() << "step " << ++step);
+                w.run(1, 1);
+                ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+                e += st.amp;
+                law.commit(e);
+                EXPECT_NEAR(w.s1.back(), law.force(e), 1e-6 * Ny) << "e / ey " << e / ey;
+            }
+        w.finish();
+    }
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "structure/tests/members/members_fixture.h"
 #include "statsolve/core/members/static_half_chain.h"
 #include "statsolve/core/members/static_member_families.h"
+#include "statsolve/core/tests/law_fixture.h"
 #include "statsolve/core/tests/member_families_fixture.h"
 #include "platform/testkit/testkit.h"
 
@@ -636,6 +637,18 @@ TEST_F(Families, HingeStrutBucklesInThePlaneOfItsSmallerSecondMoment)
     }
 }
 
+// The strut's axial spring, its parts in series over the half chain (four
+// elastic segments of 0.12 L at E A, the fibre segment of 0.02 L): k while
+// its fibres (Ef = E) are elastic, k_after once they yield at fy and go on
+// at E / 100; the yield force A fy and the elongation ey it is reached at.
+struct BraceSpring { double k, k_after, Ny, ey; };
+BraceSpring brace_spring(double E, double A, double L, double fy)
+{
+    const double seg = 4.0 * 0.11999999731779099 * L / (E * A), sec = 0.019999999552965164 * L;
+    const double k = 0.5 / (seg + sec / (E * A)), k_after = 0.5 / (seg + sec / (0.01 * E * A));
+    return {k, k_after, A * fy, A * fy / k};
+}
+
 // Pulled in an elasto-plastic analysis (9), the strut is elastic at the
 // stiffness of its parts until its fibres reach fy: its force then stands
 // at the yield load A fy and rises only with the fibres' second modulus
@@ -643,9 +656,7 @@ TEST_F(Families, HingeStrutBucklesInThePlaneOfItsSmallerSecondMoment)
 TEST_F(Families, BraceYieldsAtItsYieldLoad)
 {
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, fy = 30.0;
-    const double seg = 4.0 * 0.11999999731779099 * L / (E * A), sec = 0.019999999552965164 * L;
-    const double k = 0.5 / (seg + sec / (E * A)), k_after = 0.5 / (seg + sec / (0.01 * E * A));
-    const double Ny = A * fy, ey = Ny / k;
+    const auto [k, k_after, Ny, ey] = brace_spring(E, A, L, fy);
     dyn::HingeSectionTables t;
     const dyn::ElementData element = strut_tables(t, E, A, I, E, fy);
     dyn::ModelTypeTable types;
@@ -666,6 +677,51 @@ TEST_F(Families, BraceYieldsAtItsYieldLoad)
         // The step that passes fy may carry its elastic part beyond it.
         EXPECT_NEAR(total[6], expected, e <= ey ? 1e-9 * Ny : k * de) << "step " << i;
         EXPECT_NEAR(total[0], -total[6], 1e-9 * Ny);
+    }
+}
+
+// The strut pulled in coarse steps (0.7 of its yield elongation) past
+// yield to 4.2 ey and back through the reversal ends every step on its
+// series law, at the elasto-plastic codes with and without geometric terms:
+// the closed form of four elastic segments in series with the fibre segment
+// whose fibres are bilinear with kinematic hardening (Ef / 100), so that the
+// reversal unloads elastically over twice the yield force and then yields
+// again on the second branch. The strut is laid straight (its set-up
+// offset cleared: the closed form has no bow to straighten) and its second
+// moment is large, so that the compression that ends the history is far
+// below buckling.
+TEST_F(Families, BraceFollowsItsSeriesLawInCoarseStepsThroughTheReversal)
+{
+    const double E = 2.0e4, A = 10.0, I = 1.0e5, L = 400.0, fy = 30.0;
+    const auto [k, k_after, Ny, ey] = brace_spring(E, A, L, fy);
+    const double history[] = {0.7, 1.4, 2.1, 2.8, 3.5, 4.2, 3.5, 2.8, 2.1, 1.4, 0.7, 0.0};
+    for (const std::int32_t code : {9, 10}) {
+        SCOPED_TRACE(testing::Message() << "analysis " << code);
+        dyn::HingeSectionTables t;
+        const dyn::ElementData element = strut_tables(t, E, A, I, E, fy);
+        dyn::ModelTypeTable types;
+        dyn::MemberData member = strut_member(L);
+        int status = -1;
+        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+        ASSERT_EQ(status, 0);
+        dyn::MemberModelWords& words = t.words(1);
+        words.chord_dy = {};
+        words.chord_dz = {};
+        words.chain_shape = {};
+        words.chain_disp = {};
+        statsolve::ControlRecord control;
+        control.type_analysis = code;
+        // Kinematic bilinear: k, then k_after, with an elastic range of 2 Ny.
+        lawfix::IwanSpring law(k, k, k_after, Ny, Ny);
+        Vec12 U{}, total{};
+        for (const double x : history) {
+            const double e = x * ey;
+            push_step(tables, control, code, member, element, 6, e - U[6], U, total, status);
+            ASSERT_EQ(status, 0);
+            law.commit(e);
+            EXPECT_NEAR(total[6], law.force(e), 1e-9 * Ny) << "e / ey " << x;
+            EXPECT_NEAR(total[0], -total[6], 1e-9 * Ny) << "e / ey " << x;
+        }
     }
 }
 
