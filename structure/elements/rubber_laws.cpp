@@ -342,17 +342,22 @@ PieceRest kikuchi_piece(int32_t& state, const double& k1, const double& k2, cons
         r.force = F0;
         leave_from(x0);
     };
+    // The bilinear start yields (state `next`) where the line of slope
+    // `slope` from the step's start reaches the band's edge; the rest of the
+    // step runs on k2, and on the loop from γ2 if it passes it.
+    auto yield_at = [&](double edge, double slope, int32_t next) {
+        leave_from(reach_on_line(slope, edge));
+        r.force = edge;
+        r.tangent = k2;
+        state = next;
+    };
     // A reversal from the bilinear start's yielding branch: the whole step
     // unloads on k1 from its start, and yields again (state `next`) where it
     // passes the band's far edge.
     auto unload = [&](int32_t next) {
         r.force = F0 + k1 * du;
         const double edge = next == 1 ? r.upper : r.lower;
-        if (next == 1 ? r.force >= edge : r.force <= edge) {
-            r.force = edge + (r.force - edge) / k1 * k2;
-            r.tangent = k2;
-            state = next;
-        }
+        if (next == 1 ? r.force >= edge : r.force <= edge) yield_at(edge, k1, next);
     };
     auto secant_slope = [&]() { return std::abs(r.xb - x0) < 0.0001 ? 10000.0 : (r.upper - F0) / (r.xb - x0); };
     r.force = Ft;
@@ -527,15 +532,8 @@ PieceRest kikuchi_piece(int32_t& state, const double& k1, const double& k2, cons
         return rest;
     }
     default:
-        if (du > 0.0 && Ft >= r.upper) {
-            r.force = r.upper + (Ft - r.upper) / k * k2;
-            r.tangent = k2;
-            state = 1;
-        } else if (du <= 0.0 && Ft <= r.lower) {
-            r.force = r.lower + (Ft - r.lower) / k * k2;
-            r.tangent = k2;
-            state = 2;
-        }
+        if (du > 0.0 && Ft >= r.upper) yield_at(r.upper, k, 1);
+        else if (du <= 0.0 && Ft <= r.lower) yield_at(r.lower, k, 2);
         return rest;
     }
 }
