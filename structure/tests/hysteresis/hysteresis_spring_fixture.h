@@ -424,15 +424,21 @@ inline FormSpring spring(Form form = dyn::SHEAR_RULE_7_Y, double q3 = Q3)
 // the skeleton's point at m (where the last unloading began, or its mirror
 // image, since every unloading starts on the skeleton beyond the one
 // before). Force and slope at x, m including x; x off the break points.
+// The force alone, for any skeleton of positive deformations.
+inline double law_force(double x, double m, const std::function<double(double)>& skeleton)
+{
+    const double a = std::abs(x);
+    if (a < m) return skeleton(m) / m * x;
+    return x < 0.0 ? -skeleton(a) : skeleton(a);
+}
 struct LawPoint {
     double force, slope;
 };
 inline LawPoint law(double x, double m)
 {
     const double a = std::abs(x);
-    if (a < m) return {skeleton(m) / m * x, skeleton(m) / m};
-    const double slope = a < Q1 / K1 ? K1 : (a < 1.1 ? K2 : (a < 3.1 ? K3 : KF));
-    return {x < 0.0 ? -skeleton(a) : skeleton(a), slope};
+    const double slope = a < m ? skeleton(m) / m : (a < Q1 / K1 ? K1 : (a < 1.1 ? K2 : (a < 3.1 ? K3 : KF)));
+    return {law_force(x, m, skeleton), slope};
 }
 
 // Deformation paths in coarse steps: the legs' ends and the largest step (0:
