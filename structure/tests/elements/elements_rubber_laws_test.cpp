@@ -323,8 +323,8 @@ TEST(RubberLaws, KikuchiStepsPastAFixedPointGoOnAlongTheLaw)
     // past the points where the law fixes the force: the reference's force
     // (back onto the main loop), an inner loop's start (Fa), a secant's end
     // (Fb). Each leg in one step against the same law in 20 times finer
-    // steps, at every leg's end (before, a coarse step stopped at the fixed
-    // point: its force there at the step's end). Where the law is back on
+    // steps, at every leg's end: a coarse step that stopped at the fixed
+    // point would end with the point's force. Where the law is back on
     // the main loop the force is main_curve's: the lower curve from 6
     // through -6, on beyond it.
     const IsolationRecord t = loop_device();
