@@ -217,13 +217,19 @@ double loop_line(const KikuchiLoop& r, double k1, double x0, double F0)
     return k1 != 0.0 ? P + S * (F0 - x0 * k1 - P) / (S - k1) : F0;
 }
 
-}  // namespace
+// What a piece of a step leaves: the part of the increment beyond the point
+// where the law set its force to a fixed point, and that point's
+// deformation (du 0: nothing left).
+struct PieceRest {
+    double du = 0.0, from = 0.0;
+};
 
-void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, const double& Qy, const double& du,
-                         const double& x_start_in, KikuchiLoop& r, const IsolationRecord& table, const double& Hr,
-                         const double& D, const int& device, const double& Kd, const double& Qd,
-                         const double& ratio, const double& sac, const double& sc2)
+PieceRest kikuchi_piece(int32_t& state, const double& k1, const double& k2, const double& Qy, const double& du,
+                        const double& x_start_in, KikuchiLoop& r, const IsolationRecord& table, const double& Hr,
+                        const double& D, const int& device, const double& Kd, const double& Qd,
+                        const double& ratio, const double& sac, const double& sc2)
 {
+    PieceRest rest;
     double x_start = x_start_in;
     auto all_into_record = [&](double xm, double Fm) {
         KIKUCHI_PARAMETERS(table, Hr, D, device, xm, Fm, Kd, Qd, ratio, sac, sc2, r.a, r.b, r.c, r.u, r.n, r.a0,
@@ -287,7 +293,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     // of its tangent from the step's start, so that a step ends on the curve
     // whatever its length (the stored tangent alone would leave it on the
     // start's tangent line, far off a curve this strongly bent).
-    auto on_curve = [&](int selector, int branch, double from, double from_force) {
+    auto curve_to = [&](int selector, int branch, double from, double from_force, double to) {
         const double S = r.u_loop * std::abs(r.Fr), d = std::abs(r.xr);
         const double s = branch == 1 ? 1.0 : -1.0;
         auto curve = [&](double z) {
@@ -297,7 +303,53 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             const double y = 1 + s * (selector == 1 ? z / d : (z - r.x_off) / d);
             return skeleton + s * S * (r.b * y * std::exp(-r.c * y) - 2 * std::exp(-r.a * y));
         };
-        return from_force + curve(x) - curve(from);
+        return from_force + curve(to) - curve(from);
+    };
+    auto on_curve = [&](int selector, int branch, double from, double from_force) {
+        return curve_to(selector, branch, from, from_force, x);
+    };
+    // Where the step's curve from its start reaches the force `level`, which
+    // its end has passed: by bisection between the step's ends (the curve is
+    // monotone over a step that passes a level on it).
+    auto reach_on_curve = [&](int selector, int branch, double level) {
+        const double towards = level > F0 ? 1.0 : -1.0;
+        double lo = x0, hi = x;
+        for (int i = 0; i < 200; ++i) {
+            const double mid = lo + (hi - lo) / 2;
+            if (mid == lo || mid == hi) break;
+            const bool short_of = towards * (curve_to(selector, branch, x0, F0, mid) - level) < 0.0;
+            (short_of ? lo : hi) = mid;
+        }
+        return hi;
+    };
+    // Where a straight line of slope `slope` from the step's start reaches
+    // `level`, kept within the step.
+    auto reach_on_line = [&](double slope, double level) {
+        const double q = (level - F0) / slope;
+        const double z = std::isfinite(q) ? x0 + q : x;
+        return std::clamp(z, std::min(x0, x), std::max(x0, x));
+    };
+    // The part of the step beyond z is left for the branch the spring has
+    // just taken at its fixed point.
+    auto leave_from = [&](double z) {
+        rest.du = x - z;
+        rest.from = z;
+    };
+    // A reversal onto an inner loop curve: the whole step goes to that
+    // curve's own state, which ends it at the fixed point the curve runs to
+    // if the step passes it.
+    auto turn_onto_inner_loop = [&]() {
+        r.force = F0;
+        leave_from(x0);
+    };
+    // The bilinear start yields (state `next`) where the line of slope
+    // `slope` from the step's start reaches the band's edge; the rest of the
+    // step runs on k2, and on the loop from γ2 if it passes it.
+    auto yield_at = [&](double edge, double slope, int32_t next) {
+        leave_from(reach_on_line(slope, edge));
+        r.force = edge;
+        r.tangent = k2;
+        state = next;
     };
     // A reversal from the bilinear start's yielding branch: the whole step
     // unloads on k1 from its start, and yields again (state `next`) where it
@@ -305,11 +357,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
     auto unload = [&](int32_t next) {
         r.force = F0 + k1 * du;
         const double edge = next == 1 ? r.upper : r.lower;
-        if (next == 1 ? r.force >= edge : r.force <= edge) {
-            r.force = edge + (r.force - edge) / k1 * k2;
-            r.tangent = k2;
-            state = next;
-        }
+        if (next == 1 ? r.force >= edge : r.force <= edge) yield_at(edge, k1, next);
     };
     auto secant_slope = [&]() { return std::abs(r.xb - x0) < 0.0001 ? 10000.0 : (r.upper - F0) / (r.xb - x0); };
     r.force = Ft;
@@ -347,7 +395,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             state = 0;
             unload(2);
         }
-        return;
+        return rest;
     case 2:
         if (du <= 0.0) {
             if (gam(x) <= -r.g2) {
@@ -380,7 +428,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             state = 0;
             unload(1);
         }
-        return;
+        return rest;
     case 3:
     case 4: {
         const bool upper_curve = state == 3;
@@ -396,12 +444,11 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
                 r.xa = x0;
                 r.Fa = F0;
                 r.x_off = x0 + r.xr;
-                r.tangent = tangent(2, upper_curve ? 2 : 1);
-                r.force = on_curve(2, upper_curve ? 2 : 1, x0, F0);
                 state = upper_curve ? 5 : 6;
+                turn_onto_inner_loop();
             }
         }
-        return;
+        return rest;
     }
     case 5:
     case 6: {
@@ -409,6 +456,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
         r.tangent = tangent(2, down ? 2 : 1);
         r.force = on_curve(2, down ? 2 : 1, x0, F0);
         if (down ? (du <= 0.0 && r.force <= r.Fr) : (du >= 0.0 && r.force >= r.Fr)) {
+            leave_from(reach_on_curve(2, down ? 2 : 1, r.Fr));
             r.force = r.Fr;
             std::swap(r.xr, r.xr_prev);
             std::swap(r.Fr, r.Fr_prev);
@@ -420,11 +468,10 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
             r.xb = x0;
             r.upper = F0;
             r.x_off = x0 - r.xr;
-            r.tangent = tangent(2, down ? 1 : 2);
-            r.force = on_curve(2, down ? 1 : 2, x0, F0);
             state = down ? 8 : 7;
+            turn_onto_inner_loop();
         }
-        return;
+        return rest;
     }
     case 7:
     case 8: {
@@ -432,6 +479,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
         r.tangent = tangent(2, down ? 2 : 1);
         r.force = on_curve(2, down ? 2 : 1, x0, F0);
         if (down ? (du <= 0.0 && r.force <= r.Fa) : (du >= 0.0 && r.force >= r.Fa)) {
+            leave_from(reach_on_curve(2, down ? 2 : 1, r.Fa));
             r.force = r.Fa;
             parameters_at(std::abs(r.xr), std::abs(r.Fr));
             r.x_off = 0.0;
@@ -449,6 +497,7 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
                     r.x_off = 0.0;
                     state = down ? 9 : 10;
                 } else {
+                    leave_from(reach_on_line(r.tangent, Fb));
                     r.force = Fb;
                     r.x_off = r.xa + r.xr;
                     r.tangent = tangent(2, down ? 1 : 2);
@@ -458,39 +507,55 @@ void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, con
                 r.x_off = r.xr + x0;
                 r.xa = x0;
                 r.Fa = F0;
-                r.force = on_curve(2, down ? 1 : 2, x0, F0);
                 state = down ? 6 : 5;
+                turn_onto_inner_loop();
             }
         }
-        return;
+        return rest;
     }
     case 9:
     case 10: {
         const bool up = state == 9;
         if (up ? (du <= 0.0 && Ft <= r.lower) : (du >= 0.0 && Ft >= r.lower)) {
+            leave_from(reach_on_line(k, r.lower));
             r.force = r.lower;
             r.x_off = r.xb - r.xr;
             r.tangent = tangent(2, up ? 2 : 1);
             state = up ? 7 : 8;
         } else if (up ? (du > 0.0 && Ft >= r.upper) : (du < 0.0 && Ft <= r.upper)) {
+            leave_from(reach_on_line(k, r.upper));
             r.force = r.upper;
             r.x_off = r.xa + r.xr;
             r.tangent = tangent(2, up ? 1 : 2);
             state = up ? 6 : 5;
         }
-        return;
+        return rest;
     }
     default:
-        if (du > 0.0 && Ft >= r.upper) {
-            r.force = r.upper + (Ft - r.upper) / k * k2;
-            r.tangent = k2;
-            state = 1;
-        } else if (du <= 0.0 && Ft <= r.lower) {
-            r.force = r.lower + (Ft - r.lower) / k * k2;
-            r.tangent = k2;
-            state = 2;
-        }
-        return;
+        if (du > 0.0 && Ft >= r.upper) yield_at(r.upper, k, 1);
+        else if (du <= 0.0 && Ft <= r.lower) yield_at(r.lower, k, 2);
+        return rest;
+    }
+}
+
+}  // namespace
+
+void KIKUCHI_SPRING_STEP(int32_t& state, const double& k1, const double& k2, const double& Qy, const double& du,
+                         const double& x_start, KikuchiLoop& r, const IsolationRecord& table, const double& Hr,
+                         const double& D, const int& device, const double& Kd, const double& Qd,
+                         const double& ratio, const double& sac, const double& sc2)
+{
+    // A piece that ends on a fixed point of the law (the return to a
+    // reference or to an inner loop's start, a secant's end) hands the rest
+    // of the step to the branch it takes there, so that the step ends on the
+    // law; each further piece runs on in the step's direction.
+    double d = du, from = x_start;
+    for (int pass = 0; pass < 8; ++pass) {
+        const PieceRest left = kikuchi_piece(state, k1, k2, Qy, d, from, r, table, Hr, D, device, Kd, Qd, ratio,
+                                             sac, sc2);
+        if (!(du > 0.0 ? left.du > 0.0 : left.du < 0.0)) return;
+        d = left.du;
+        from = left.from;
     }
 }
 

@@ -107,8 +107,11 @@ void KIKUCHI_TANGENT(const int& selector, const int& branch, double& result, con
 // inner loops (5-8) and the secants between them (9, 10). On a loop curve
 // the step's force is the curve's integral from the step's start (a
 // reversing step on the curve it turns onto; the loop from γ2 itself when
-// a yielding step passes it), and a reversal from the bilinear start
-// unloads the whole step on k1: a step ends on the law whatever its length.
+// a yielding step passes it), a reversal from the bilinear start unloads
+// the whole step on k1, and a step that passes a point where the law fixes
+// the force (a yield, a return to a reference or to an inner loop's start,
+// a secant's end) goes on along the branch taken there: a step ends on the
+// law whatever its length.
 // state    in/out  -1 starts the spring.
 // du       in      deformation increment of the step.
 // x_start  in      deformation at the step start.

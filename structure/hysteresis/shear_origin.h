@@ -21,11 +21,27 @@ namespace dyn {
 // Stiffness of the flat branches: 1e-4 in single precision.
 inline constexpr double ORIGIN_FLAT_STIFFNESS = 9.999999747378752e-05;
 
+// What the two solvers' forms of the rule do apart; the branches are one.
+struct OriginRuleForm {
+    // Unloading from state 1 writes the log line of the new stiffness, the
+    // increment and their product.
+    bool log_unloading = true;
+    // Stiffness of a flat branch taken up from the origin line.
+    double return_flat = ORIGIN_FLAT_STIFFNESS;
+    // An increment of exactly 0 takes the tie-breaks (so it unloads a spring
+    // on a skeleton branch onto its secant); otherwise it leaves the spring
+    // as it is.
+    bool zero_moves = true;
+};
+
 // One step of direction c (1 y, 2 z) after the first call: dx the increment,
-// x the deformation at the start of the step. Unloading from state 1 writes
-// the log line of the new stiffness, the increment and their product. An
-// unloading at zero deformation has no secant; it takes K1.
-void SHEAR_RULE_7_STEP(ShearSpringState& spring, const int& c, const double& dx, const double& x);
+// x the deformation at the start of the step. A step that passes a break
+// point, the end of the origin line or both goes on along the branch it
+// reaches, so that it ends on the rule's curve whatever its length; the
+// unloading point is the step's start. An unloading at zero deformation has
+// no secant; it takes K1.
+void SHEAR_RULE_7_STEP(ShearSpringState& spring, const int& c, const double& dx, const double& x,
+                       const OriginRuleForm& form = {});
 
 // The element forms. First call: the form for both springs, when both states
 // are -1, sets both to 0, Bu 0, ky = kz = K1, Qy = Qz = 0 and N = 0; the y

@@ -5,6 +5,7 @@
 
 #include "structure/hysteresis/law_step.h"
 #include "structure/hysteresis/shear_modified.h"
+#include "structure/hysteresis/shear_origin.h"
 #include "structure/hysteresis/spring_dispatch.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/output_codes.h"
@@ -49,90 +50,13 @@ void SHEAR_RULE_7_INIT_STATIC(const int& index, const dyn::SpringParams& params,
 
 void SHEAR_RULE_7_STEP_STATIC(dyn::ShearSpringState& s, const int& c, const double& du, const double& D)
 {
-    std::int32_t& st = s.state(c);
-    if (st < 0 || st > 8 || du == 0.0) return;
-    const dyn::SpringParams& p = s.params;
-    const double K1 = p.AK_1, K2 = p.AK_2, K3 = p.AK_3, Q1 = p.Q_1, Q2 = p.Q_2, Q3 = p.ALFA;
-    const double F = s.force(c), k = s.tangent(c);
-    const double Ft = F + k * du;
-    std::int32_t& m = s.word(c);
-    double& Fr = s.memory(REVERSAL_FORCE, c);
-
-    // Onto state T with stiffness kn at break force B on the side sg: the
-    // part of the trial beyond B is carried with kn instead of k.
-    auto enter = [&](std::int32_t T, double kn, double B, double sg) {
-        st = T;
-        s.force(c) = sg * B + dyn::finite_quotient(Ft - sg * B, k, 0.0) * kn;
-        s.tangent(c) = kn;
-    };
-    // Unloading towards the origin along the secant; `move` is the
-    // stiffness the force moves with in this increment.
-    auto reverse = [&](std::int32_t T, std::int32_t memory, bool from_plateau) {
-        const double secant = dyn::finite_quotient(F, D, K1);
-        const double move = from_plateau ? k : secant;
-        Fr = F;
-        m = memory;
-        st = T;
-        s.tangent(c) = secant;
-        s.force(c) = F + move * du;
-    };
-    // A third break force that is not positive leaves the third branch open.
-    const bool plateau = Q3 > 0.0;
-
-    switch (st) {
-    case 0:
-        if (du > 0.0) Ft >= Q1 ? enter(1, K2, Q1, 1.0) : void(s.force(c) = Ft);
-        else Ft <= -Q1 ? enter(3, K2, Q1, -1.0) : void(s.force(c) = Ft);
-        return;
-    case 1:
-        if (du < 0.0) reverse(5, 1, false);
-        else Ft >= Q2 ? enter(2, K3, Q2, 1.0) : void(s.force(c) = Ft);
-        return;
-    case 2:
-        if (du < 0.0) reverse(5, 2, false);
-        else plateau && Ft >= Q3 ? enter(7, RULE7_PLATEAU_SINGLE, Q3, 1.0) : void(s.force(c) = Ft);
-        return;
-    case 3:
-        if (du > 0.0) reverse(6, 3, false);
-        else Ft <= -Q2 ? enter(4, K3, Q2, -1.0) : void(s.force(c) = Ft);
-        return;
-    case 4:
-        if (du > 0.0) reverse(6, 4, false);
-        else plateau && Ft <= -Q3 ? enter(8, RULE7_PLATEAU_SINGLE, Q3, -1.0) : void(s.force(c) = Ft);
-        return;
-    case 7:
-        if (du > 0.0) s.force(c) = Ft;
-        else reverse(5, 5, true);
-        return;
-    case 8:
-        if (du < 0.0) s.force(c) = Ft;
-        else reverse(6, 6, true);
-        return;
-    case 5:
-    case 6: {
-        // The level to pass is |Fr| on either side; the branch memories of
-        // the two states mirror each other (1/3, 2/4, 5/6).
-        const double level = std::abs(Fr);
-        const bool positive = du > 0.0;
-        if (positive ? Ft < level : Ft > -level) {
-            s.force(c) = Ft;
-            return;
-        }
-        const bool second = m == 1 || m == 3, third = m == 2 || m == 4;
-        if (positive) {
-            if (second) enter(1, K2, level, 1.0);
-            else if (third) enter(2, K3, level, 1.0);
-            else enter(7, RULE7_PLATEAU_DOUBLE, level, 1.0);
-        } else {
-            if (second) enter(3, K2, level, -1.0);
-            else if (third) enter(4, K3, level, -1.0);
-            else enter(8, RULE7_PLATEAU_DOUBLE, level, -1.0);
-        }
-        return;
-    }
-    default:
-        return;
-    }
+    const std::int32_t st = s.state(c);
+    if (st < 0 || st > 8) return;
+    // The static form logs nothing, takes up a plateau from the origin line
+    // with the double-precision stiffness and is not moved by an increment
+    // of exactly 0.
+    const dyn::OriginRuleForm quiet{false, RULE7_PLATEAU_DOUBLE, false};
+    dyn::SHEAR_RULE_7_STEP(s, c, du, D, quiet);
 }
 
 void SHEAR_RULE_7_YZ_STATIC(dyn::ShearSpringState& spring, const dyn::ElementData& element, Vec1<const double> du,

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "structure/elements/spring_family.h"
+#include "structure/hysteresis/shear_origin.h"
 #include "structure/hysteresis/spring_records.h"
 #include "structure/model/model_records.h"
 #include "structure/model/ro_models.h"
@@ -31,7 +32,7 @@ namespace statsolve {
 // Stiffness of the plateaus of rule 7: 1e-4 in single precision where the
 // skeleton runs onto its plateau, in double precision where a return from
 // the origin line does.
-inline constexpr double RULE7_PLATEAU_SINGLE = 9.99999974737875e-05;
+inline constexpr double RULE7_PLATEAU_SINGLE = dyn::ORIGIN_FLAT_STIFFNESS;
 inline constexpr double RULE7_PLATEAU_DOUBLE = 1.0e-4;
 
 // ---- rule 7 (codes 7, 27) ---------------------------------------------------
@@ -39,13 +40,14 @@ inline constexpr double RULE7_PLATEAU_DOUBLE = 1.0e-4;
 // then a plateau; unloading along the secant to the origin F/D (K1 when D is
 // 0) and, past the origin, on toward the mirrored reversal force, where the
 // branch that was left (memory: 1, 2 the positive branches, 3, 4 the
-// negative ones, 5, 6 the plateaus) takes over. Reversing on a plateau moves
-// the force by the plateau stiffness times du; reversing on a skeleton branch
-// by the secant times du.
+// negative ones, 5, 6 the plateaus) takes over. The branches are the
+// dynamic solver's (dyn::SHEAR_RULE_7_STEP): every reversal unloads on the
+// secant from the increment's start, and an increment that passes a break
+// or the origin line's end goes on along the branch it reaches.
 // States: 0 elastic, 1/3 second branch +/-, 2/4 third branch +/-, 5/6 origin
 // line after unloading from the positive/negative side, 7/8 plateau +/-.
-// Memory of component c: memory(1, c) the reversal force Fr; word(c) the
-// branch memory.
+// Memory of component c: memory(1, c) the reversal force Fr, memory(2, c)
+// its deformation; word(c) the branch memory.
 
 // SHEAR_RULE_7_INIT_STATIC  State 0, memory 0, stiffness K1, force 0 of
 // component index (1 y, 2 z), or of both and N = 0 for index 0.

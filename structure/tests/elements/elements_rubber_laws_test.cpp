@@ -220,6 +220,18 @@ double shape_root(double u, double heq)
     return lo;
 }
 
+// The main loop's curve through its reference (xr, Fr), upward (up 1) or
+// downward (-1), for the amplitude (xm, Fm): the integral of its tangent K =
+// (1 - u) Fm / xm + (S / d) 2a e^(-a y) (S = u |Fr|, d = |xr|, b 0, n 1),
+// F = Fr + (1 - u) Fm (z - xr) / xm + up 2S (e^(-a (1 + up xr/d)) - e^(-a (1 +
+// up z/d))).
+double main_curve(double z, double up, double xr, double Fr, double xm, double Fm, double u, double a)
+{
+    const double S = u * std::abs(Fr), d = std::abs(xr);
+    return Fr + (1 - u) * Fm * (z - xr) / xm +
+           up * 2 * S * (std::exp(-a * (1 + up * xr / d)) - std::exp(-a * (1 + up * z / d)));
+}
+
 }  // namespace
 
 TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
@@ -229,12 +241,8 @@ TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
     // pushed to 6, back to -6 and up to 6 again, each leg in n equal steps.
     // It leaves the bilinear start where the strain passes γ2 (2 cm), force
     // Qy + k2 (2 - Qy / k1) = 28, within whichever step: that point is the
-    // loop's reference and amplitude. The branch curves, integrated in closed form from
-    // their tangent (K = (1 - u) Fm / xm + (S / d) 2a e^(-a y), S = u |Fr|,
-    // d = |xr|), give: from (xr, Fr) upward F = Fr + (1 - u) Fm (x - xr) /
-    // xm + 2S (e^(-a (1 + xr/d)) - e^(-a (1 + x/d))); downward from a
-    // reversal (xr, Fr) F = Fr + (1 - u) Fm (x - xr) / xm - 2S (e^(-a (1 -
-    // x/d)) - e^(-a (1 - xr/d))). The reversal at 6 is a new amplitude (xm
+    // loop's reference and amplitude. The branch curves are main_curve's
+    // closed forms. The reversal at 6 is a new amplitude (xm
     // 6, Fm the force there), the one at -6 an inner reference within it
     // (xm, Fm kept). a is the shape root (bisection here; the law's Newton
     // lands on it to rounding: 1e-9 of the amplitude force).
@@ -255,11 +263,7 @@ TEST(RubberLaws, KikuchiStepsEndOnTheLoopWhateverTheirLength)
         double xr = 2.0, Fr = Qy + k2 * (2.0 - Qy / k1), xm = 2.0, Fm = Fr;
         for (int leg = 0; leg < 3; ++leg) {
             const double up = legs[leg].to > legs[leg].from ? 1.0 : -1.0;
-            const double S = u * std::abs(Fr), d = std::abs(xr);
-            auto exact = [&](double z) {
-                return Fr + (1 - u) * Fm * (z - xr) / xm +
-                       up * 2 * S * (std::exp(-a * (1 + up * xr / d)) - std::exp(-a * (1 + up * z / d)));
-            };
+            auto exact = [&](double z) { return main_curve(z, up, xr, Fr, xm, Fm, u, a); };
             for (int k = 1; k <= n; ++k) {
                 const double end = legs[leg].from + (legs[leg].to - legs[leg].from) * k / n;
                 dyn::KIKUCHI_SPRING_STEP(state, k1, k2, Qy, end - x, x, r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0, 2.0);
@@ -308,5 +312,68 @@ TEST(RubberLaws, KikuchiBilinearStartUnloadsOnK1FromItsReversal)
             EXPECT_NEAR(r.force, exact(x), 1e-9 * Qy) << "step " << k << " x " << x;
         }
         EXPECT_EQ(state, 2);   // yielding downward at the end
+    }
+}
+
+TEST(RubberLaws, KikuchiStepsPastAFixedPointGoOnAlongTheLaw)
+{
+    // The device above, yielded to 1.5 cm, pushed to 6 and back to -6 (the
+    // main loop, a new amplitude at 6, an inner reference at -6), then along
+    // small legs within γ1 (1 cm) that turn onto the inner loops and run
+    // past the points where the law fixes the force: the reference's force
+    // (back onto the main loop), an inner loop's start (Fa), a secant's end
+    // (Fb). Each leg in one step against the same law in 20 times finer
+    // steps, at every leg's end: a coarse step that stopped at the fixed
+    // point would end with the point's force. Where the law is back on
+    // the main loop the force is main_curve's: the lower curve from 6
+    // through -6, on beyond it.
+    const IsolationRecord t = loop_device();
+    const double k1 = 50.0, k2 = 5.0, Qy = 20.0, Hr = 10.0, u = 0.4;
+    const double a = shape_root(u, 0.2);
+    struct Row {
+        const char* name;
+        std::vector<double> tail;   // the legs' ends after 1.5, 6, -6
+        int32_t end_state;
+    };
+    const Row rows[] = {
+        {"inner loop down past the reference, on along the main loop", {0.5, -7.0}, 4},
+        {"inner loop reversed up past its start, on along the main loop", {0.5, -0.5, 1.5}, 3},
+        {"a secant past its end, on along the inner loop", {0.5, -0.5, 0.2, -1.0}, 5},
+        {"a secant's inner loop past its start", {0.5, -0.5, 0.2, -0.3, 0.9}, 3},
+    };
+    // The closed form on the way down: the upper curve from the loop's start
+    // (2, 28) to the amplitude at 6, then the lower curve from there.
+    const double F6 = main_curve(6.0, 1.0, 2.0, 28.0, 2.0, 28.0, u, a);
+    auto lower_from_6 = [&](double z) { return main_curve(z, -1.0, 6.0, F6, 6.0, F6, u, a); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<double> ends = {1.5, 6.0, -6.0};
+        ends.insert(ends.end(), row.tail.begin(), row.tail.end());
+        struct Run {
+            dyn::KikuchiLoop r;
+            int32_t state = -1;
+            double x = 0.0;
+        };
+        Run coarse, fine;
+        auto step = [&](Run& run, double to) {
+            dyn::KIKUCHI_SPRING_STEP(run.state, k1, k2, Qy, to - run.x, run.x, run.r, t, Hr, 50.0, 1, 0, 0, 1.0, 2.0,
+                                     2.0);
+            run.x = to;
+        };
+        for (const double e : ends) {
+            const double from = fine.x;
+            for (int k = 1; k <= 20; ++k) step(fine, from + (e - from) * k / 20);
+            step(coarse, e);
+            SCOPED_TRACE(testing::Message() << "leg to " << e);
+            EXPECT_EQ(coarse.state, fine.state);
+            EXPECT_NEAR(coarse.r.force, fine.r.force, 1e-9 * F6);
+            if (e == -6.0) {
+                EXPECT_NEAR(coarse.r.force, lower_from_6(e), 1e-9 * F6);
+            }
+        }
+        EXPECT_EQ(coarse.state, row.end_state);
+        if (row.end_state == 4) {
+            EXPECT_NEAR(coarse.r.force, lower_from_6(coarse.x), 1e-9 * F6);
+        }
     }
 }

@@ -418,6 +418,86 @@ inline FormSpring spring(Form form = dyn::SHEAR_RULE_7_Y, double q3 = Q3)
     return s;
 }
 
+// The rule's curve in closed form, whatever the steps: where the deformation
+// reaches the largest magnitude m reached so far the spring is on the
+// point-symmetric skeleton; inside it, on the line through the origin and
+// the skeleton's point at m (where the last unloading began, or its mirror
+// image, since every unloading starts on the skeleton beyond the one
+// before). Force and slope at x, m including x; x off the break points.
+// The force alone, for any skeleton of positive deformations.
+inline double law_force(double x, double m, const std::function<double(double)>& skeleton)
+{
+    const double a = std::abs(x);
+    if (a < m) return skeleton(m) / m * x;
+    return x < 0.0 ? -skeleton(a) : skeleton(a);
+}
+struct LawPoint {
+    double force, slope;
+};
+inline LawPoint law(double x, double m)
+{
+    const double a = std::abs(x);
+    const double slope = a < m ? skeleton(m) / m : (a < Q1 / K1 ? K1 : (a < 1.1 ? K2 : (a < 3.1 ? K3 : KF)));
+    return {law_force(x, m, skeleton), slope};
+}
+
+// Deformation paths in coarse steps: the legs' ends and the largest step (0:
+// one step a leg). Each step passes breaks, the origin line's ends or both.
+struct CoarsePath {
+    const char* name;
+    std::vector<double> ends;
+    double h;
+};
+inline const std::vector<CoarsePath>& coarse_paths()
+{
+    static const std::vector<CoarsePath> rows = {
+        {"from rest past two breaks", {2.0}, 0.0},
+        {"from rest past all three breaks, back past the mirror onto the plateau", {4.0, -4.2}, 0.0},
+        {"reversal through the mirror onto the mirrored third slope", {2.0, -2.6}, 0.0},
+        {"then back past both of the line's ends onto the plateau", {2.0, -2.6, 3.5}, 0.0},
+        {"reversal from the plateau, partial", {3.5, 1.0}, 0.0},
+        {"reversal from the plateau, through the origin, onto both plateaus", {3.5, 1.0, -4.0, 4.5}, 0.0},
+        {"second slope reversed past the mirror and the mirrored second break", {0.5, -1.5}, 0.0},
+        {"partial reversal, reloaded past the unloading point", {2.0, 1.0, 2.5}, 0.0},
+        {"cycles of growing amplitude in steps of 0.7", {0.9, -1.7, 2.6, -3.4, 4.0, -1.0, 0.3, -4.4}, 0.7},
+    };
+    return rows;
+}
+
+// The step ends of a path from rest.
+inline std::vector<double> step_ends(const CoarsePath& path)
+{
+    std::vector<double> ends;
+    double x = 0.0;
+    for (double e : path.ends) {
+        const int n = path.h > 0.0 ? std::max(1, static_cast<int>(std::ceil(std::abs(e - x) / path.h))) : 1;
+        for (int i = 1; i <= n; ++i) ends.push_back(x + (e - x) * i / n);
+        x = e;
+    }
+    return ends;
+}
+
+// Drives a spring of `form` along every path and checks each step's end on
+// the closed-form curve: the force to 1e-9 of Q3, the stiffness the spring
+// keeps for the next step to 1e-9 of K1 (which tells the flat branches' 1e-4
+// from any other slope, not its single- from its double-precision value).
+inline void expect_steps_end_on_the_law(Form form)
+{
+    for (const CoarsePath& path : coarse_paths()) {
+        SCOPED_TRACE(path.name);
+        FormSpring s = spring(form);
+        double m = 0.0;
+        for (double x : step_ends(path)) {
+            SCOPED_TRACE(x);
+            s.step(x - s.x);
+            m = std::max(m, std::abs(x));
+            const LawPoint p = law(x, m);
+            EXPECT_NEAR(s.s.force(1), p.force, 1e-9 * Q3);
+            EXPECT_NEAR(s.s.tangent(1), p.slope, 1e-9 * K1);
+        }
+    }
+}
+
 }  // namespace springs::shear_origin
 
 namespace springs::shear_peak {

@@ -29,6 +29,11 @@ TEST(ShearOrigin, ProtocolsAgainstHandWorkedBranches)
                       });
 }
 
+TEST(ShearOrigin, CoarseStepsEndOnTheRulesCurve)
+{
+    expect_steps_end_on_the_law(dyn::SHEAR_RULE_7_Y);
+}
+
 TEST(ShearOrigin, ThirdBreakOfZeroKeepsTheThirdSlope)
 {
     FormSpring s = spring(dyn::SHEAR_RULE_7_Y, 0.0);

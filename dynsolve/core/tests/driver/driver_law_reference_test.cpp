@@ -178,7 +178,8 @@ Model link_storey(int decade)
 }
 
 // A vertical type-2 shear spring under the mass: code 4 bilinear (k1 up
-// to Qy, then k3), code 1 trilinear (k1 to Q1, k2 to Q2, then k3).
+// to Qy, then k3), code 1 trilinear (k1 to Q1, k2 to Q2, then k3), code 7
+// origin-oriented on the same skeleton (no third break: k3 runs on).
 Model shear_storey(int code)
 {
     const double k2 = 0.1 * k1, k3 = 0.02 * k1, Q2 = 1.2 * Qy;
@@ -187,13 +188,14 @@ Model shear_storey(int code)
     s << "1\nshear spring storey\n2 1 1 2 0 0\n1 0 0 0 0\n2 0 0 " << H << " 0\n";
     s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
     if (code == 4) s << "2 " << k1 << " 0 " << 0.1 * k1 << " " << Qy << " 0 1000 0 0 0 0 0 0 0 4\n";
-    else s << "2 " << k1 << " " << k2 << " " << k3 << " " << Qy << " " << Q2 << " 1000 0 0 0 0 0 0 0 1\n";
+    else s << "2 " << k1 << " " << k2 << " " << k3 << " " << Qy << " " << Q2 << " 1000 0 0 0 0 0 0 0 " << code << "\n";
     s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
     Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, {}};
     m.reference.mass = {W / 980.0};
     m.reference.linear = {{0.0}};
-    m.reference.springs = {code == 4 ? lawref::Spring::bilinear(0, 1, k1, 0.1 * k1, Qy)
-                                     : lawref::Spring::trilinear(0, 1, k1, k2, k3, Qy, Q2)};
+    m.reference.springs = {code == 4   ? lawref::Spring::bilinear(0, 1, k1, 0.1 * k1, Qy)
+                           : code == 7 ? lawref::Spring::origin_oriented(0, 1, k1, k2, k3, Qy, Q2)
+                                       : lawref::Spring::trilinear(0, 1, k1, k2, k3, Qy, Q2)};
     return m;
 }
 
@@ -209,6 +211,7 @@ TEST_F(DriverLaws, SpringStoreysFollowTheirLaws)
         {"link trilinear", link_storey(1)},
         {"shear bilinear", shear_storey(4)},
         {"shear trilinear", shear_storey(1)},
+        {"shear origin-oriented", shear_storey(7)},
     };
     // The spring yields at 2 cm.
     for (const Row& r : rows) follows_its_law(scratch(), r.name, r.model, 2.0);

@@ -4,8 +4,9 @@
 // method on the springs' laws themselves. A kinematic bilinear or
 // trilinear spring is written in its parallel form: an elastic spring of
 // the last stiffness beside elastic-perfectly-plastic components, one per
-// break point, whose returns are exact; a spring of another rule as the
-// rule itself driven in fine sub-steps.
+// break point, whose returns are exact; an origin-oriented one as its curve
+// in closed form; a spring of another rule as the rule itself driven in
+// fine sub-steps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -80,6 +81,33 @@ struct Spring {
         return f;
     }
 
+    // An origin-oriented spring instead (when `origin`): the point-symmetric
+    // trilinear skeleton k1 to Q1, k2 to Q2, k3 beyond wherever the
+    // deformation reaches the largest magnitude reached before (peak), and
+    // inside it the line through the origin and the skeleton's point there.
+    bool origin = false;
+    double k1 = 0.0, k2 = 0.0, k3 = 0.0, Q1 = 0.0, Q2 = 0.0, peak = 0.0;
+
+    static Spring origin_oriented(int i, int j, double k1, double k2, double k3, double Q1, double Q2)
+    {
+        Spring s{i, j, 0.0, {}};
+        s.origin = true;
+        s.k1 = k1;
+        s.k2 = k2;
+        s.k3 = k3;
+        s.Q1 = Q1;
+        s.Q2 = Q2;
+        return s;
+    }
+    // The skeleton's force and slope at a >= 0.
+    double skeleton(double a, double& slope) const
+    {
+        const double d1 = Q1 / k1, d2 = d1 + (Q2 - Q1) / k2;
+        if (a <= d1) return slope = k1, k1 * a;
+        if (a <= d2) return slope = k2, Q1 + k2 * (a - d1);
+        return slope = k3, Q2 + k3 * (a - d2);
+    }
+
     // Kinematic bilinear: k1 up to Qy, then k2.
     static Spring bilinear(int i, int j, double k1, double k2, double Qy)
     {
@@ -108,6 +136,16 @@ struct Spring {
             Rule trial = rule;
             return rule_force(trial, d, tangent);
         }
+        if (origin) {
+            const double a = std::abs(d);
+            if (a >= peak) {
+                const double f = skeleton(a, tangent);
+                return d < 0.0 ? -f : f;
+            }
+            double slope = 0.0;
+            tangent = skeleton(peak, slope) / peak;
+            return tangent * d;
+        }
         double f = k_elastic * d;
         tangent = k_elastic;
         for (const Epp& p : parts) {
@@ -124,6 +162,7 @@ struct Spring {
             at = d;
             return;
         }
+        peak = std::max(peak, std::abs(d));
         for (Epp& p : parts) {
             double t = 0.0, pl = 0.0;
             p.force(d, t, pl);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "structure/tests/casefiles/casefiles_fixture.h"
+#include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/elastic_members.h"
 #include "statsolve/core/members/static_springs.h"
@@ -176,20 +177,48 @@ std::string spring_structure(int type, int code, const slipfix::Places& places)
 // that pass break points inside themselves. Under displacement control
 // (a unit load at node 2) the load factor is the spring's force: at every
 // step the law's, as the parallel form gives it at the step's deformation.
+// The origin-oriented rule (code 27, no third break: its third slope runs
+// on) likewise, and in coarse steps, against its curve in closed form: the
+// skeleton beyond the largest deformation so far, the line through the
+// origin and the skeleton's point there inside it.
 TEST_F(LawDriver, TrilinearSpringsFollowTheirLawsThroughPartialReversals)
 {
-    struct Row { int type, code; double k2, q2; };
-    const Row rows[] = {{8, 70, K2, Q2}, {2, 21, K2, Q2}, {2, 24, K1, Q1}};
-    const std::vector<DispStage> stages = {{15, 2, 1, 0.02},  {5, 2, 1, -0.012}, {5, 2, 1, 0.03},
-                                           {3, 2, 1, -0.004}, {7, 2, 1, -0.05},  {2, 2, 1, 0.007},
-                                           {10, 2, 1, 0.05}};
+    // The law's force at each step's deformation, the step committed.
+    using Law = std::function<double(double)>;
+    auto iwan = [](double k2, double q2) -> Law {
+        return [law = lawfix::IwanSpring(K1, k2, K3, Q1, q2)](double d) mutable {
+            law.commit(d);
+            return law.force(d);
+        };
+    };
+    auto origin = []() -> Law {
+        return [m = 0.0](double d) mutable {
+            m = std::max(m, std::abs(d));
+            return springs::shear_origin::law_force(
+                d, m, [](double a) { return springs::trilinear(a, K1, Q1, K2, Q2, K3); });
+        };
+    };
+    const std::vector<DispStage> partial = {{15, 2, 1, 0.02},  {5, 2, 1, -0.012}, {5, 2, 1, 0.03},
+                                            {3, 2, 1, -0.004}, {7, 2, 1, -0.05},  {2, 2, 1, 0.007},
+                                            {10, 2, 1, 0.05}};
+    // Steps that pass two breaks from rest, the origin line's far end and
+    // the mirrored branch, both of the line's ends, the unloading point.
+    const std::vector<DispStage> coarse = {{1, 2, 1, 0.3}, {1, 2, 1, -0.7}, {2, 2, 1, 0.45}, {3, 2, 1, -0.1},
+                                           {1, 2, 1, 1.0}};
+    struct Row { int type, code; std::function<Law()> law; const std::vector<DispStage>& stages; };
+    const Row rows[] = {{8, 70, [&] { return iwan(K2, Q2); }, partial},
+                        {2, 21, [&] { return iwan(K2, Q2); }, partial},
+                        {2, 24, [&] { return iwan(K1, Q1); }, partial},
+                        {2, 27, origin, partial},
+                        {2, 27, origin, coarse}};
     for (const Row& r : rows) {
+        const std::vector<DispStage>& stages = r.stages;
         SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code);
         const fs::path dir = spring_case(r.type, r.code, {0, K1, K2, K3, Q1, Q2, 500}, stages);
         Window w(3);
         w.setup();
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-        lawfix::IwanSpring law(K1, r.k2, K3, Q1, r.q2);
+        Law law = r.law();
         double d = 0.0;
         int step = 0;
         for (const DispStage& st : stages)
@@ -198,8 +227,7 @@ TEST_F(LawDriver, TrilinearSpringsFollowTheirLawsThroughPartialReversals)
                 w.run(1, 1);
                 ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
                 d += st.amp;
-                law.commit(d);
-                EXPECT_NEAR(w.s1.back(), law.force(d), 1e-6 * Q2);
+                EXPECT_NEAR(w.s1.back(), law(d), 1e-6 * Q2);
             }
         w.finish();
     }

@@ -1,7 +1,8 @@
 // The static driver on arbitrary members (types 51 to 70) in whole models:
 // an isolator element of the modified bilinear and the Kikuchi law beside
 // the type-5 bearing of the same values, read with the isolation file,
-// through one cyclic history.
+// through one cyclic history, and the Kikuchi bearings' forces in coarse
+// steps against the same history in fine ones.
 #include "statsolve/core/driver/static_driver.h"
 
 #include <algorithm>
@@ -159,3 +160,73 @@ TEST_F(DriverArbitrary, WallPanelInAFrameTakesItsShareOfTheLateralLoad)
 }
 
 }  // namespace
+
+namespace {
+
+// A high-damping device (category 11) for the Kikuchi law: γ0 2, γ1 0.1, γ2
+// 0.2 (0.2 and 0.4 cm at the bearing's Hr of 2 cm); Geq 1, heq 0.2, u 0.4,
+// n 1, each constant.
+std::string high_damping_devices()
+{
+    std::string s = recio::format("(2I10,F10.5,I10)", 1, 0, 0.0f, 0) + "\n" + text::fixed("high damping", 50) + "\n";
+    s += recio::format("(2I10)", 5, 11) + "\n" + text::fixed("HDR", 30) + "\n";
+    s += recio::format("(I4,10E14.6)", 1, 10.0, 1.0, 2.0, 0.1, 0.2, 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+    for (const double c1 : {1.0, 0.2, 0.4, 1.0})
+        s += recio::format("(I4,10E14.6)", 1, 10.0, c1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0) + "\n";
+    return s;
+}
+
+}  // namespace
+
+TEST_F(DriverArbitrary, KikuchiBearingsEndTheirStepsOnTheLawPastItsFixedPoints)
+{
+    // The two bearings of the Kikuchi law on the high-damping device, node 2
+    // driven from rest to 2 cm (the springs along x yield and pass γ2 within
+    // the step), back to -2 cm, then along small legs within γ1 that turn
+    // the springs (each carrying x cos θi) onto inner loops and past the
+    // points where the law fixes the force, and out to 2.5 cm; each leg in
+    // one step and in 20, the last (to 2.6 cm) only ending the run. The
+    // node's displacement is prescribed, so every step's forces are the
+    // springs' laws at it, the same whatever the steps: 1e-6 of the peak
+    // leaves the driver's rounding and the chain's balance room.
+    const std::vector<double> ends = {2.0, -2.0, 0.15, -2.5, 0.1, -0.1, 0.05, -0.06, 2.5, 2.6};
+    auto history = [&](int per_leg) {
+        std::vector<std::vector<double>> forces;
+        reset_all();
+        const fs::path dir = scratch() / (per_leg == 1 ? "coarse" : "fine");
+        fs::create_directories(dir);
+        write_file(dir / "scom.dat", bearing::kModel);
+        write_file(dir / "fiberm.dat", bearing::sections(43));
+        write_file(dir / "mensin.dat", high_damping_devices());
+        StaticCase c;
+        c.structure = bearing::structure(3);
+        c.sload1 = point_load(2, 1, 1.0);
+        double x = 0.0;
+        for (const double e : ends) {
+            c.disps.push_back({per_leg, 2, 1, (e - x) / per_leg});
+            x = e;
+        }
+        c.extra = {{"Scom_M", "scom.dat"}, {"fiberm", "fiberm.dat"}, {"mensin", "mensin.dat"}};
+        write_static_case(dir, c, 3);
+        Window w(3);
+        w.setup();
+        EXPECT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        for (int step = 1; w.finished == 0 && w.error == 0; ++step) {
+            w.run(1, 1);
+            EXPECT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            if (w.finished == 0 && step % per_leg == 0)
+                forces.push_back({statsolve::Static_run.end_force[6], statsolve::Static_run.end_force[18]});
+        }
+        w.finish();
+        return forces;
+    };
+    const std::vector<std::vector<double>> coarse = history(1), fine = history(20);
+    ASSERT_EQ(coarse.size(), ends.size() - 1);   // the last step ends the run
+    ASSERT_EQ(fine.size(), coarse.size());
+    double peak = 0.0;
+    for (const auto& f : fine) peak = std::max(peak, std::abs(f[0]));
+    for (std::size_t leg = 0; leg < coarse.size(); ++leg) {
+        SCOPED_TRACE(testing::Message() << "leg to " << ends[leg]);
+        for (int member = 0; member < 2; ++member) EXPECT_NEAR(coarse[leg][member], fine[leg][member], 1e-6 * peak);
+    }
+}

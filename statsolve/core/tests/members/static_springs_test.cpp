@@ -1,5 +1,6 @@
 // The static shear spring rules increment by increment: rule 7 against its
-// trilinear skeleton and origin-oriented unloading traced by hand, the
+// trilinear skeleton and origin-oriented unloading traced by hand and its
+// curve in closed form along coarse paths, the
 // modified R-O law against its closed form and a finite-difference
 // tangent, and, for every static form, antisymmetry (a negated history
 // gives negated forces and equal stiffnesses), zero increments that move
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "structure/tests/casefiles/casefiles_fixture.h"
+#include "structure/tests/hysteresis/hysteresis_spring_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/static_springs.h"
 
@@ -104,13 +106,13 @@ TEST(ShearRule7Static, HistoryFollowsSkeletonAndOriginLinesTracedByHand)
     EXPECT_EQ(s.state.state(1), 7);
     EXPECT_NEAR(s.state.force(1), skeleton7(1.23), 1e-12);
     EXPECT_NEAR(s.state.tangent(1), statsolve::RULE7_PLATEAU_SINGLE, 1e-18);
-    // Reversal on the plateau: stiffness the secant, force moved by the
-    // plateau stiffness.
+    // Reversal on the plateau: like every reversal, onto the line through
+    // the origin and the reversal point, the force on it at once.
     const double Fp = skeleton7(1.23);
     push(s, y, -0.1, 0.0);
     EXPECT_EQ(s.state.state(1), 5);
     EXPECT_NEAR(s.state.tangent(1), Fp / 1.23, 1e-12);
-    EXPECT_NEAR(s.state.force(1), Fp - statsolve::RULE7_PLATEAU_SINGLE * 0.1, 1e-12);
+    EXPECT_NEAR(s.state.force(1), Fp / 1.23 * 1.13, 1e-12);
     // Through the origin to the mirrored reversal force: the plateau it had
     // left, mirrored, with the double-precision plateau stiffness.
     const double k5 = Fp / 1.23, F5 = s.state.force(1);
@@ -122,6 +124,11 @@ TEST(ShearRule7Static, HistoryFollowsSkeletonAndOriginLinesTracedByHand)
     // The z component of the y-only form was never touched.
     EXPECT_EQ(s.state.state(2), -1);
     EXPECT_EQ(s.state.force(2), 0.0);
+}
+
+TEST(ShearRule7Static, CoarseStepsEndOnTheRulesCurve)
+{
+    springs::shear_origin::expect_steps_end_on_the_law(statsolve::SHEAR_RULE_7_Y_STATIC);
 }
 
 TEST(ShearRule7Static, ThirdBranchReachesThePlateauOnlyAtQ3)
