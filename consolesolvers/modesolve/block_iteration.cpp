@@ -182,7 +182,8 @@ public:
     // log's own at the upper shift names its count there.
     int count_below(double shift, bool upper) override
     {
-        read_back();
+        if (!holds_stiffness_) read_back();
+        holds_stiffness_ = false;
         if (mass_mode_ == 0) {
             for (int i = 1; i <= n_; ++i) K_(D_.diagonal(i)) -= shift * M_(i);
         } else {
@@ -211,6 +212,7 @@ public:
     void refactor() override
     {
         read_back();
+        holds_stiffness_ = false;
         int negative = 0, factored = 0;
         decomp_sky(n_, D_, K_, inv_, mtop_, work_, negative, factored);
     }
@@ -228,6 +230,7 @@ private:
         recio::rewind(SCRATCH_UNIT);
         Vec1<double> whole(K_.data(), static_cast<std::size_t>(n_skyline_));
         recio::read_record(SCRATCH_UNIT, whole);
+        holds_stiffness_ = true;
     }
 
     Vec1<double> K_;
@@ -243,6 +246,10 @@ private:
     int& status_;
     Vec1<const double> rho_, lambda_;
     std::vector<std::vector<double>> history_;   // rho of the last RATE_SPAN passes, oldest first
+    // K holds the undecomposed terms the scratch file keeps: the error
+    // norms only read them, and the first Sturm count after them need not
+    // read the file again (megabytes, copied by the kernel).
+    bool holds_stiffness_ = false;
 };
 
 }  // namespace

@@ -70,6 +70,25 @@ struct Run {
     std::vector<double> lambda, vectors;
 };
 
+// LineStart  n reals, zeroed, from a 64-byte boundary. LAPACK's band
+// solution of one right-hand side runs some 13 % slower over a factor whose
+// columns start 16 bytes past a 32-byte boundary, which is where malloc
+// leaves an array of megabytes on a fresh mapping (past its header), and
+// its speed would then hang on what the process allocated before.
+class LineStart {
+public:
+    explicit LineStart(std::size_t n) : store_(n + 8, 0.0)
+    {
+        start_ = store_.data() + (8 - (reinterpret_cast<std::uintptr_t>(store_.data()) / sizeof(double)) % 8) % 8;
+    }
+    double* data() { return start_; }
+    double& operator[](std::size_t i) { return start_[i]; }
+
+private:
+    std::vector<double> store_;
+    double* start_ = nullptr;
+};
+
 // ARPACK's shift-invert Lanczos for the nroot lowest modes, ncv = 2 nroot +
 // 20, with solve(b, out): out = K⁻¹ b by the caller's factor.
 template <class Solve>
@@ -132,7 +151,7 @@ inline Run band(const Model& m, int nroot, double tol)
     for (int c = 1; c <= n; ++c)
         kd = std::max(kd, m.diag[static_cast<std::size_t>(c)] - m.diag[static_cast<std::size_t>(c) - 1] - 1);
     const int ldab = kd + 1;
-    std::vector<double> ab(static_cast<std::size_t>(ldab) * static_cast<std::size_t>(n), 0.0);
+    LineStart ab(static_cast<std::size_t>(ldab) * static_cast<std::size_t>(n));
     for (int c = 1; c <= n; ++c)
         for (int r = std::max(1, c - kd); r <= c; ++r)
             ab[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(ldab) + static_cast<std::size_t>(kd + r - c)] =
