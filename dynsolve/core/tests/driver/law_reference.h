@@ -90,7 +90,9 @@ struct Spring {
 
     static Spring origin_oriented(int i, int j, double k1, double k2, double k3, double Q1, double Q2)
     {
-        Spring s{i, j, 0.0, {}};
+        Spring s;
+        s.i = i;
+        s.j = j;
         s.origin = true;
         s.k1 = k1;
         s.k2 = k2;
