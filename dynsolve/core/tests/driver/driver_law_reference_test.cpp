@@ -13,6 +13,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "dynsolve/core/step/load_terms.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
@@ -229,7 +230,7 @@ struct SlipRow {
     const char* name;
     int type, code;
     slipfix::Places places;
-    const char* kinds;   // of places 1 .. 10: k a stiffness, f a force, else kept
+    const char* kinds;   // of places 1 .. 10: k a stiffness, f a force, else (or past its end) kept
     std::function<lawref::Rule(const slipfix::Places&)> rule;
 };
 
@@ -237,8 +238,10 @@ Model slip_storey(const SlipRow& r)
 {
     const double a = k1 / 100.0;
     slipfix::Places p = r.places;
-    for (std::size_t k = 1; k <= 10; ++k)
-        p[k] *= r.kinds[k - 1] == 'k' ? a : (r.kinds[k - 1] == 'f' ? 20.0 * a : 1.0);
+    // Places past the end of kinds are kept.
+    const std::string_view kinds = r.kinds;
+    for (std::size_t k = 1; k <= 10 && k <= kinds.size(); ++k)
+        p[k] *= kinds[k - 1] == 'k' ? a : (kinds[k - 1] == 'f' ? 20.0 * a : 1.0);
     std::ostringstream s;
     s.precision(17);
     if (r.type == 8)
