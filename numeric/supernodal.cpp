@@ -81,12 +81,14 @@ void gemm_triangle(int n, int k, double alpha, const double* A, int lda, const d
                    double* C, int ldc)
 {
     if (n <= STRIP) {
-        blas::gemm('N', 'T', n, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
+        blas::chain_gemm('T', n, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
         return;
     }
-    const int h = n / 2;
+    // An even split: a product of an odd count of columns takes its last
+    // one apart (chain_gemm).
+    const int h = n / 2 / 2 * 2;
     gemm_triangle(h, k, alpha, A, lda, B, ldb, beta, C, ldc);
-    blas::gemm('N', 'T', n - h, h, k, alpha, A + h, lda, B, ldb, beta, C + h, ldc);
+    blas::chain_gemm('T', n - h, h, k, alpha, A + h, lda, B, ldb, beta, C + h, ldc);
     gemm_triangle(n - h, k, alpha, A + h, lda, B + h, ldb, beta, C + h + static_cast<ptrdiff_t>(ldc) * h, ldc);
 }
 
@@ -99,7 +101,7 @@ void gemm_lower(int rows, int cols, int k, double alpha, const double* A, int ld
                 double beta, double* C, int ldc)
 {
     if (rows > cols) {
-        blas::gemm('N', 'T', rows - cols, cols, k, alpha, A + cols, lda, B, ldb, beta, C + cols, ldc);
+        blas::chain_gemm('T', rows - cols, cols, k, alpha, A + cols, lda, B, ldb, beta, C + cols, ldc);
     }
     gemm_triangle(cols, k, alpha, A, lda, B, ldb, beta, C, ldc);
 }
@@ -113,7 +115,7 @@ void gemm_band(int lo, int rows, int q, int k, double alpha, const double* A, in
                double beta, double* C, int ldc)
 {
     const int cols = std::min(q, lo + rows), left = std::min(lo, cols);
-    if (left > 0) blas::gemm('N', 'T', rows, left, k, alpha, A, lda, B, ldb, beta, C, ldc);
+    if (left > 0) blas::chain_gemm('T', rows, left, k, alpha, A, lda, B, ldb, beta, C, ldc);
     if (left < cols)
         gemm_lower(rows, cols - left, k, alpha, A, lda, B + left, ldb, beta, C + static_cast<ptrdiff_t>(ldc) * left,
                    ldc);
@@ -225,6 +227,38 @@ bool factor_panel_diagonal(double* P, int m, int pw, double* rp, int column0, st
     return true;
 }
 
+// The nr rows below a panel's diagonal block, at B (leading dimension m;
+// the panel at P, pw columns, its pivots' reciprocals rp): L21 = A21 L11⁻ᵀ
+// D⁻¹, right-looking DIAGONAL_BLOCK columns at a time: X := B(block)
+// L(block)⁻ᵀ = L21 D, kept for the columns right of it, then L21; those
+// columns less X L(right, block)ᵀ. ready(b1) returns once the diagonal
+// block's columns before b1 are final, false if it failed (then nothing
+// more is done). A team takes the rows in chunks as soon as the blocks are
+// final, one thread all of them in one piece: each row's sums are the same
+// either way, so the team's factor is one thread's to the bit.
+template <class Ready>
+void solve_rows_below(const double* P, int m, int pw, double* B, int nr, const double* rp,
+                      std::vector<double>& scaled, Ready ready)
+{
+    if (pw > DIAGONAL_BLOCK) grow(scaled, static_cast<size_t>(nr) * DIAGONAL_BLOCK);
+    for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+        const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+        if (!ready(b1)) return;
+        double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
+        blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
+        // X is kept only for columns right of the block.
+        for (int c = 0; c < kb; ++c) {
+            double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
+            if (right > 0) std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
+            const double r = rp[b0 + c];
+            for (int i = 0; i < nr; ++i) bc[i] *= r;
+        }
+        if (right > 0)
+            blas::chain_gemm('T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
+                             1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
+    }
+}
+
 // The m x w block of one supernode (leading dimension m), every update
 // from other supernodes applied: its LDLᵀ, no pivoting, PANEL columns at a
 // time, left-looking, on the calling thread. Each panel first takes, in
@@ -245,16 +279,7 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             gemm_band(0, pw + below, pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
         }
         if (!factor_panel_diagonal(P, m, pw, rp + p0, column0 + p0, scaled, out, [](int) {})) return false;
-        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
-        if (below > 0) {
-            double* B = P + pw;
-            blas::trsm('R', 'L', 'T', 'U', below, pw, 1.0, P, m, B, m);
-            for (int c = 0; c < pw; ++c) {
-                double* bc = B + static_cast<ptrdiff_t>(m) * c;
-                const double r = rp[p0 + c];
-                for (int i = 0; i < below; ++i) bc[i] *= r;
-            }
-        }
+        if (below > 0) solve_rows_below(P, m, pw, P + pw, below, rp + p0, scaled, [](int) { return true; });
     }
     return true;
 }
@@ -372,14 +397,26 @@ int rows_end(const SupernodalPattern& p, int K, int from, int c1)
     return to;
 }
 
+// A supernode K left off the list of a supernode past a subtree, while
+// the subtree's supernode J was factored.
+struct Deferred {
+    int J, K;
+};
+
 // Supernode J on the calling thread alone: the updates of its list, its
 // block, and J onto the list of its first row below; a supernode whose
-// next rows fall in a supernode past `last` is left off that list (for the
-// caller to put on, its next_row set). False on a failed pivot (out says
-// where).
+// next rows fall in a supernode past `last` is left off that list, its
+// next_row set, and goes to `deferred` in the order one thread would have
+// put it on (for the caller to put on in that order, so that every
+// supernode takes its updates in one thread's order). False on a failed
+// pivot (out says where).
 bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
-                int last, SkylineFactor& out)
+                int last, SkylineFactor& out, std::vector<Deferred>* deferred = nullptr)
 {
+    const auto onward = [&](int K, int at) {
+        if (target_of(p, K, at) <= last) lists.push(p, K, at);
+        else if (deferred != nullptr) deferred->push_back({J, K});
+    };
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     map_rows(p, J, wk.map.data());
     int K = lists.head[J];
@@ -389,14 +426,14 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
         const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w);
         apply_update(p, a, K, J, from, to, wk);
         lists.next_row[K] = to;
-        if (to < p.height(K) && target_of(p, K, to) <= last) lists.push(p, K, to);
+        if (to < p.height(K)) onward(K, to);
         K = next_K;
     }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
                       out))
         return false;
     lists.next_row[J] = w;
-    if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
+    if (w < m) onward(J, w);
     return true;
 }
 
@@ -541,6 +578,11 @@ struct TopTeam {
     std::vector<TopUpdate> updates;
     std::vector<int> bounds;       // the chunks' columns of the open update step
     double* panel_scaled = nullptr;   // PANEL x the widest top supernode: S of the open panel (the lead's top_scaled)
+    // The subtrees' supernodes left off the top's lists, in one thread's
+    // order (ascending J); the lead puts those of every J below a top
+    // supernode on before it takes that supernode's list.
+    std::vector<Deferred> deferred;
+    size_t next_deferred = 0;
 };
 constexpr int STOPPED = std::numeric_limits<int>::max();
 
@@ -560,33 +602,17 @@ int row_chunk(int below, int size)
     return (std::max(ROW_CHUNK, (below + 4 * size - 1) / (4 * size)) + 7) / 8 * 8;
 }
 
-// Chunk k of the rows below panel P (pw columns, leading dimension m),
-// right-looking DIAGONAL_BLOCK columns at a time, each block as soon as the
-// diagonal block's columns before its end are final: X := B(block)
-// L(block)⁻ᵀ = L21 D, kept for the columns right of it, then L21; those
-// columns less X L(right, block)ᵀ. Gives up when the diagonal block failed.
+// Chunk k of the rows below panel P (pw columns, leading dimension m), each
+// block of its columns as soon as the diagonal block's columns before its
+// end are final (solve_rows_below). Gives up when the diagonal block failed.
 void factor_row_chunk(double* P, int m, int pw, int below, int chunk, int k, const double* rp, Step& step,
                       std::vector<double>& scaled)
 {
     const int r0 = k * chunk, nr = std::min(chunk, below - r0);
-    grow(scaled, static_cast<size_t>(chunk) * DIAGONAL_BLOCK);
-    double* B = P + pw + r0;
-    for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
-        const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+    solve_rows_below(P, m, pw, P + pw + r0, nr, rp, scaled, [&](int b1) {
         team_wait_for(step.ready, b1);
-        if (step.failed.load(std::memory_order_acquire) != 0) return;
-        double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
-        blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
-        for (int c = 0; c < kb; ++c) {
-            double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
-            std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
-            const double r = rp[b0 + c];
-            for (int i = 0; i < nr; ++i) bc[i] *= r;
-        }
-        if (right > 0)
-            blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
-                       1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
-    }
+        return step.failed.load(std::memory_order_acquire) == 0;
+    });
 }
 
 // The top of the tree by the team, supernode by supernode (team.steps in
@@ -600,7 +626,8 @@ void factor_row_chunk(double* P, int m, int pw, int below, int chunk, int k, con
 // rows, each block of DIAGONAL_BLOCK columns as soon as the lead has its
 // multipliers, which is faster than one triangular solve of the panel's
 // width and lets the others start while the lead factors. The bounds are
-// the same in every run, and so is the factor. false (on the lead) at a
+// the same in every run, and every term's sums are one thread's, so the
+// factor is one thread's to the bit. false (on the lead) at a
 // failed pivot, in out.
 bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, double* a, double* rp,
                      const Lists& lists, TopTeam& team, bool lead, SkylineFactor& out)
@@ -625,6 +652,11 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
             // member's share of the work left, and no less than an eighth
             // of a member's share of the whole: the first chunks are large,
             // and those the threads finish on small.
+            for (; team.next_deferred < team.deferred.size() && team.deferred[team.next_deferred].J < J;
+                 ++team.next_deferred) {
+                const int K = team.deferred[team.next_deferred].K;
+                lists.push(p, K, lists.next_row[K]);
+            }
             std::vector<TopUpdate>& updates = team.updates;
             updates.clear();
             for (int K = lists.head[J]; K >= 0; K = lists.link[K]) {
@@ -760,6 +792,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         const TreeCut cut = cut_tree(p, team_size);
         const int subtrees = static_cast<int>(cut.root.size());
         std::vector<SkylineFactor> outcome(cut.root.size());
+        std::vector<std::vector<Deferred>> deferred(cut.root.size());
         TopTeam top;
         top.size = team_size;
         const int steps = step_count(p, cut.top);
@@ -777,7 +810,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             FactorWork& tw = sized_work(p);
             const auto at = static_cast<size_t>(k);
             for (int J = cut.first[at]; J <= cut.root[at]; ++J)
-                if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at])) break;
+                if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at], &deferred[at])) break;
         };
         run_open_team(team_size, [&](const Team& member) {
             if (member.id != 0) {
@@ -797,9 +830,18 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
                     team_publish(top.opened, STOPPED);
                     return;
                 }
-                for (int K = 0; K < ns; ++K)
-                    if (!std::binary_search(cut.top.begin(), cut.top.end(), K) && lists.next_row[K] < p.height(K))
-                        lists.push(p, K, lists.next_row[K]);
+                // The subtrees are runs of consecutive supernodes: theirs
+                // in the order of their first supernodes are in one
+                // thread's order.
+                std::vector<int> by_first(cut.root.size());
+                for (size_t k = 0; k < by_first.size(); ++k) by_first[k] = static_cast<int>(k);
+                std::sort(by_first.begin(), by_first.end(), [&](int x, int y) {
+                    return cut.first[static_cast<size_t>(x)] < cut.first[static_cast<size_t>(y)];
+                });
+                for (const int k : by_first) {
+                    const std::vector<Deferred>& d = deferred[static_cast<size_t>(k)];
+                    top.deferred.insert(top.deferred.end(), d.begin(), d.end());
+                }
                 if (!factor_top_team(p, cut.top, a, rp, lists, top, true, out)) failed = true;
             } catch (...) {
                 // The others may wait on a step the lead will not finish:

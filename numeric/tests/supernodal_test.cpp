@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <thread>
@@ -693,6 +694,117 @@ TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
             ASSERT_EQ(a, first_a) << "run " << run;
             ASSERT_EQ(r, first_r) << "run " << run;
         }
+    }
+}
+
+// A team's factor and Sturm count are one thread's to the bit, in every
+// run, also while another thread holds one of the team's cores (which moves
+// the chunks of the top supernodes and the subtrees between the threads):
+// a plane frame, a frame lattice in three directions whose top supernodes
+// are wider than a panel, a shell-like grid of three freedoms a node, and a
+// ragged lattice (five freedoms a node, restrained nodes, braces: widths
+// and row counts of every parity), definite and shifted into the spectrum.
+TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
+{
+    if (!numeric::blas::chained_products())
+        GTEST_SKIP() << "the BLAS's kernels sum a product's terms in an order the kernel does not follow";
+    constexpr int side = 8;
+    std::vector<std::pair<int, int>> lattice, ragged;
+    const auto node3 = [](int i, int j, int k) { return 1 + i + side * (j + side * k); };
+    for (int k = 0; k < side; ++k)
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i) {
+                if (i + 1 < side) lattice.push_back({node3(i, j, k), node3(i + 1, j, k)});
+                if (j + 1 < side) lattice.push_back({node3(i, j, k), node3(i, j + 1, k)});
+                if (k + 1 < side) lattice.push_back({node3(i, j, k), node3(i, j, k + 1)});
+            }
+    // The ragged lattice: 12 x 11 x 9 nodes, braces in some cells, every
+    // seventh node restrained.
+    constexpr int ri = 12, rj = 11, rk = 9;
+    const auto rnode = [](int i, int j, int k) { return 1 + i + ri * (j + rj * k); };
+    std::vector<int> restrained;
+    for (int k = 0; k < rk; ++k)
+        for (int j = 0; j < rj; ++j)
+            for (int i = 0; i < ri; ++i) {
+                const int at = rnode(i, j, k);
+                if (i + 1 < ri) ragged.push_back({at, rnode(i + 1, j, k)});
+                if (j + 1 < rj) ragged.push_back({at, rnode(i, j + 1, k)});
+                if (k + 1 < rk) ragged.push_back({at, rnode(i, j, k + 1)});
+                if (i + 1 < ri && j + 1 < rj && (i * 7 + j * 3 + k) % 5 == 0) ragged.push_back({at, rnode(i + 1, j + 1, k)});
+                if (at % 7 == 3) restrained.push_back(at);
+            }
+    struct Row {
+        const char* name;
+        Graph g;
+        SkylineOrdering kind;
+        double shift;
+    };
+    const Row rows[] = {
+        {"plane frame, METIS", clique_fixture::grid(40, 40, 6, false), SkylineOrdering::metis, 0.0},
+        {"plane frame shifted, AMD", clique_fixture::grid(40, 40, 6, true), SkylineOrdering::amd, 28.0},
+        {"frame lattice, METIS", clique_fixture::members_between(side * side * side, 6, lattice),
+         SkylineOrdering::metis, 0.0},
+        {"frame lattice shifted, AMD", clique_fixture::members_between(side * side * side, 6, lattice),
+         SkylineOrdering::amd, 28.0},
+        {"shell grid, METIS", clique_fixture::grid(80, 80, 3, false), SkylineOrdering::metis, 0.0},
+        {"ragged, METIS", clique_fixture::members_between(ri * rj * rk, 5, ragged, restrained), SkylineOrdering::metis,
+         0.0},
+        {"ragged shifted, AMD", clique_fixture::members_between(ri * rj * rk, 5, ragged, restrained),
+         SkylineOrdering::amd, 28.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Graph& g = row.g;
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), row.kind);
+        const clique_fixture::Assembled A = clique_fixture::assemble(g, o, row.shift, false);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const numeric::SupernodalPattern& p = *layout.supernodal();
+        ASSERT_GT(p.flops, 4e7);   // well above the work a team is woken for
+        const auto factor = [&](int threads, std::vector<double>& a, std::vector<double>& r) {
+            a = A.a;
+            r.assign(static_cast<std::size_t>(g.n), 0.0);
+            std::vector<std::int32_t> f(r.size());
+            numeric::SkylineBlocking blocking;
+            blocking.threads = threads;
+            return numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
+        };
+        std::vector<double> one_a, one_r;
+        const numeric::SkylineFactor one = factor(1, one_a, one_r);
+        ASSERT_EQ(one.status, numeric::SkylineStatus::factored);
+        if (row.shift > 0.0) {
+            ASSERT_GT(one.negative_pivots, 0);
+        }
+        for (const int threads : {2, 3})
+            for (int run = 0; run < 4; ++run) {
+                SCOPED_TRACE(std::to_string(threads) + " threads, run " + std::to_string(run));
+                std::atomic<bool> done{false};
+                std::thread rival;
+                if (run % 2 == 1)
+                    rival = std::thread([&done] {
+                        volatile double x = 1.0;
+                        while (!done.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+                    });
+                std::vector<double> a, r;
+                const numeric::SkylineFactor team = factor(threads, a, r);
+                done = true;
+                if (rival.joinable()) rival.join();
+                ASSERT_EQ(team.status, numeric::SkylineStatus::factored);
+                EXPECT_EQ(team.negative_pivots, one.negative_pivots);
+                // Every term the kernel reads (above a block's diagonal it
+                // reads nothing), and the pivots.
+                int differ = 0;
+                for (int s = 0; s < p.supernodes; ++s)
+                    for (int j = 0; j < p.width(s); ++j)
+                        for (int i = j; i < p.height(s); ++i) {
+                            const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
+                                                   static_cast<std::size_t>(p.height(s)) * static_cast<std::size_t>(j) +
+                                                   static_cast<std::size_t>(i);
+                            if (std::memcmp(&a[at], &one_a[at], sizeof(double)) != 0) ++differ;
+                        }
+                EXPECT_EQ(differ, 0) << "terms of the factor differ";
+                EXPECT_EQ(std::memcmp(r.data(), one_r.data(), r.size() * sizeof(double)), 0) << "pivots differ";
+            }
     }
 }
 
