@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 #include <omp.h>
 
@@ -70,16 +71,20 @@ constexpr double OWN_PRODUCT_LIMIT = 32768.0;
 // threads there each ran 16 x 16 x 16 products at nearly one thread's
 // speed, well above the suite's own loops, which have no 512-bit form; on
 // its other cores (Haswell, Zen) they each ran at a quarter of it.
+// Whether OpenBLAS runs on one of `cores` (its names for them).
+bool core_is_one_of(std::initializer_list<const char*> cores)
+{
+    if (openblas_get_corename == nullptr) return false;
+    const char* name = openblas_get_corename();
+    if (name == nullptr) return false;
+    for (const char* core : cores)
+        if (std::strcmp(name, core) == 0) return true;
+    return false;
+}
+
 bool small_products_unlocked()
 {
-    static const bool unlocked = [] {
-        if (openblas_get_corename == nullptr) return false;
-        const char* name = openblas_get_corename();
-        if (name == nullptr) return false;
-        for (const char* core : {"SkylakeX", "Cooperlake"})
-            if (std::strcmp(name, core) == 0) return true;
-        return false;
-    }();
+    static const bool unlocked = core_is_one_of({"SkylakeX", "Cooperlake"});
     return unlocked;
 }
 
@@ -240,14 +245,7 @@ void own_gemm(char transb, int m, int n, int k, double alpha, const double* A, i
 
 bool chained_products()
 {
-    static const bool chained = [] {
-        if (openblas_get_corename == nullptr) return false;
-        const char* name = openblas_get_corename();
-        if (name == nullptr) return false;
-        for (const char* core : {"Haswell", "Zen"})
-            if (std::strcmp(name, core) == 0) return true;
-        return false;
-    }();
+    static const bool chained = core_is_one_of({"Haswell", "Zen"});
     return chained;
 }
 

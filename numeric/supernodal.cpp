@@ -33,8 +33,10 @@ using std::size_t;
 struct FactorWork {
     // top_scaled: the team's S of the panel open above the subtrees, apart
     // from panel_scaled, which the thread's own subtrees grow and move.
-    std::vector<double> product, scaled, panel_scaled, top_scaled, column_work;
-    std::vector<int> map, head, link, next_row, relative, run;
+    // top_products, top_places: the products of a top supernode's updates
+    // and their rows' places, kept by the team's first member for all.
+    std::vector<double> product, scaled, panel_scaled, top_scaled, column_work, top_products;
+    std::vector<int> map, head, link, next_row, relative, run, top_places;
 };
 FactorWork& factor_work()
 {
@@ -72,6 +74,13 @@ constexpr int PANEL = 192;
 constexpr int STRIP = 32;
 // A team's chunks of the rows below a panel hold at least this many rows.
 constexpr int ROW_CHUNK = 64;
+// A top supernode's updates whose products together hold no more reals
+// than this are computed apart, each by one thread, before the chunks of
+// columns subtract them: a chunk computing its own pieces of the products
+// would read again the rows below its columns of every update that crosses
+// into the next chunk, and the small updates of a shell's separators
+// cross many.
+constexpr size_t PRODUCTS_APART = size_t{1} << 22;
 
 // C := alpha A Bᵀ + beta C for the lower triangle of the square C
 // (n x n, leading dimension ldc: the terms i >= j), A and B n x k: halves
@@ -290,11 +299,12 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
 // to LJ's column rows[t] - c0. The rows of C fall on runs of consecutive
 // rows of LJ (a node's freedoms at least, often whole supernodes' rows):
 // each run is one contiguous subtraction instead of a scatter term by term.
-// run: r + 1 ints of scratch.
+// C's leading dimension is ldc (r when 0). run: r + 1 ints of scratch.
 NUMERIC_WIDE_VECTORS
 void scatter_update(double* LJ, int m, int c0, const int* rows, const double* C, int r, int q, const int* rel,
-                    int* run)
+                    int* run, int ldc = 0)
 {
+    if (ldc == 0) ldc = r;
     int runs = 0;
     for (int i = 0; i < r; ++i)
         if (i == 0 || rel[i] != rel[i - 1] + 1) run[runs++] = i;
@@ -303,7 +313,7 @@ void scatter_update(double* LJ, int m, int c0, const int* rows, const double* C,
     for (int t = 0; t < q; ++t) {
         while (run[g + 1] <= t) ++g;
         double* target = LJ + static_cast<ptrdiff_t>(m) * (rows[t] - c0);
-        const double* src = C + static_cast<ptrdiff_t>(r) * t;
+        const double* src = C + static_cast<ptrdiff_t>(ldc) * t;
         for (int h = g; h < runs; ++h) {
             const int a = std::max(run[h], t), b = run[h + 1];
             double* __restrict tg = target + rel[a] - a;
@@ -349,14 +359,14 @@ void map_rows(const SupernodalPattern& p, int J, int* map)
 
 // The product of supernode K's rows at positions from .. mK - 1 with its
 // rows at from .. to - 1, columns of J (J's rows in the thread's map):
-// W = L(from .. to - 1) D, C = alpha L(from .. mK - 1) Wᵀ, C subtracted
-// from J's block at `target` (the pattern's terms). L is K's m x w block
-// at LK, D its pivots d[k * d_step].
-void update_into(const SupernodalPattern& p, const double* LK, const double* d, int d_step, int K, int J, int from,
-                 int to, double alpha, double* target, FactorWork& wk)
+// W = L(from .. to - 1) D, C = alpha L(from .. mK - 1) Wᵀ (r x q, leading
+// dimension r = mK - from, its lower trapezoid), and the places of C's rows
+// in J's block, rel (r ints). L is K's m x w block at LK, D its pivots
+// d[k * d_step].
+void update_product(const SupernodalPattern& p, const double* LK, const double* d, int d_step, int K, int from,
+                    int to, double alpha, double* C, int* rel, FactorWork& wk)
 {
     const int q = to - from;
-    if (q <= 0) return;
     const int wK = p.width(K), mK = p.height(K), r = mK - from;
     const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
     grow(wk.scaled, static_cast<size_t>(q) * wK);
@@ -367,12 +377,24 @@ void update_into(const SupernodalPattern& p, const double* LK, const double* d, 
         double* dst = W + static_cast<ptrdiff_t>(q) * k;
         for (int t = 0; t < q; ++t) dst[t] = src[t] * dk;
     }
-    grow(wk.product, static_cast<size_t>(r) * q);
-    double* C = wk.product.data();
     gemm_lower(r, q, wK, alpha, LK + from, mK, W, q, 0.0, C, r);
-    int* rel = wk.relative.data();
     const int* map = wk.map.data();
     for (int i = 0; i < r; ++i) rel[i] = map[rows_K[from + i]];
+}
+
+// update_product, C subtracted from J's block at `target` (the pattern's
+// terms).
+void update_into(const SupernodalPattern& p, const double* LK, const double* d, int d_step, int K, int J, int from,
+                 int to, double alpha, double* target, FactorWork& wk)
+{
+    const int q = to - from;
+    if (q <= 0) return;
+    const int r = p.height(K) - from;
+    grow(wk.product, static_cast<size_t>(r) * q);
+    double* C = wk.product.data();
+    int* rel = wk.relative.data();
+    update_product(p, LK, d, d_step, K, from, to, alpha, C, rel, wk);
+    const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
     scatter_update(target + p.value_start[static_cast<size_t>(J)], p.height(J), p.first_column[static_cast<size_t>(J)],
                    rows_K + from, C, r, q, rel, wk.run.data());
 }
@@ -529,6 +551,7 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
 // from .. to - 1 are columns of J.
 struct TopUpdate {
     int K, from, to;
+    size_t product_at = 0;   // where its product and rows' places are kept (products apart)
 };
 
 // One step of the team's work above the subtrees, in the order every
@@ -545,6 +568,7 @@ struct Step {
     std::atomic<int> ready{0}, failed{0};           // the diagonal block's columns final; a failed pivot
     std::atomic<int> rows_claimed{0}, rows_done{0};
     int items = 0, rows = 0;
+    bool apart = false;   // an update step whose products are items, its chunks rows (TopTeam)
 };
 
 // Takes the items of `count` one at a time as work(k) until none is left,
@@ -578,6 +602,13 @@ struct TopTeam {
     std::vector<TopUpdate> updates;
     std::vector<int> bounds;       // the chunks' columns of the open update step
     double* panel_scaled = nullptr;   // PANEL x the widest top supernode: S of the open panel (the lead's top_scaled)
+    // An update step whose products are apart (Step::apart) computes them
+    // one item an update, into products and places (at product_at and
+    // place_at), and then subtracts them by the chunks of columns (the
+    // step's rows).
+    double* products = nullptr;
+    int* places = nullptr;
+    std::vector<size_t> place_at;   // each update's places in `places`
     // The subtrees' supernodes left off the top's lists, in one thread's
     // order (ascending J); the lead puts those of every J below a top
     // supernode on before it takes that supernode's list.
@@ -621,7 +652,9 @@ void factor_row_chunk(double* P, int m, int pw, int below, int chunk, int k, con
 // step and takes its items, factors each panel's diagonal block, and waits
 // for the items the others claimed; the others take what is left. The
 // updates go out by chunks of J's columns (each chunk takes every update
-// to its columns, so no two threads write one term); a panel's update by
+// to its columns in the list's order, so no two threads write one term),
+// each update's product first computed whole by one thread where the
+// products fit in PRODUCTS_APART; a panel's update by
 // bands of rows of equal work; its rows below right-looking in chunks of
 // rows, each block of DIAGONAL_BLOCK columns as soon as the lead has its
 // multipliers, which is faster than one triangular solve of the panel's
@@ -664,12 +697,22 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
                 updates.push_back({K, from, rows_end(p, K, from, c0 + w)});
             }
             lists.head[J] = -1;
+            size_t held = 0, places = 0;
+            for (TopUpdate& u : updates) {
+                u.product_at = held;
+                const size_t r = static_cast<size_t>(p.height(u.K) - u.from);
+                held += r * static_cast<size_t>(u.to - u.from);
+                places += r;
+            }
+            up.apart = held <= PRODUCTS_APART;
             std::vector<double>& work = wk.column_work;
             work.assign(static_cast<size_t>(w) + 1, 0.0);
             for (const TopUpdate& u : updates) {
                 const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
                 const int mK = p.height(u.K);
-                const double wK = p.width(u.K) + 1.0;   // the scatter's term besides the product's
+                // The product's dimension and the scatter's term, or the
+                // scatter's alone where the products are apart.
+                const double wK = up.apart ? 1.0 : p.width(u.K) + 1.0;
                 for (int r = u.from; r < u.to; ++r) work[static_cast<size_t>(rows_K[r] - c0)] += wK * (mK - r + STRIP);
             }
             double total = 0.0;
@@ -686,26 +729,80 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
                 }
             }
             bounds.push_back(w);
-            up.items = static_cast<int>(bounds.size()) - 1;
+            if (up.apart) {
+                if (wk.top_products.size() < held) wk.top_products.resize(held);
+                if (wk.top_places.size() < places) wk.top_places.resize(places);
+                team.products = wk.top_products.data();
+                team.places = wk.top_places.data();
+                team.place_at.resize(updates.size());
+                size_t at_place = 0;
+                for (size_t k = 0; k < updates.size(); ++k) {
+                    team.place_at[k] = at_place;
+                    at_place += static_cast<size_t>(p.height(updates[k].K) - updates[k].from);
+                }
+                up.items = static_cast<int>(updates.size());
+                up.rows = static_cast<int>(bounds.size()) - 1;
+            } else {
+                up.items = static_cast<int>(bounds.size()) - 1;
+                up.rows = 0;
+            }
             open(at);
         } else if (!wait_open(at)) {
             return true;
         }
         bool mapped = false;
-        claim_items(up.claimed, up.done, up.items, [&](int c) {
+        const auto mapped_rows = [&] {
             if (!mapped) map_rows(p, J, wk.map.data());
             mapped = true;
-            const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
-            for (const TopUpdate& u : team.updates) {
-                const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
-                const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
-                const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
-                apply_update(p, a, u.K, J, a0, a1, wk);
-            }
-        });
+        };
+        // Columns j0 .. j1 - 1 of J: update u's rows a0 .. a1 - 1 (positions
+        // in u.K).
+        const auto columns_of = [&](const TopUpdate& u, int j0, int j1) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+            const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
+            const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
+            return Share{a0, a1};
+        };
+        if (up.apart) {
+            claim_items(up.claimed, up.done, up.items, [&](int k) {
+                mapped_rows();
+                const TopUpdate& u = team.updates[static_cast<size_t>(k)];
+                const double* LK = a + p.value_start[static_cast<size_t>(u.K)];
+                update_product(p, LK, LK, p.height(u.K) + 1, u.K, u.from, u.to, 1.0, team.products + u.product_at,
+                               team.places + team.place_at[static_cast<size_t>(k)], wk);
+            });
+            // Every product in place before any chunk subtracts one.
+            team_wait_for(up.done, up.items);
+            claim_items(up.rows_claimed, up.rows_done, up.rows, [&](int c) {
+                const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
+                double* LJ = a + p.value_start[static_cast<size_t>(J)];
+                for (size_t k = 0; k < team.updates.size(); ++k) {
+                    const TopUpdate& u = team.updates[k];
+                    const Share cols = columns_of(u, j0, j1);
+                    if (cols.end <= cols.begin) continue;
+                    // The product's columns ta .. tb - 1, from their
+                    // diagonal row ta down (the trapezoid's terms).
+                    const int r = p.height(u.K) - u.from, ta = cols.begin - u.from, tb = cols.end - u.from;
+                    const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+                    scatter_update(LJ, m, c0, rows_K + cols.begin,
+                                   team.products + u.product_at + ta + static_cast<size_t>(r) * ta, r - ta, tb - ta,
+                                   team.places + team.place_at[k] + ta, wk.run.data(), r);
+                }
+            });
+        } else {
+            claim_items(up.claimed, up.done, up.items, [&](int c) {
+                mapped_rows();
+                const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
+                for (const TopUpdate& u : team.updates) {
+                    const Share cols = columns_of(u, j0, j1);
+                    apply_update(p, a, u.K, J, cols.begin, cols.end, wk);
+                }
+            });
+        }
         ++at;
         if (lead) {
             team_wait_for(up.done, up.items);
+            team_wait_for(up.rows_done, up.rows);
             for (const TopUpdate& u : team.updates) {
                 lists.next_row[u.K] = u.to;
                 if (u.to < p.height(u.K)) lists.push(p, u.K, u.to);

@@ -38,6 +38,32 @@ namespace {
 using clique_fixture::Graph;
 using numeric::SkylineOrdering;
 
+// While it lives (when `on`), another thread spins beside the team and
+// takes turns on its cores: the team's threads come to their work at other
+// times than on free cores.
+class Rival {
+public:
+    explicit Rival(bool on)
+    {
+        if (on)
+            spinner_ = std::thread([this] {
+                volatile double x = 1.0;
+                while (!done_.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+            });
+    }
+    ~Rival()
+    {
+        done_ = true;
+        if (spinner_.joinable()) spinner_.join();
+    }
+    Rival(const Rival&) = delete;
+    Rival& operator=(const Rival&) = delete;
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread spinner_;
+};
+
 // Graphs of every shape the analysis meets: a path, grids of one and six
 // freedoms (the six with a top separator wider than one diagonal block,
 // and with nodes of three and of six unknowns), two parts with a
@@ -673,18 +699,13 @@ TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
         blocking.threads = row.threads;
         std::vector<double> first_a, first_r;
         for (int run = 0; run < 6; ++run) {
-            std::atomic<bool> done{false};
-            std::thread rival;
-            if (run % 2 == 1)
-                rival = std::thread([&done] {
-                    volatile double x = 1.0;
-                    while (!done.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
-                });
             std::vector<double> a = A.a, r(static_cast<std::size_t>(g.n));
             std::vector<std::int32_t> f(r.size());
-            const numeric::SkylineFactor out = numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
-            done = true;
-            if (rival.joinable()) rival.join();
+            numeric::SkylineFactor out;
+            {
+                const Rival rival(run % 2 == 1);
+                out = numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
+            }
             ASSERT_EQ(out.status, numeric::SkylineStatus::factored);
             if (run == 0) {
                 first_a = a;
@@ -703,21 +724,20 @@ TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
 // a plane frame, a frame lattice in three directions whose top supernodes
 // are wider than a panel, a shell-like grid of three freedoms a node, and a
 // ragged lattice (five freedoms a node, restrained nodes, braces: widths
-// and row counts of every parity), definite and shifted into the spectrum.
+// and row counts of every parity), definite and shifted into the spectrum,
+// and a lattice whose root's updates the team subtracts without holding
+// their products.
 TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
 {
     if (!numeric::blas::chained_products())
         GTEST_SKIP() << "the BLAS's kernels sum a product's terms in an order the kernel does not follow";
     constexpr int side = 8;
-    std::vector<std::pair<int, int>> lattice, ragged;
-    const auto node3 = [](int i, int j, int k) { return 1 + i + side * (j + side * k); };
-    for (int k = 0; k < side; ++k)
-        for (int j = 0; j < side; ++j)
-            for (int i = 0; i < side; ++i) {
-                if (i + 1 < side) lattice.push_back({node3(i, j, k), node3(i + 1, j, k)});
-                if (j + 1 < side) lattice.push_back({node3(i, j, k), node3(i, j + 1, k)});
-                if (k + 1 < side) lattice.push_back({node3(i, j, k), node3(i, j, k + 1)});
-            }
+    // A lattice whose root takes updates too large for the team to hold
+    // their products apart (it subtracts them chunk by chunk of columns).
+    constexpr int big = 14;
+    const Graph lattice = clique_fixture::members_between(side * side * side, 6, clique_fixture::lattice_members(side));
+    const Graph large = clique_fixture::members_between(big * big * big, 6, clique_fixture::lattice_members(big));
+    std::vector<std::pair<int, int>> ragged;
     // The ragged lattice: 12 x 11 x 9 nodes, braces in some cells, every
     // seventh node restrained.
     constexpr int ri = 12, rj = 11, rk = 9;
@@ -738,19 +758,19 @@ TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
         Graph g;
         SkylineOrdering kind;
         double shift;
+        bool large_root = false;   // the root's updates beyond what the team holds apart
     };
     const Row rows[] = {
         {"plane frame, METIS", clique_fixture::grid(40, 40, 6, false), SkylineOrdering::metis, 0.0},
         {"plane frame shifted, AMD", clique_fixture::grid(40, 40, 6, true), SkylineOrdering::amd, 28.0},
-        {"frame lattice, METIS", clique_fixture::members_between(side * side * side, 6, lattice),
-         SkylineOrdering::metis, 0.0},
-        {"frame lattice shifted, AMD", clique_fixture::members_between(side * side * side, 6, lattice),
-         SkylineOrdering::amd, 28.0},
+        {"frame lattice, METIS", lattice, SkylineOrdering::metis, 0.0},
+        {"frame lattice shifted, AMD", lattice, SkylineOrdering::amd, 28.0},
         {"shell grid, METIS", clique_fixture::grid(80, 80, 3, false), SkylineOrdering::metis, 0.0},
         {"ragged, METIS", clique_fixture::members_between(ri * rj * rk, 5, ragged, restrained), SkylineOrdering::metis,
          0.0},
         {"ragged shifted, AMD", clique_fixture::members_between(ri * rj * rk, 5, ragged, restrained),
          SkylineOrdering::amd, 28.0},
+        {"large frame lattice, METIS", large, SkylineOrdering::metis, 0.0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -761,6 +781,19 @@ TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
         ASSERT_NE(layout.supernodal(), nullptr);
         const numeric::SupernodalPattern& p = *layout.supernodal();
         ASSERT_GT(p.flops, 4e7);   // well above the work a team is woken for
+        if (row.large_root) {
+            // The reals of the root's updates' products (each r x r: every
+            // row of an update from the root's first column on is one of
+            // its columns), above the 2^22 the team holds apart.
+            double root_products = 0.0;
+            for (int K = 0; K + 1 < p.supernodes; ++K) {
+                const int* rows_K = p.rows.data() + p.row_start[static_cast<std::size_t>(K)];
+                const int mK = p.height(K), c = p.first_column[static_cast<std::size_t>(p.supernodes - 1)];
+                const double r = static_cast<double>(mK - (std::lower_bound(rows_K, rows_K + mK, c) - rows_K));
+                root_products += r * r;
+            }
+            ASSERT_GT(root_products, 4194304.0);
+        }
         const auto factor = [&](int threads, std::vector<double>& a, std::vector<double>& r) {
             a = A.a;
             r.assign(static_cast<std::size_t>(g.n), 0.0);
@@ -778,30 +811,20 @@ TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
         for (const int threads : {2, 3})
             for (int run = 0; run < 4; ++run) {
                 SCOPED_TRACE(std::to_string(threads) + " threads, run " + std::to_string(run));
-                std::atomic<bool> done{false};
-                std::thread rival;
-                if (run % 2 == 1)
-                    rival = std::thread([&done] {
-                        volatile double x = 1.0;
-                        while (!done.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
-                    });
                 std::vector<double> a, r;
-                const numeric::SkylineFactor team = factor(threads, a, r);
-                done = true;
-                if (rival.joinable()) rival.join();
+                numeric::SkylineFactor team;
+                {
+                    const Rival rival(run % 2 == 1);
+                    team = factor(threads, a, r);
+                }
                 ASSERT_EQ(team.status, numeric::SkylineStatus::factored);
                 EXPECT_EQ(team.negative_pivots, one.negative_pivots);
                 // Every term the kernel reads (above a block's diagonal it
                 // reads nothing), and the pivots.
                 int differ = 0;
-                for (int s = 0; s < p.supernodes; ++s)
-                    for (int j = 0; j < p.width(s); ++j)
-                        for (int i = j; i < p.height(s); ++i) {
-                            const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
-                                                   static_cast<std::size_t>(p.height(s)) * static_cast<std::size_t>(j) +
-                                                   static_cast<std::size_t>(i);
-                            if (std::memcmp(&a[at], &one_a[at], sizeof(double)) != 0) ++differ;
-                        }
+                clique_fixture::each_factor_term(p, [&](std::size_t at) {
+                    if (std::memcmp(&a[at], &one_a[at], sizeof(double)) != 0) ++differ;
+                });
                 EXPECT_EQ(differ, 0) << "terms of the factor differ";
                 EXPECT_EQ(std::memcmp(r.data(), one_r.data(), r.size() * sizeof(double)), 0) << "pivots differ";
             }
