@@ -2,8 +2,10 @@
 #include "numeric/blas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 #include <omp.h>
 
@@ -69,16 +71,20 @@ constexpr double OWN_PRODUCT_LIMIT = 32768.0;
 // threads there each ran 16 x 16 x 16 products at nearly one thread's
 // speed, well above the suite's own loops, which have no 512-bit form; on
 // its other cores (Haswell, Zen) they each ran at a quarter of it.
+// Whether OpenBLAS runs on one of `cores` (its names for them).
+bool core_is_one_of(std::initializer_list<const char*> cores)
+{
+    if (openblas_get_corename == nullptr) return false;
+    const char* name = openblas_get_corename();
+    if (name == nullptr) return false;
+    for (const char* core : cores)
+        if (std::strcmp(name, core) == 0) return true;
+    return false;
+}
+
 bool small_products_unlocked()
 {
-    static const bool unlocked = [] {
-        if (openblas_get_corename == nullptr) return false;
-        const char* name = openblas_get_corename();
-        if (name == nullptr) return false;
-        for (const char* core : {"SkylakeX", "Cooperlake"})
-            if (std::strcmp(name, core) == 0) return true;
-        return false;
-    }();
+    static const bool unlocked = core_is_one_of({"SkylakeX", "Cooperlake"});
     return unlocked;
 }
 
@@ -99,6 +105,9 @@ typedef double v4 __attribute__((vector_size(32)));
 // C := beta C + alpha A op(B) for A m x k (not transposed) and op(B) k x n,
 // B transposed when `bt`: blocks of 8 x 4 terms of C summed in registers
 // over the whole of k, then 4 x 4, 1 x 4 and single columns at the edges.
+// Every term is one chain of multiply-adds in the order of k, as OpenBLAS's
+// kernels sum it; the single terms say so by fma, or the compiler would
+// sum their products in a vector and add them one by one, each rounded.
 // C is not read when beta is 0, as BLAS defines it.
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 void own_product(bool bt, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
@@ -153,12 +162,30 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
         for (; i < m; ++i)
             for (int c = j; c < j + 4; ++c) {
                 double acc = 0.0;
-                for (int l = 0; l < k; ++l) acc += A[i + step(l, lda)] * b_at(l, c);
+                for (int l = 0; l < k; ++l) acc = std::fma(A[i + step(l, lda)], b_at(l, c), acc);
                 put_one(C + i + step(c, ldc), acc);
             }
     }
     for (; j < n; ++j) {
         int i = 0;
+        // Sixteen rows a pass: two whole cache lines of each column of A,
+        // where four rows would take half a line at every step of k.
+        for (; i + 16 <= m; i += 16) {
+            v4 a0{}, a1{}, a2{}, a3{};
+            for (int l = 0; l < k; ++l) {
+                const double* a = A + i + step(l, lda);
+                const double b = b_at(l, j);
+                a0 += VARDO_LOAD4(a) * b;
+                a1 += VARDO_LOAD4(a + 4) * b;
+                a2 += VARDO_LOAD4(a + 8) * b;
+                a3 += VARDO_LOAD4(a + 12) * b;
+            }
+            double* c = C + i + step(j, ldc);
+            VARDO_PUT4(c, a0);
+            VARDO_PUT4(c + 4, a1);
+            VARDO_PUT4(c + 8, a2);
+            VARDO_PUT4(c + 12, a3);
+        }
         for (; i + 4 <= m; i += 4) {
             v4 acc{};
             for (int l = 0; l < k; ++l) acc += VARDO_LOAD4(A + i + step(l, lda)) * b_at(l, j);
@@ -166,7 +193,7 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
         }
         for (; i < m; ++i) {
             double acc = 0.0;
-            for (int l = 0; l < k; ++l) acc += A[i + step(l, lda)] * b_at(l, j);
+            for (int l = 0; l < k; ++l) acc = std::fma(A[i + step(l, lda)], b_at(l, j), acc);
             put_one(C + i + step(j, ldc), acc);
         }
     }
@@ -190,11 +217,50 @@ void gemm(char transa, char transb, int m, int n, int k, double alpha, const dou
     dgemm_(&transa, &transb, &m, &n, &k, &alpha, A, &lda, B, &ldb, &beta, C, &ldc, 1, 1);
 }
 
+// OpenBLAS's driver sums k in blocks: the whole of it up to its depth
+// (256 on the Haswell and Zen kernels), else that depth while twice it is
+// left, then the rest in two near halves rounded up to the kernel's four
+// rows; each block's chains are added to C in turn.
+constexpr int DEPTH_BLOCK = 256, DEPTH_ROUND = 4;
+
 void own_gemm(char transb, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
               double beta, double* C, int ldc)
 {
     if (m <= 0 || n <= 0) return;
-    own_product(transb != 'N' && transb != 'n', m, n, std::max(k, 0), alpha, A, lda, B, ldb, beta, C, ldc);
+    const bool bt = transb != 'N' && transb != 'n';
+    if (k <= 0) {
+        own_product(bt, m, n, 0, alpha, A, lda, B, ldb, beta, C, ldc);
+        return;
+    }
+    for (int ls = 0; ls < k;) {
+        int depth = k - ls;
+        if (depth >= 2 * DEPTH_BLOCK) depth = DEPTH_BLOCK;
+        else if (depth > DEPTH_BLOCK) depth = (depth / 2 + DEPTH_ROUND - 1) / DEPTH_ROUND * DEPTH_ROUND;
+        const std::ptrdiff_t along = bt ? static_cast<std::ptrdiff_t>(ls) * ldb : ls;
+        own_product(bt, m, n, depth, alpha, A + static_cast<std::ptrdiff_t>(ls) * lda, lda, B + along, ldb,
+                    ls == 0 ? beta : 1.0, C, ldc);
+        ls += depth;
+    }
+}
+
+bool chained_products()
+{
+    static const bool chained = core_is_one_of({"Haswell", "Zen"});
+    return chained;
+}
+
+void chain_gemm(char transb, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+                double beta, double* C, int ldc)
+{
+    if (m <= 0 || n <= 0) return;
+    if (n % 2 == 0 || !chained_products()) {
+        gemm('N', transb, m, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
+        return;
+    }
+    const bool bt = transb != 'N' && transb != 'n';
+    if (n > 1) gemm('N', transb, m, n - 1, k, alpha, A, lda, B, ldb, beta, C, ldc);
+    const std::ptrdiff_t last = bt ? n - 1 : static_cast<std::ptrdiff_t>(n - 1) * ldb;
+    own_gemm(transb, m, 1, k, alpha, A, lda, B + last, ldb, beta, C + static_cast<std::ptrdiff_t>(n - 1) * ldc, ldc);
 }
 
 void trsm(char side, char uplo, char transa, char diag, int m, int n, double alpha,

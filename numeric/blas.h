@@ -14,8 +14,25 @@ namespace numeric::blas {
 void gemm(char transa, char transb, int m, int n, int k, double alpha, const double* A, int lda,
           const double* B, int ldb, double beta, double* C, int ldc);
 
+// gemm('N', transb, ...) for products whose every term must come out the
+// same however the product is cut into pieces and whichever thread computes
+// a piece: where chained_products() holds, each term of C is one chain of
+// multiply-adds over k, in the blocks of k OpenBLAS's driver takes, then
+// alpha times it added to beta C. Only the odd last column, which OpenBLAS's
+// kernel sums in four chains, is computed by the suite's loops; small
+// products inside a team as gemm computes them. Elsewhere it is gemm. The
+// caller holds OpenBLAS to its own thread (SerialBlas): OpenBLAS's threads
+// would cut the product again, into pieces of odd widths.
+void chain_gemm(char transb, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
+                double beta, double* C, int ldc);
+
+// Whether the BLAS's products are such chains and the suite's loops give
+// the same bits (OpenBLAS's Haswell and Zen kernels: every column but the odd
+// last one of a call).
+bool chained_products();
+
 // gemm('N', transb, ...) by the suite's own loops, whatever the product's
-// size and wherever it is called.
+// size and wherever it is called, in the blocks of k chain_gemm takes.
 void own_gemm(char transb, int m, int n, int k, double alpha, const double* A, int lda, const double* B, int ldb,
               double beta, double* C, int ldc);
 

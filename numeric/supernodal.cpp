@@ -33,8 +33,10 @@ using std::size_t;
 struct FactorWork {
     // top_scaled: the team's S of the panel open above the subtrees, apart
     // from panel_scaled, which the thread's own subtrees grow and move.
-    std::vector<double> product, scaled, panel_scaled, top_scaled, column_work;
-    std::vector<int> map, head, link, next_row, relative, run;
+    // top_products, top_places: the products of a top supernode's updates
+    // and their rows' places, kept by the team's first member for all.
+    std::vector<double> product, scaled, panel_scaled, top_scaled, column_work, top_products;
+    std::vector<int> map, head, link, next_row, relative, run, top_places;
 };
 FactorWork& factor_work()
 {
@@ -72,6 +74,13 @@ constexpr int PANEL = 192;
 constexpr int STRIP = 32;
 // A team's chunks of the rows below a panel hold at least this many rows.
 constexpr int ROW_CHUNK = 64;
+// A top supernode's updates whose products together hold no more reals
+// than this are computed apart, each by one thread, before the chunks of
+// columns subtract them: a chunk computing its own pieces of the products
+// would read again the rows below its columns of every update that crosses
+// into the next chunk, and the small updates of a shell's separators
+// cross many.
+constexpr size_t PRODUCTS_APART = size_t{1} << 22;
 
 // C := alpha A Bᵀ + beta C for the lower triangle of the square C
 // (n x n, leading dimension ldc: the terms i >= j), A and B n x k: halves
@@ -81,12 +90,14 @@ void gemm_triangle(int n, int k, double alpha, const double* A, int lda, const d
                    double* C, int ldc)
 {
     if (n <= STRIP) {
-        blas::gemm('N', 'T', n, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
+        blas::chain_gemm('T', n, n, k, alpha, A, lda, B, ldb, beta, C, ldc);
         return;
     }
-    const int h = n / 2;
+    // An even split: a product of an odd count of columns takes its last
+    // one apart (chain_gemm).
+    const int h = n / 2 / 2 * 2;
     gemm_triangle(h, k, alpha, A, lda, B, ldb, beta, C, ldc);
-    blas::gemm('N', 'T', n - h, h, k, alpha, A + h, lda, B, ldb, beta, C + h, ldc);
+    blas::chain_gemm('T', n - h, h, k, alpha, A + h, lda, B, ldb, beta, C + h, ldc);
     gemm_triangle(n - h, k, alpha, A + h, lda, B + h, ldb, beta, C + h + static_cast<ptrdiff_t>(ldc) * h, ldc);
 }
 
@@ -99,7 +110,7 @@ void gemm_lower(int rows, int cols, int k, double alpha, const double* A, int ld
                 double beta, double* C, int ldc)
 {
     if (rows > cols) {
-        blas::gemm('N', 'T', rows - cols, cols, k, alpha, A + cols, lda, B, ldb, beta, C + cols, ldc);
+        blas::chain_gemm('T', rows - cols, cols, k, alpha, A + cols, lda, B, ldb, beta, C + cols, ldc);
     }
     gemm_triangle(cols, k, alpha, A, lda, B, ldb, beta, C, ldc);
 }
@@ -113,7 +124,7 @@ void gemm_band(int lo, int rows, int q, int k, double alpha, const double* A, in
                double beta, double* C, int ldc)
 {
     const int cols = std::min(q, lo + rows), left = std::min(lo, cols);
-    if (left > 0) blas::gemm('N', 'T', rows, left, k, alpha, A, lda, B, ldb, beta, C, ldc);
+    if (left > 0) blas::chain_gemm('T', rows, left, k, alpha, A, lda, B, ldb, beta, C, ldc);
     if (left < cols)
         gemm_lower(rows, cols - left, k, alpha, A, lda, B + left, ldb, beta, C + static_cast<ptrdiff_t>(ldc) * left,
                    ldc);
@@ -225,6 +236,38 @@ bool factor_panel_diagonal(double* P, int m, int pw, double* rp, int column0, st
     return true;
 }
 
+// The nr rows below a panel's diagonal block, at B (leading dimension m;
+// the panel at P, pw columns, its pivots' reciprocals rp): L21 = A21 L11⁻ᵀ
+// D⁻¹, right-looking DIAGONAL_BLOCK columns at a time: X := B(block)
+// L(block)⁻ᵀ = L21 D, kept for the columns right of it, then L21; those
+// columns less X L(right, block)ᵀ. ready(b1) returns once the diagonal
+// block's columns before b1 are final, false if it failed (then nothing
+// more is done). A team takes the rows in chunks as soon as the blocks are
+// final, one thread all of them in one piece: each row's sums are the same
+// either way, so the team's factor is one thread's to the bit.
+template <class Ready>
+void solve_rows_below(const double* P, int m, int pw, double* B, int nr, const double* rp,
+                      std::vector<double>& scaled, Ready ready)
+{
+    if (pw > DIAGONAL_BLOCK) grow(scaled, static_cast<size_t>(nr) * DIAGONAL_BLOCK);
+    for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
+        const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+        if (!ready(b1)) return;
+        double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
+        blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
+        // X is kept only for columns right of the block.
+        for (int c = 0; c < kb; ++c) {
+            double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
+            if (right > 0) std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
+            const double r = rp[b0 + c];
+            for (int i = 0; i < nr; ++i) bc[i] *= r;
+        }
+        if (right > 0)
+            blas::chain_gemm('T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
+                             1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
+    }
+}
+
 // The m x w block of one supernode (leading dimension m), every update
 // from other supernodes applied: its LDLᵀ, no pivoting, PANEL columns at a
 // time, left-looking, on the calling thread. Each panel first takes, in
@@ -245,16 +288,7 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
             gemm_band(0, pw + below, pw, p0, -1.0, A + p0, m, S, pw, 1.0, P, m);
         }
         if (!factor_panel_diagonal(P, m, pw, rp + p0, column0 + p0, scaled, out, [](int) {})) return false;
-        // The rows below: L21 = A21 L11⁻ᵀ D⁻¹.
-        if (below > 0) {
-            double* B = P + pw;
-            blas::trsm('R', 'L', 'T', 'U', below, pw, 1.0, P, m, B, m);
-            for (int c = 0; c < pw; ++c) {
-                double* bc = B + static_cast<ptrdiff_t>(m) * c;
-                const double r = rp[p0 + c];
-                for (int i = 0; i < below; ++i) bc[i] *= r;
-            }
-        }
+        if (below > 0) solve_rows_below(P, m, pw, P + pw, below, rp + p0, scaled, [](int) { return true; });
     }
     return true;
 }
@@ -265,11 +299,12 @@ bool factor_block(double* A, int m, int w, double* rp, int column0, std::vector<
 // to LJ's column rows[t] - c0. The rows of C fall on runs of consecutive
 // rows of LJ (a node's freedoms at least, often whole supernodes' rows):
 // each run is one contiguous subtraction instead of a scatter term by term.
-// run: r + 1 ints of scratch.
+// C's leading dimension is ldc (r when 0). run: r + 1 ints of scratch.
 NUMERIC_WIDE_VECTORS
 void scatter_update(double* LJ, int m, int c0, const int* rows, const double* C, int r, int q, const int* rel,
-                    int* run)
+                    int* run, int ldc = 0)
 {
+    if (ldc == 0) ldc = r;
     int runs = 0;
     for (int i = 0; i < r; ++i)
         if (i == 0 || rel[i] != rel[i - 1] + 1) run[runs++] = i;
@@ -278,7 +313,7 @@ void scatter_update(double* LJ, int m, int c0, const int* rows, const double* C,
     for (int t = 0; t < q; ++t) {
         while (run[g + 1] <= t) ++g;
         double* target = LJ + static_cast<ptrdiff_t>(m) * (rows[t] - c0);
-        const double* src = C + static_cast<ptrdiff_t>(r) * t;
+        const double* src = C + static_cast<ptrdiff_t>(ldc) * t;
         for (int h = g; h < runs; ++h) {
             const int a = std::max(run[h], t), b = run[h + 1];
             double* __restrict tg = target + rel[a] - a;
@@ -324,14 +359,14 @@ void map_rows(const SupernodalPattern& p, int J, int* map)
 
 // The product of supernode K's rows at positions from .. mK - 1 with its
 // rows at from .. to - 1, columns of J (J's rows in the thread's map):
-// W = L(from .. to - 1) D, C = alpha L(from .. mK - 1) Wᵀ, C subtracted
-// from J's block at `target` (the pattern's terms). L is K's m x w block
-// at LK, D its pivots d[k * d_step].
-void update_into(const SupernodalPattern& p, const double* LK, const double* d, int d_step, int K, int J, int from,
-                 int to, double alpha, double* target, FactorWork& wk)
+// W = L(from .. to - 1) D, C = alpha L(from .. mK - 1) Wᵀ (r x q, leading
+// dimension r = mK - from, its lower trapezoid), and the places of C's rows
+// in J's block, rel (r ints). L is K's m x w block at LK, D its pivots
+// d[k * d_step].
+void update_product(const SupernodalPattern& p, const double* LK, const double* d, int d_step, int K, int from,
+                    int to, double alpha, double* C, int* rel, FactorWork& wk)
 {
     const int q = to - from;
-    if (q <= 0) return;
     const int wK = p.width(K), mK = p.height(K), r = mK - from;
     const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
     grow(wk.scaled, static_cast<size_t>(q) * wK);
@@ -342,12 +377,24 @@ void update_into(const SupernodalPattern& p, const double* LK, const double* d, 
         double* dst = W + static_cast<ptrdiff_t>(q) * k;
         for (int t = 0; t < q; ++t) dst[t] = src[t] * dk;
     }
-    grow(wk.product, static_cast<size_t>(r) * q);
-    double* C = wk.product.data();
     gemm_lower(r, q, wK, alpha, LK + from, mK, W, q, 0.0, C, r);
-    int* rel = wk.relative.data();
     const int* map = wk.map.data();
     for (int i = 0; i < r; ++i) rel[i] = map[rows_K[from + i]];
+}
+
+// update_product, C subtracted from J's block at `target` (the pattern's
+// terms).
+void update_into(const SupernodalPattern& p, const double* LK, const double* d, int d_step, int K, int J, int from,
+                 int to, double alpha, double* target, FactorWork& wk)
+{
+    const int q = to - from;
+    if (q <= 0) return;
+    const int r = p.height(K) - from;
+    grow(wk.product, static_cast<size_t>(r) * q);
+    double* C = wk.product.data();
+    int* rel = wk.relative.data();
+    update_product(p, LK, d, d_step, K, from, to, alpha, C, rel, wk);
+    const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(K)];
     scatter_update(target + p.value_start[static_cast<size_t>(J)], p.height(J), p.first_column[static_cast<size_t>(J)],
                    rows_K + from, C, r, q, rel, wk.run.data());
 }
@@ -372,14 +419,26 @@ int rows_end(const SupernodalPattern& p, int K, int from, int c1)
     return to;
 }
 
+// A supernode K left off the list of a supernode past a subtree, while
+// the subtree's supernode J was factored.
+struct Deferred {
+    int J, K;
+};
+
 // Supernode J on the calling thread alone: the updates of its list, its
 // block, and J onto the list of its first row below; a supernode whose
-// next rows fall in a supernode past `last` is left off that list (for the
-// caller to put on, its next_row set). False on a failed pivot (out says
-// where).
+// next rows fall in a supernode past `last` is left off that list, its
+// next_row set, and goes to `deferred` in the order one thread would have
+// put it on (for the caller to put on in that order, so that every
+// supernode takes its updates in one thread's order). False on a failed
+// pivot (out says where).
 bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const Lists& lists, FactorWork& wk,
-                int last, SkylineFactor& out)
+                int last, SkylineFactor& out, std::vector<Deferred>* deferred = nullptr)
 {
+    const auto onward = [&](int K, int at) {
+        if (target_of(p, K, at) <= last) lists.push(p, K, at);
+        else if (deferred != nullptr) deferred->push_back({J, K});
+    };
     const int c0 = p.first_column[static_cast<size_t>(J)], w = p.width(J), m = p.height(J);
     map_rows(p, J, wk.map.data());
     int K = lists.head[J];
@@ -389,14 +448,14 @@ bool factor_one(const SupernodalPattern& p, int J, double* a, double* rp, const 
         const int from = lists.next_row[K], to = rows_end(p, K, from, c0 + w);
         apply_update(p, a, K, J, from, to, wk);
         lists.next_row[K] = to;
-        if (to < p.height(K) && target_of(p, K, to) <= last) lists.push(p, K, to);
+        if (to < p.height(K)) onward(K, to);
         K = next_K;
     }
     if (!factor_block(a + p.value_start[static_cast<size_t>(J)], m, w, rp + c0, c0 + 1, wk.scaled, wk.panel_scaled,
                       out))
         return false;
     lists.next_row[J] = w;
-    if (w < m && target_of(p, J, w) <= last) lists.push(p, J, w);
+    if (w < m) onward(J, w);
     return true;
 }
 
@@ -492,6 +551,7 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
 // from .. to - 1 are columns of J.
 struct TopUpdate {
     int K, from, to;
+    size_t product_at = 0;   // where its product and rows' places are kept (products apart)
 };
 
 // One step of the team's work above the subtrees, in the order every
@@ -508,6 +568,7 @@ struct Step {
     std::atomic<int> ready{0}, failed{0};           // the diagonal block's columns final; a failed pivot
     std::atomic<int> rows_claimed{0}, rows_done{0};
     int items = 0, rows = 0;
+    bool apart = false;   // an update step whose products are items, its chunks rows (TopTeam)
 };
 
 // Takes the items of `count` one at a time as work(k) until none is left,
@@ -541,6 +602,18 @@ struct TopTeam {
     std::vector<TopUpdate> updates;
     std::vector<int> bounds;       // the chunks' columns of the open update step
     double* panel_scaled = nullptr;   // PANEL x the widest top supernode: S of the open panel (the lead's top_scaled)
+    // An update step whose products are apart (Step::apart) computes them
+    // one item an update, into products and places (at product_at and
+    // place_at), and then subtracts them by the chunks of columns (the
+    // step's rows).
+    double* products = nullptr;
+    int* places = nullptr;
+    std::vector<size_t> place_at;   // each update's places in `places`
+    // The subtrees' supernodes left off the top's lists, in one thread's
+    // order (ascending J); the lead puts those of every J below a top
+    // supernode on before it takes that supernode's list.
+    std::vector<Deferred> deferred;
+    size_t next_deferred = 0;
 };
 constexpr int STOPPED = std::numeric_limits<int>::max();
 
@@ -560,33 +633,17 @@ int row_chunk(int below, int size)
     return (std::max(ROW_CHUNK, (below + 4 * size - 1) / (4 * size)) + 7) / 8 * 8;
 }
 
-// Chunk k of the rows below panel P (pw columns, leading dimension m),
-// right-looking DIAGONAL_BLOCK columns at a time, each block as soon as the
-// diagonal block's columns before its end are final: X := B(block)
-// L(block)⁻ᵀ = L21 D, kept for the columns right of it, then L21; those
-// columns less X L(right, block)ᵀ. Gives up when the diagonal block failed.
+// Chunk k of the rows below panel P (pw columns, leading dimension m), each
+// block of its columns as soon as the diagonal block's columns before its
+// end are final (solve_rows_below). Gives up when the diagonal block failed.
 void factor_row_chunk(double* P, int m, int pw, int below, int chunk, int k, const double* rp, Step& step,
                       std::vector<double>& scaled)
 {
     const int r0 = k * chunk, nr = std::min(chunk, below - r0);
-    grow(scaled, static_cast<size_t>(chunk) * DIAGONAL_BLOCK);
-    double* B = P + pw + r0;
-    for (int b0 = 0; b0 < pw; b0 += DIAGONAL_BLOCK) {
-        const int kb = std::min(DIAGONAL_BLOCK, pw - b0), b1 = b0 + kb, right = pw - b1;
+    solve_rows_below(P, m, pw, P + pw + r0, nr, rp, scaled, [&](int b1) {
         team_wait_for(step.ready, b1);
-        if (step.failed.load(std::memory_order_acquire) != 0) return;
-        double* Bb = B + static_cast<ptrdiff_t>(m) * b0;
-        blas::trsm('R', 'L', 'T', 'U', nr, kb, 1.0, P + b0 + static_cast<ptrdiff_t>(m) * b0, m, Bb, m);
-        for (int c = 0; c < kb; ++c) {
-            double* bc = Bb + static_cast<ptrdiff_t>(m) * c;
-            std::copy_n(bc, nr, scaled.data() + static_cast<ptrdiff_t>(nr) * c);
-            const double r = rp[b0 + c];
-            for (int i = 0; i < nr; ++i) bc[i] *= r;
-        }
-        if (right > 0)
-            blas::gemm('N', 'T', nr, right, kb, -1.0, scaled.data(), nr, P + b1 + static_cast<ptrdiff_t>(m) * b0, m,
-                       1.0, B + static_cast<ptrdiff_t>(m) * b1, m);
-    }
+        return step.failed.load(std::memory_order_acquire) == 0;
+    });
 }
 
 // The top of the tree by the team, supernode by supernode (team.steps in
@@ -595,12 +652,15 @@ void factor_row_chunk(double* P, int m, int pw, int below, int chunk, int k, con
 // step and takes its items, factors each panel's diagonal block, and waits
 // for the items the others claimed; the others take what is left. The
 // updates go out by chunks of J's columns (each chunk takes every update
-// to its columns, so no two threads write one term); a panel's update by
+// to its columns in the list's order, so no two threads write one term),
+// each update's product first computed whole by one thread where the
+// products fit in PRODUCTS_APART; a panel's update by
 // bands of rows of equal work; its rows below right-looking in chunks of
 // rows, each block of DIAGONAL_BLOCK columns as soon as the lead has its
 // multipliers, which is faster than one triangular solve of the panel's
 // width and lets the others start while the lead factors. The bounds are
-// the same in every run, and so is the factor. false (on the lead) at a
+// the same in every run, and every term's sums are one thread's, so the
+// factor is one thread's to the bit. false (on the lead) at a
 // failed pivot, in out.
 bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, double* a, double* rp,
                      const Lists& lists, TopTeam& team, bool lead, SkylineFactor& out)
@@ -625,6 +685,11 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
             // member's share of the work left, and no less than an eighth
             // of a member's share of the whole: the first chunks are large,
             // and those the threads finish on small.
+            for (; team.next_deferred < team.deferred.size() && team.deferred[team.next_deferred].J < J;
+                 ++team.next_deferred) {
+                const int K = team.deferred[team.next_deferred].K;
+                lists.push(p, K, lists.next_row[K]);
+            }
             std::vector<TopUpdate>& updates = team.updates;
             updates.clear();
             for (int K = lists.head[J]; K >= 0; K = lists.link[K]) {
@@ -632,12 +697,22 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
                 updates.push_back({K, from, rows_end(p, K, from, c0 + w)});
             }
             lists.head[J] = -1;
+            size_t held = 0, places = 0;
+            for (TopUpdate& u : updates) {
+                u.product_at = held;
+                const size_t r = static_cast<size_t>(p.height(u.K) - u.from);
+                held += r * static_cast<size_t>(u.to - u.from);
+                places += r;
+            }
+            up.apart = held <= PRODUCTS_APART;
             std::vector<double>& work = wk.column_work;
             work.assign(static_cast<size_t>(w) + 1, 0.0);
             for (const TopUpdate& u : updates) {
                 const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
                 const int mK = p.height(u.K);
-                const double wK = p.width(u.K) + 1.0;   // the scatter's term besides the product's
+                // The product's dimension and the scatter's term, or the
+                // scatter's alone where the products are apart.
+                const double wK = up.apart ? 1.0 : p.width(u.K) + 1.0;
                 for (int r = u.from; r < u.to; ++r) work[static_cast<size_t>(rows_K[r] - c0)] += wK * (mK - r + STRIP);
             }
             double total = 0.0;
@@ -654,26 +729,80 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
                 }
             }
             bounds.push_back(w);
-            up.items = static_cast<int>(bounds.size()) - 1;
+            if (up.apart) {
+                if (wk.top_products.size() < held) wk.top_products.resize(held);
+                if (wk.top_places.size() < places) wk.top_places.resize(places);
+                team.products = wk.top_products.data();
+                team.places = wk.top_places.data();
+                team.place_at.resize(updates.size());
+                size_t at_place = 0;
+                for (size_t k = 0; k < updates.size(); ++k) {
+                    team.place_at[k] = at_place;
+                    at_place += static_cast<size_t>(p.height(updates[k].K) - updates[k].from);
+                }
+                up.items = static_cast<int>(updates.size());
+                up.rows = static_cast<int>(bounds.size()) - 1;
+            } else {
+                up.items = static_cast<int>(bounds.size()) - 1;
+                up.rows = 0;
+            }
             open(at);
         } else if (!wait_open(at)) {
             return true;
         }
         bool mapped = false;
-        claim_items(up.claimed, up.done, up.items, [&](int c) {
+        const auto mapped_rows = [&] {
             if (!mapped) map_rows(p, J, wk.map.data());
             mapped = true;
-            const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
-            for (const TopUpdate& u : team.updates) {
-                const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
-                const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
-                const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
-                apply_update(p, a, u.K, J, a0, a1, wk);
-            }
-        });
+        };
+        // Columns j0 .. j1 - 1 of J: update u's rows a0 .. a1 - 1 (positions
+        // in u.K).
+        const auto columns_of = [&](const TopUpdate& u, int j0, int j1) {
+            const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+            const int a0 = static_cast<int>(std::lower_bound(rows_K + u.from, rows_K + u.to, c0 + j0) - rows_K);
+            const int a1 = static_cast<int>(std::lower_bound(rows_K + a0, rows_K + u.to, c0 + j1) - rows_K);
+            return Share{a0, a1};
+        };
+        if (up.apart) {
+            claim_items(up.claimed, up.done, up.items, [&](int k) {
+                mapped_rows();
+                const TopUpdate& u = team.updates[static_cast<size_t>(k)];
+                const double* LK = a + p.value_start[static_cast<size_t>(u.K)];
+                update_product(p, LK, LK, p.height(u.K) + 1, u.K, u.from, u.to, 1.0, team.products + u.product_at,
+                               team.places + team.place_at[static_cast<size_t>(k)], wk);
+            });
+            // Every product in place before any chunk subtracts one.
+            team_wait_for(up.done, up.items);
+            claim_items(up.rows_claimed, up.rows_done, up.rows, [&](int c) {
+                const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
+                double* LJ = a + p.value_start[static_cast<size_t>(J)];
+                for (size_t k = 0; k < team.updates.size(); ++k) {
+                    const TopUpdate& u = team.updates[k];
+                    const Share cols = columns_of(u, j0, j1);
+                    if (cols.end <= cols.begin) continue;
+                    // The product's columns ta .. tb - 1, from their
+                    // diagonal row ta down (the trapezoid's terms).
+                    const int r = p.height(u.K) - u.from, ta = cols.begin - u.from, tb = cols.end - u.from;
+                    const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
+                    scatter_update(LJ, m, c0, rows_K + cols.begin,
+                                   team.products + u.product_at + ta + static_cast<size_t>(r) * ta, r - ta, tb - ta,
+                                   team.places + team.place_at[k] + ta, wk.run.data(), r);
+                }
+            });
+        } else {
+            claim_items(up.claimed, up.done, up.items, [&](int c) {
+                mapped_rows();
+                const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
+                for (const TopUpdate& u : team.updates) {
+                    const Share cols = columns_of(u, j0, j1);
+                    apply_update(p, a, u.K, J, cols.begin, cols.end, wk);
+                }
+            });
+        }
         ++at;
         if (lead) {
             team_wait_for(up.done, up.items);
+            team_wait_for(up.rows_done, up.rows);
             for (const TopUpdate& u : team.updates) {
                 lists.next_row[u.K] = u.to;
                 if (u.to < p.height(u.K)) lists.push(p, u.K, u.to);
@@ -760,6 +889,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
         const TreeCut cut = cut_tree(p, team_size);
         const int subtrees = static_cast<int>(cut.root.size());
         std::vector<SkylineFactor> outcome(cut.root.size());
+        std::vector<std::vector<Deferred>> deferred(cut.root.size());
         TopTeam top;
         top.size = team_size;
         const int steps = step_count(p, cut.top);
@@ -777,7 +907,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
             FactorWork& tw = sized_work(p);
             const auto at = static_cast<size_t>(k);
             for (int J = cut.first[at]; J <= cut.root[at]; ++J)
-                if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at])) break;
+                if (!factor_one(p, J, a, rp, lists, tw, cut.root[at], outcome[at], &deferred[at])) break;
         };
         run_open_team(team_size, [&](const Team& member) {
             if (member.id != 0) {
@@ -797,9 +927,18 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
                     team_publish(top.opened, STOPPED);
                     return;
                 }
-                for (int K = 0; K < ns; ++K)
-                    if (!std::binary_search(cut.top.begin(), cut.top.end(), K) && lists.next_row[K] < p.height(K))
-                        lists.push(p, K, lists.next_row[K]);
+                // The subtrees are runs of consecutive supernodes: theirs
+                // in the order of their first supernodes are in one
+                // thread's order.
+                std::vector<int> by_first(cut.root.size());
+                for (size_t k = 0; k < by_first.size(); ++k) by_first[k] = static_cast<int>(k);
+                std::sort(by_first.begin(), by_first.end(), [&](int x, int y) {
+                    return cut.first[static_cast<size_t>(x)] < cut.first[static_cast<size_t>(y)];
+                });
+                for (const int k : by_first) {
+                    const std::vector<Deferred>& d = deferred[static_cast<size_t>(k)];
+                    top.deferred.insert(top.deferred.end(), d.begin(), d.end());
+                }
                 if (!factor_top_team(p, cut.top, a, rp, lists, top, true, out)) failed = true;
             } catch (...) {
                 // The others may wait on a step the lead will not finish:

@@ -117,10 +117,12 @@ SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCand
 //                shared by their columns and rows, in chunks claimed the
 //                same way; BLAS runs on each thread alone (OpenBLAS's own
 //                count is set to 1 and restored). 1, or a pattern of
-//                little work: the caller's thread alone. The factor is the
-//                same in every run and agrees with one thread's to
-//                rounding; the count of negative pivots and a failing
-//                column are one thread's.
+//                little work: the caller's thread alone. The factor is
+//                one thread's to the bit in every run where the BLAS's
+//                products are chains (blas::chained_products), else the
+//                same in every run and one thread's to rounding; the
+//                count of negative pivots and a failing column are one
+//                thread's.
 // Status and column as factor_skyline's (the column a kernel column).
 SkylineFactor factor_supernodal(const SupernodalPattern& pattern, Vec1<double> a, Vec1<double> rpiv,
                                 int threads = 1);

@@ -105,4 +105,78 @@ TEST(Gemm, ATeamsSmallProductsAreTheDefinitionsSumsToRounding)
     }
 }
 
+// A product cut into pieces of rows and columns anywhere, each piece
+// computed by chain_gemm on one thread or inside a team (where the small
+// ones take the suite's loops), gives every term the bits of the whole
+// product computed at once, and the definition's sum to rounding: the
+// supernodal factor's team cuts its products otherwise than one thread.
+TEST(Gemm, ChainedProductsCutIntoPiecesGiveTheWholeProductsBits)
+{
+    if (!numeric::blas::chained_products()) GTEST_SKIP() << "the BLAS's kernels sum in an order of their own";
+    struct Cut {
+        const char* name;
+        char transb;
+        int m, n, k;
+        double beta;
+        std::vector<int> row_cuts, col_cuts;   // inner bounds of the pieces
+    };
+    const Cut cuts[] = {
+        {"odd columns, rows cut off the kernel's fours", 'T', 61, 9, 40, 1.0, {13, 30}, {3, 4, 7}},
+        {"one column, deep beyond one block of k", 'T', 37, 1, 300, 1.0, {5, 22}, {}},
+        {"odd columns, k in three blocks", 'N', 50, 7, 700, 0.0, {8, 27}, {1, 6}},
+        {"small pieces of a product far above the own loops' size", 'T', 140, 33, 96, 1.0, {4, 9, 70}, {16, 17, 31}},
+        {"k at one block", 'T', 24, 5, 256, 1.0, {12}, {2}},
+    };
+    // As the factorisation calls it: OpenBLAS's own threads would cut the
+    // product again, into pieces of odd widths.
+    const numeric::blas::SerialBlas serial;
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.name);
+        const int lda = c.m + 3, ldc = c.m + 1;
+        const int brows = c.transb == 'N' ? c.k : c.n, bcols = c.transb == 'N' ? c.n : c.k, ldb = brows + 2;
+        const std::vector<double> A = operand(c.m, c.k, lda, 0.7), B = operand(brows, bcols, ldb, 1.9);
+        const std::vector<double> C0 = operand(c.m, c.n, ldc, 3.1);
+        const auto b_at = [&](int l, int j) {
+            return c.transb == 'N' ? B[static_cast<std::size_t>(l + j * ldb)] : B[static_cast<std::size_t>(j + l * ldb)];
+        };
+        std::vector<double> whole = C0;
+        numeric::blas::chain_gemm(c.transb, c.m, c.n, c.k, -1.0, A.data(), lda, B.data(), ldb, c.beta, whole.data(),
+                                  ldc);
+        std::vector<int> rows = c.row_cuts, cols = c.col_cuts;
+        rows.insert(rows.begin(), 0);
+        rows.push_back(c.m);
+        cols.insert(cols.begin(), 0);
+        cols.push_back(c.n);
+        const auto pieces = [&](std::vector<double>& C) {
+            for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+                for (std::size_t q = 0; q + 1 < cols.size(); ++q) {
+                    const int i0 = rows[r], j0 = cols[q];
+                    const double* Bj = c.transb == 'N' ? B.data() + static_cast<std::size_t>(j0) * ldb : B.data() + j0;
+                    numeric::blas::chain_gemm(c.transb, rows[r + 1] - i0, cols[q + 1] - j0, c.k, -1.0, A.data() + i0,
+                                              lda, Bj, ldb, c.beta, C.data() + i0 + static_cast<std::size_t>(j0) * ldc,
+                                              ldc);
+                }
+        };
+        std::vector<double> alone = C0, team[2] = {C0, C0};
+        pieces(alone);
+#pragma omp parallel num_threads(2)
+        {
+            const int t = omp_get_thread_num();
+            if (t < 2) pieces(team[t]);
+        }
+        for (int j = 0; j < c.n; ++j)
+            for (int i = 0; i < c.m; ++i) {
+                const std::size_t at = static_cast<std::size_t>(i + j * ldc);
+                long double sum = 0.0L;
+                for (int l = 0; l < c.k; ++l)
+                    sum += static_cast<long double>(A[static_cast<std::size_t>(i + l * lda)]) * b_at(l, j);
+                const long double expected = -sum + (c.beta == 0.0 ? 0.0L : static_cast<long double>(C0[at]));
+                EXPECT_NEAR(whole[at], static_cast<double>(expected), 1e-14 * (c.k + 2)) << "C(" << i << ", " << j << ")";
+                EXPECT_EQ(alone[at], whole[at]) << "one thread's pieces, C(" << i << ", " << j << ")";
+                EXPECT_EQ(team[0][at], whole[at]) << "a team's pieces, C(" << i << ", " << j << ")";
+                EXPECT_EQ(team[1][at], whole[at]) << "a team's pieces, C(" << i << ", " << j << ")";
+            }
+    }
+}
+
 }  // namespace

@@ -50,6 +50,22 @@ inline Graph members_between(int nodes, int dofs, const std::vector<std::pair<in
     return g;
 }
 
+// A side x side x side lattice of nodes with members along the three
+// directions, node (i, j, k) numbered 1 + i + side (j + side k).
+inline std::vector<std::pair<int, int>> lattice_members(int side)
+{
+    const auto node = [side](int i, int j, int k) { return 1 + i + side * (j + side * k); };
+    std::vector<std::pair<int, int>> pairs;
+    for (int k = 0; k < side; ++k)
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i) {
+                if (i + 1 < side) pairs.push_back({node(i, j, k), node(i + 1, j, k)});
+                if (j + 1 < side) pairs.push_back({node(i, j, k), node(i, j + 1, k)});
+                if (k + 1 < side) pairs.push_back({node(i, j, k), node(i, j, k + 1)});
+            }
+    return pairs;
+}
+
 // A p x q grid of nodes with members along both directions, node (i, j)
 // numbered 1 + j + q i (long_side_first) or 1 + i + p j.
 inline Graph grid(int p, int q, int dofs, bool long_side_first)
@@ -112,22 +128,27 @@ inline Assembled assemble(const Graph& g, const numeric::SkylineOrder& order, do
     return s;
 }
 
+// f(at) for the place of every term of a supernodal factor the kernel
+// reads (each supernode's lower triangle; above the diagonal of a block
+// nothing is read).
+template <class F>
+void each_factor_term(const numeric::SupernodalPattern& p, F f)
+{
+    for (int s = 0; s < p.supernodes; ++s)
+        for (int j = 0; j < p.width(s); ++j)
+            for (int i = j; i < p.height(s); ++i)
+                f(static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
+                  static_cast<std::size_t>(p.height(s)) * static_cast<std::size_t>(j) + static_cast<std::size_t>(i));
+}
+
 // The largest difference between two factors of one supernodal pattern
-// over the terms the kernel reads (each supernode's lower triangle; above
-// the diagonal of a block nothing is read), and between two sets of
-// pivots given as their reciprocals (rpiv).
+// over the terms the kernel reads, and between two sets of pivots given as
+// their reciprocals (rpiv).
 inline double factor_difference(const numeric::SupernodalPattern& p, const std::vector<double>& a,
                                 const std::vector<double>& b)
 {
     double most = 0.0;
-    for (int s = 0; s < p.supernodes; ++s)
-        for (int j = 0; j < p.width(s); ++j)
-            for (int i = j; i < p.height(s); ++i) {
-                const std::size_t at = static_cast<std::size_t>(p.value_start[static_cast<std::size_t>(s)]) +
-                                       static_cast<std::size_t>(p.height(s)) * static_cast<std::size_t>(j) +
-                                       static_cast<std::size_t>(i);
-                most = std::max(most, std::abs(a[at] - b[at]));
-            }
+    each_factor_term(p, [&](std::size_t at) { most = std::max(most, std::abs(a[at] - b[at])); });
     return most;
 }
 inline double pivot_difference(const std::vector<double>& rpiv_a, const std::vector<double>& rpiv_b)

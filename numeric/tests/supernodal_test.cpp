@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <thread>
@@ -36,6 +37,32 @@ namespace {
 
 using clique_fixture::Graph;
 using numeric::SkylineOrdering;
+
+// While it lives (when `on`), another thread spins beside the team and
+// takes turns on its cores: the team's threads come to their work at other
+// times than on free cores.
+class Rival {
+public:
+    explicit Rival(bool on)
+    {
+        if (on)
+            spinner_ = std::thread([this] {
+                volatile double x = 1.0;
+                while (!done_.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+            });
+    }
+    ~Rival()
+    {
+        done_ = true;
+        if (spinner_.joinable()) spinner_.join();
+    }
+    Rival(const Rival&) = delete;
+    Rival& operator=(const Rival&) = delete;
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread spinner_;
+};
 
 // Graphs of every shape the analysis meets: a path, grids of one and six
 // freedoms (the six with a top separator wider than one diagonal block,
@@ -672,18 +699,13 @@ TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
         blocking.threads = row.threads;
         std::vector<double> first_a, first_r;
         for (int run = 0; run < 6; ++run) {
-            std::atomic<bool> done{false};
-            std::thread rival;
-            if (run % 2 == 1)
-                rival = std::thread([&done] {
-                    volatile double x = 1.0;
-                    while (!done.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
-                });
             std::vector<double> a = A.a, r(static_cast<std::size_t>(g.n));
             std::vector<std::int32_t> f(r.size());
-            const numeric::SkylineFactor out = numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
-            done = true;
-            if (rival.joinable()) rival.join();
+            numeric::SkylineFactor out;
+            {
+                const Rival rival(run % 2 == 1);
+                out = numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
+            }
             ASSERT_EQ(out.status, numeric::SkylineStatus::factored);
             if (run == 0) {
                 first_a = a;
@@ -693,6 +715,119 @@ TEST(FactorSupernodal, ATeamsFactorIsTheSameInEveryRun)
             ASSERT_EQ(a, first_a) << "run " << run;
             ASSERT_EQ(r, first_r) << "run " << run;
         }
+    }
+}
+
+// A team's factor and Sturm count are one thread's to the bit, in every
+// run, also while another thread holds one of the team's cores (which moves
+// the chunks of the top supernodes and the subtrees between the threads):
+// a plane frame, a frame lattice in three directions whose top supernodes
+// are wider than a panel, a shell-like grid of three freedoms a node, and a
+// ragged lattice (five freedoms a node, restrained nodes, braces: widths
+// and row counts of every parity), definite and shifted into the spectrum,
+// and a lattice whose root's updates the team subtracts without holding
+// their products.
+TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
+{
+    if (!numeric::blas::chained_products())
+        GTEST_SKIP() << "the BLAS's kernels sum a product's terms in an order the kernel does not follow";
+    constexpr int side = 8;
+    // A lattice whose root takes updates too large for the team to hold
+    // their products apart (it subtracts them chunk by chunk of columns).
+    constexpr int big = 14;
+    const Graph lattice = clique_fixture::members_between(side * side * side, 6, clique_fixture::lattice_members(side));
+    const Graph large = clique_fixture::members_between(big * big * big, 6, clique_fixture::lattice_members(big));
+    std::vector<std::pair<int, int>> ragged;
+    // The ragged lattice: 12 x 11 x 9 nodes, braces in some cells, every
+    // seventh node restrained.
+    constexpr int ri = 12, rj = 11, rk = 9;
+    const auto rnode = [](int i, int j, int k) { return 1 + i + ri * (j + rj * k); };
+    std::vector<int> restrained;
+    for (int k = 0; k < rk; ++k)
+        for (int j = 0; j < rj; ++j)
+            for (int i = 0; i < ri; ++i) {
+                const int at = rnode(i, j, k);
+                if (i + 1 < ri) ragged.push_back({at, rnode(i + 1, j, k)});
+                if (j + 1 < rj) ragged.push_back({at, rnode(i, j + 1, k)});
+                if (k + 1 < rk) ragged.push_back({at, rnode(i, j, k + 1)});
+                if (i + 1 < ri && j + 1 < rj && (i * 7 + j * 3 + k) % 5 == 0) ragged.push_back({at, rnode(i + 1, j + 1, k)});
+                if (at % 7 == 3) restrained.push_back(at);
+            }
+    struct Row {
+        const char* name;
+        Graph g;
+        SkylineOrdering kind;
+        double shift;
+        bool large_root = false;   // the root's updates beyond what the team holds apart
+    };
+    const Row rows[] = {
+        {"plane frame, METIS", clique_fixture::grid(40, 40, 6, false), SkylineOrdering::metis, 0.0},
+        {"plane frame shifted, AMD", clique_fixture::grid(40, 40, 6, true), SkylineOrdering::amd, 28.0},
+        {"frame lattice, METIS", lattice, SkylineOrdering::metis, 0.0},
+        {"frame lattice shifted, AMD", lattice, SkylineOrdering::amd, 28.0},
+        {"shell grid, METIS", clique_fixture::grid(80, 80, 3, false), SkylineOrdering::metis, 0.0},
+        {"ragged, METIS", clique_fixture::members_between(ri * rj * rk, 5, ragged, restrained), SkylineOrdering::metis,
+         0.0},
+        {"ragged shifted, AMD", clique_fixture::members_between(ri * rj * rk, 5, ragged, restrained),
+         SkylineOrdering::amd, 28.0},
+        {"large frame lattice, METIS", large, SkylineOrdering::metis, 0.0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Graph& g = row.g;
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), row.kind);
+        const clique_fixture::Assembled A = clique_fixture::assemble(g, o, row.shift, false);
+        const numeric::SkylineLayout layout(A.diag, o);
+        ASSERT_NE(layout.supernodal(), nullptr);
+        const numeric::SupernodalPattern& p = *layout.supernodal();
+        ASSERT_GT(p.flops, 4e7);   // well above the work a team is woken for
+        if (row.large_root) {
+            // The reals of the root's updates' products (each r x r: every
+            // row of an update from the root's first column on is one of
+            // its columns), above the 2^22 the team holds apart.
+            double root_products = 0.0;
+            for (int K = 0; K + 1 < p.supernodes; ++K) {
+                const int* rows_K = p.rows.data() + p.row_start[static_cast<std::size_t>(K)];
+                const int mK = p.height(K), c = p.first_column[static_cast<std::size_t>(p.supernodes - 1)];
+                const double r = static_cast<double>(mK - (std::lower_bound(rows_K, rows_K + mK, c) - rows_K));
+                root_products += r * r;
+            }
+            ASSERT_GT(root_products, 4194304.0);
+        }
+        const auto factor = [&](int threads, std::vector<double>& a, std::vector<double>& r) {
+            a = A.a;
+            r.assign(static_cast<std::size_t>(g.n), 0.0);
+            std::vector<std::int32_t> f(r.size());
+            numeric::SkylineBlocking blocking;
+            blocking.threads = threads;
+            return numeric::factor_skyline_ordered(g.n, layout, a, r, f, blocking);
+        };
+        std::vector<double> one_a, one_r;
+        const numeric::SkylineFactor one = factor(1, one_a, one_r);
+        ASSERT_EQ(one.status, numeric::SkylineStatus::factored);
+        if (row.shift > 0.0) {
+            ASSERT_GT(one.negative_pivots, 0);
+        }
+        for (const int threads : {2, 3})
+            for (int run = 0; run < 4; ++run) {
+                SCOPED_TRACE(std::to_string(threads) + " threads, run " + std::to_string(run));
+                std::vector<double> a, r;
+                numeric::SkylineFactor team;
+                {
+                    const Rival rival(run % 2 == 1);
+                    team = factor(threads, a, r);
+                }
+                ASSERT_EQ(team.status, numeric::SkylineStatus::factored);
+                EXPECT_EQ(team.negative_pivots, one.negative_pivots);
+                // Every term the kernel reads (above a block's diagonal it
+                // reads nothing), and the pivots.
+                int differ = 0;
+                clique_fixture::each_factor_term(p, [&](std::size_t at) {
+                    if (std::memcmp(&a[at], &one_a[at], sizeof(double)) != 0) ++differ;
+                });
+                EXPECT_EQ(differ, 0) << "terms of the factor differ";
+                EXPECT_EQ(std::memcmp(r.data(), one_r.data(), r.size() * sizeof(double)), 0) << "pivots differ";
+            }
     }
 }
 
