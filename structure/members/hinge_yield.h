@@ -90,6 +90,10 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
 // above) less the limit the checks yield at. At or above 0 the check of an
 // elastic hinge at these forces finds it yielding.
 double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz);
+// HINGE_YIELD_EXCESS_T19  The same for the hinge of a type-19 member, whose
+// function 11 has the cap of YIELD_CHECK_YF11_T19.
+double HINGE_YIELD_EXCESS_T19(Vec1<double> mat, const int& m, const double& N, const double& My,
+                              const double& Mz);
 
 // Gradients at the current forces; all 0 for an elastic hinge. Function 11
 // takes the branch code of its check (0.95 constants in every case).
