@@ -20,8 +20,9 @@ namespace statsolve {
 // type_analysis 9 on, the isolator (5) likewise, the fibre and multi-spring
 // chain members (11 to 14) that may yield, whose chains are balanced on
 // their sections' laws, the plastic-hinge members of hinges at the ends
-// and at mid-length (16, 17) that may yield, whose steps end with each
-// hinge on its law, and the arbitrary members (51 to 70). Inactive
+// and at mid-length (16, 17) that may yield and the hinge buckling member
+// (19) that may yield, at type_analysis 9, whose steps end with each hinge
+// on its law, and the arbitrary members (51 to 70). Inactive
 // members, the elastic types and the other member families are not.
 bool law_member(const dyn::MemberData& member, const std::int32_t& type_analysis);
 
