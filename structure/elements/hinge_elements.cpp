@@ -206,10 +206,11 @@ struct TwinHinge {
     int s = 0, count = 0, m = 0, block = 0;
 };
 
-std::vector<TwinHinge> twin_hinges(const Twin& t, const HingeMemberRecords& r)
+// The hinges of blocks 1..blocks.
+std::vector<TwinHinge> hinges_of(int blocks, const HingeMemberRecords& r)
 {
     std::vector<TwinHinge> out;
-    for (int block = 1; block <= t.last_block; ++block) {
+    for (int block = 1; block <= blocks; ++block) {
         TwinHinge h;
         h.block = block;
         h.s = first_state_of(r.record, block);
@@ -268,7 +269,7 @@ struct TwinStart {
     }
 };
 
-constexpr int TWIN_PIECES = 24;   // pieces of one step at most
+constexpr int HINGE_PIECES = 24;   // pieces of one step at most
 
 // ---- a plastic hinge's piece on its surface ----
 // A plastic hinge runs a piece on the tangent of one flow direction, and
@@ -372,23 +373,35 @@ bool chord_direction(Vec1<double> mat, int m, SurfaceHinge& h, const Triple& F1,
     return true;
 }
 
-void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const ModelTypeTable& model_types,
-                        const MemberData& member, MemberModelWords& words, const ElementData& element,
-                        const HingeMemberRecords& r, Vec1<double> du, Vec1<double> dF, int& status)
+// A step of a member whose update, update(done, part, part_force), takes the
+// share of the step in part (filled with that share of the whole step, done
+// the share already taken before it) on the current tangents and writes
+// part's end forces; the member's hinges `hinges`, judged by yield_excess,
+// end it on their laws. du: the whole step in, the sum of the pieces' face
+// increments out; dF the sum of their forces. returned: the member's check
+// returns a hinge it finds yielding onto its surface (type 19's function
+// 11), so that a crossing is sought along the path the hinge's elastic
+// springs took through the piece's deformation, not towards the returned
+// forces. on_surface: a plastic hinge ends each piece on its curved
+// surface (above), which the surface pieces find by HINGE_YIELD_EXCESS
+// and its gradient; a member whose check has a surface of its own takes
+// the rule's own pieces.
+template <class Update>
+void step_on_hinge_laws(const std::vector<TwinHinge>& hinges, HingeYieldExcess yield_excess, bool returned,
+                        bool on_surface, const HingeMemberRecords& r, MemberModelWords& words, Vec1<double> du,
+                        Vec1<double> dF, int& status, Update update)
 {
-    if (IANAL < 9 || member.member_code(5) == -1) {
-        twin_update(t, IANAL, m, model_types, member, words, element, r, du, dF, status);
-        return;
-    }
-    const std::vector<TwinHinge> hinges = twin_hinges(t, r);
     std::array<double, 12> whole{}, faces{}, forces{}, part{}, part_force{};
     for (std::size_t i = 1; i <= 12; ++i) whole[i - 1] = du(i);
     std::vector<bool> turned(hinges.size(), false);
+    double left = 1.0;
+    auto run = [&](double share) {
+        for (std::size_t i = 0; i < 12; ++i) part[i] = share * whole[i];
+        update(1.0 - left, Vec1<double>(part.data(), 12), Vec1<double>(part_force.data(), 12));
+    };
     // Runs the update on share `share` of the whole step and adds what it gives.
     auto piece = [&](double share) {
-        for (std::size_t i = 0; i < 12; ++i) part[i] = share * whole[i];
-        twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
-                    Vec1<double>(part_force.data(), 12), status);
+        run(share);
         if (status != 0) return;
         for (std::size_t i = 0; i < 12; ++i) {
             faces[i] += part[i];
@@ -398,7 +411,7 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
     // A piece whose plastic hinges end it on their surfaces (above).
     auto surface_piece = [&](double share) {
         std::vector<SurfaceHinge> plastic;
-        for (std::size_t i = 0; i < hinges.size(); ++i) {
+        for (std::size_t i = 0; i < hinges.size() && on_surface; ++i) {
             if (plastic_state(r.states, hinges[i].s) == PLASTIC_ELASTIC) continue;
             SurfaceHinge h;
             h.i = i;
@@ -419,9 +432,7 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
                 for (const SurfaceHinge& h : plastic) set_slot_gradient(r, hinges[h.i], h.g);
                 {
                     const QuietLog quiet;
-                    for (std::size_t i = 0; i < 12; ++i) part[i] = share * whole[i];
-                    twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
-                                Vec1<double>(part_force.data(), 12), status);
+                    run(share);
                 }
                 std::vector<Triple> F1;
                 for (const SurfaceHinge& h : plastic) F1.push_back(hinge_forces(r.states, hinges[h.i].s));
@@ -464,15 +475,12 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
         }
         piece(share);
     };
-    double left = 1.0;
-    for (int p = 0; p < TWIN_PIECES && left > 0.0 && status == 0; ++p) {
+    for (int p = 0; p < HINGE_PIECES && left > 0.0 && status == 0; ++p) {
         TwinStart start;
         start.take(r, words, hinges);
         {
             const QuietLog quiet;
-            for (std::size_t i = 0; i < 12; ++i) part[i] = left * whole[i];
-            twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
-                        Vec1<double>(part_force.data(), 12), status);
+            run(left);
         }
         if (status != 0) {
             start.put(r, words, hinges);
@@ -484,17 +492,21 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
             const int32_t before = start.state(hinges, i), after = plastic_state(r.states, hinges[i].s);
             if (before != PLASTIC_ELASTIC && after == PLASTIC_ELASTIC && !turned[i]) reversed = true;
             if (before == PLASTIC_ELASTIC && after != PLASTIC_ELASTIC) {
-                const std::array<double, 3> F0 = start.forces(hinges, i), F1 = hinge_forces(r.states, hinges[i].s);
-                share = std::min(share, HINGE_SURFACE_SHARE(r.fibres, hinges[i].m, F0, F1));
+                const std::array<double, 3> F0 = start.forces(hinges, i);
+                std::array<double, 3> F1 = hinge_forces(r.states, hinges[i].s);
+                if (returned)
+                    for (int c = 0; c < 3; ++c)
+                        F1[static_cast<std::size_t>(c)] =
+                            F0[static_cast<std::size_t>(c)] + fibre_slot(r.fibres, hinges[i].m + c, 1) *
+                                                                  state_word(r.states, hinges[i].s + c, 1);
+                share = std::min(share, HINGE_SURFACE_SHARE(r.fibres, hinges[i].m, F0, F1, yield_excess));
             }
         }
         start.put(r, words, hinges);
         if (reversed) {
             // The check's verdict is logged as the rule gives it; the step
             // is then taken again with those hinges elastic from its start.
-            for (std::size_t i = 0; i < 12; ++i) part[i] = left * whole[i];
-            twin_update(t, IANAL, m, model_types, member, words, element, r, Vec1<double>(part.data(), 12),
-                        Vec1<double>(part_force.data(), 12), status);
+            run(left);
             for (std::size_t i = 0; i < hinges.size(); ++i) {
                 const int32_t before = start.state(hinges, i), after = plastic_state(r.states, hinges[i].s);
                 if (before != PLASTIC_ELASTIC && after == PLASTIC_ELASTIC) turned[i] = true;
@@ -520,6 +532,21 @@ void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const Mod
         du(i) = faces[i - 1];
         dF(i) = forces[i - 1];
     }
+}
+
+void twin_update_on_law(const Twin& t, const int& IANAL, const int& m, const ModelTypeTable& model_types,
+                        const MemberData& member, MemberModelWords& words, const ElementData& element,
+                        const HingeMemberRecords& r, Vec1<double> du, Vec1<double> dF, int& status)
+{
+    if (IANAL < 9 || member.member_code(5) == -1) {
+        twin_update(t, IANAL, m, model_types, member, words, element, r, du, dF, status);
+        return;
+    }
+    step_on_hinge_laws(hinges_of(t.last_block, r), HINGE_YIELD_EXCESS, false, true, r, words, du, dF, status,
+                       [&](double, Vec1<double> part, Vec1<double> part_force) {
+                           twin_update(t, IANAL, m, model_types, member, words, element, r, part, part_force,
+                                       status);
+                       });
 }
 
 }  // namespace
@@ -1047,10 +1074,11 @@ void ELEMENT_STIFFNESS_T19(const int& IANAL, const ModelTypeTable& model_types, 
     if (status == 0 && positional) member_chord_terms(K, member, words);
 }
 
-void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,
-                      MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
-                      Vec1<double> du, Vec1<const double> ut, Vec1<double> dF, int& status,
-                      const HalfChainForm* form)
+namespace {
+
+void t19_update(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,
+                MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r, Vec1<double> du,
+                Vec1<const double> ut, Vec1<double> dF, int& status, const HalfChainForm* form)
 {
     for (std::size_t i = 1; i <= 12; ++i) dF(i) = 0.0;
     ChainWork w;
@@ -1106,6 +1134,32 @@ void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& mode
         else if (!large && (kind == KIND_ELASTIC_SEGMENT || kind < 1 || kind > 10))
             advance_segment(k, w.matrix_of(k), d, words);
     }
+}
+
+}  // namespace
+
+void UPDATE_STATE_T19(const int& IANAL, const int& m, const ModelTypeTable& model_types, const MemberData& member,
+                      MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
+                      Vec1<double> du, Vec1<const double> ut, Vec1<double> dF, int& status,
+                      const HalfChainForm* form)
+{
+    // Under geometric non-linearity (10) the hinge's forces bend away from
+    // a straight path through the step, and a piece that ends with the
+    // hinge on its plastic tangent past the chain's limit load sends the
+    // chain's Newton to another equilibrium; those steps keep one pass.
+    if (IANAL != 9 || member.member_code(5) == -1) {
+        t19_update(IANAL, m, model_types, member, words, element, r, du, ut, dF, status, form);
+        return;
+    }
+    // Each piece starts where the pieces before it left the member's ends.
+    std::array<double, 12> whole{}, at{};
+    for (std::size_t i = 1; i <= 12; ++i) whole[i - 1] = du(i);
+    step_on_hinge_laws(hinges_of(1, r), HINGE_YIELD_EXCESS_T19, true, false, r, words, du, dF, status,
+                       [&](double done, Vec1<double> part, Vec1<double> part_force) {
+                           for (std::size_t i = 1; i <= 12; ++i) at[i - 1] = ut(i) + done * whole[i - 1];
+                           t19_update(IANAL, m, model_types, member, words, element, r, part,
+                                      Vec1<const double>(at.data(), 12), part_force, status, form);
+                       });
 }
 
 }  // namespace dyn

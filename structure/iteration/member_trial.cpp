@@ -27,7 +27,7 @@ bool LAW_MEMBER(const MemberData& md, const int32_t& IANAL)
 {
     if (md.inactive != 0 || (IANAL != 9 && IANAL != 10)) return false;
     const int32_t t = md.element_type;
-    return (t >= 2 && t <= 5) || t == 8 || (t >= 11 && t <= 18) || arbitrary_member(t);
+    return (t >= 2 && t <= 5) || t == 8 || (t >= 11 && t <= 18) || (t == 19 && IANAL == 9) || arbitrary_member(t);
 }
 
 void LAW_MEMBERS(const Array1<MemberData>& members, const int32_t& memb, const int32_t& IANAL,

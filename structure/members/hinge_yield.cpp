@@ -193,7 +193,10 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
     log_format("(A,I4,9E12.4)", state_text(state), state, f, lambda, gN, gMy, gMz, h.dN, h.dMy, h.dMz);
 }
 
-double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz)
+namespace {
+
+double yield_excess(Vec1<double> mat, int m, double N, double My, double Mz, double brk, double centre,
+                    double radius2)
 {
     const double n = share(N, fibre_slot(mat, m, 4));
     const double my = share(My, fibre_slot(mat, m + 1, 4));
@@ -203,16 +206,28 @@ double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const
     if (code == 13) return std::abs(n) + my * my + mz * mz - 1.0;
     int32_t branch = 0;
     double limit = 1.0;
-    const double f = yf11(n, my * my + mz * mz, YF_BREAK, YF_CAP_CENTRE, YF_CAP_RADIUS2, branch, limit);
+    const double f = yf11(n, my * my + mz * mz, brk, centre, radius2, branch, limit);
     return f - limit;
 }
 
+}  // namespace
+
+double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz)
+{
+    return yield_excess(mat, m, N, My, Mz, YF_BREAK, YF_CAP_CENTRE, YF_CAP_RADIUS2);
+}
+
+double HINGE_YIELD_EXCESS_T19(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz)
+{
+    return yield_excess(mat, m, N, My, Mz, YF_BREAK_T19, YF_CAP_CENTRE_T19, YF_CAP_RADIUS2_T19);
+}
+
 double HINGE_SURFACE_SHARE(Vec1<double> mat, const int& m, const std::array<double, 3>& F0,
-                           const std::array<double, 3>& F1)
+                           const std::array<double, 3>& F1, HingeYieldExcess yield_excess)
 {
     auto excess = [&](double a) {
-        return HINGE_YIELD_EXCESS(mat, m, F0[0] + a * (F1[0] - F0[0]), F0[1] + a * (F1[1] - F0[1]),
-                                  F0[2] + a * (F1[2] - F0[2]));
+        return yield_excess(mat, m, F0[0] + a * (F1[0] - F0[0]), F0[1] + a * (F1[1] - F0[1]),
+                            F0[2] + a * (F1[2] - F0[2]));
     };
     double lo = 0.0, hi = 1.0;
     if (excess(0.0) >= 0.0) {

@@ -91,6 +91,10 @@ void YIELD_CHECK_YF11_T19(Vec1<double> mat, const int& m, Vec1<double> st, const
 // above) less the limit the checks yield at. At or above 0 the check of an
 // elastic hinge at these forces finds it yielding.
 double HINGE_YIELD_EXCESS(Vec1<double> mat, const int& m, const double& N, const double& My, const double& Mz);
+// HINGE_YIELD_EXCESS_T19  The same for the hinge of a type-19 member, whose
+// function 11 has the cap of YIELD_CHECK_YF11_T19.
+double HINGE_YIELD_EXCESS_T19(Vec1<double> mat, const int& m, const double& N, const double& My,
+                              const double& Mz);
 // HINGE_YIELD_EXCESS_GRADIENT  The gradient of HINGE_YIELD_EXCESS with
 // respect to (N, My, Mz) at those forces, in its own scale (function 11's
 // caps unscaled, unlike the flow gradient of the checks); 0 in a
@@ -107,9 +111,11 @@ void HINGE_YIELD_EXCESS_GRADIENT(Vec1<double> mat, const int& m, const double& N
 // path from on the surface that turns inward (an unloading hinge crossing
 // its whole elastic range) exits on the far side, beyond the least value
 // of the function along the path; one that never turns inward yields at
-// once (0).
+// once (0). yield_excess: the excess of the hinge's own check
+// (HINGE_YIELD_EXCESS_T19 for a type-19 member's).
+using HingeYieldExcess = double (*)(Vec1<double>, const int&, const double&, const double&, const double&);
 double HINGE_SURFACE_SHARE(Vec1<double> mat, const int& m, const std::array<double, 3>& F0,
-                           const std::array<double, 3>& F1);
+                           const std::array<double, 3>& F1, HingeYieldExcess yield_excess = HINGE_YIELD_EXCESS);
 
 // Gradients at the current forces; all 0 for an elastic hinge. Function 11
 // takes the branch code of its check (0.95 constants in every case).

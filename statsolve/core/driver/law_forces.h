@@ -22,8 +22,9 @@ namespace statsolve {
 // their sections' laws, the plastic-hinge members of hinges at the ends
 // and at mid-length (16, 17) that may yield, whose steps end with each
 // hinge on its law, the buckling members (18) that may yield, whose half
-// chains are balanced on their fibre segments' laws, and the arbitrary
-// members (51 to 70). Inactive
+// chains are balanced on their fibre segments' laws, the hinge buckling
+// members (19) that may yield, at type_analysis 9, whose steps end with
+// their hinge on its law, and the arbitrary members (51 to 70). Inactive
 // members, the elastic types and the other member families are not.
 bool law_member(const dyn::MemberData& member, const std::int32_t& type_analysis);
 

@@ -20,6 +20,28 @@ extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda,
 
 namespace lawfix {
 
+// The force of a bilinear spring of elastic stiffness k, yield force Ny and
+// second stiffness kp whose surface stays at ±Ny (a hinge's, which its
+// least tangent does not move) at elongation e, the path running from 0
+// through the turning points `turns` to e, worked leg by leg in closed
+// form: a leg unloads on k from where the last one ended and runs on kp
+// from the point where it meets the yield force of its direction.
+inline double fixed_surface_spring(double k, double kp, double Ny, const std::vector<double>& turns, double e)
+{
+    double at = 0.0, N = 0.0;
+    auto leg = [&](double to) {
+        const double d = to >= at ? 1.0 : -1.0;
+        const double yield = at + d * std::max(0.0, d * (d * Ny - N) / k);
+        const double reach = d * (to - yield) > 0.0 ? yield : to;
+        N += k * (reach - at);
+        if (reach != to) N = d * Ny + kp * (to - yield);
+        at = to;
+    };
+    for (const double t : turns) leg(t);
+    leg(e);
+    return N;
+}
+
 class IwanSpring {
 public:
     IwanSpring(double K1, double K2, double K3, double Q1, double Q2)

@@ -116,14 +116,15 @@ inline std::string brace_section_file(double E, double G, double A, double I, do
     return s.str();
 }
 
-// One brace (read type 13, the fibre buckling member of section 1) along x
-// of length L from the fixed node 1 to node 2, which moves in x only.
-inline std::string brace_structure(double E, double G, double A, double I, double L)
+// One brace (read type 13, the fibre buckling member of section 1; model
+// 33, the hinge buckling member of hinge section 1) along x of length L
+// from the fixed node 1 to node 2, which moves in x only.
+inline std::string brace_structure(double E, double G, double A, double I, double L, int model = 13)
 {
     std::ostringstream s;
     s.precision(17);
     s << "1\nbrace\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << L << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n"
-      << "13 " << E << " " << G << " " << A << " 0 " << I << " " << I << " 0 0 0 0 200 50 50 1\n"
+      << model << " " << E << " " << G << " " << A << " 0 " << I << " " << I << " 0 0 0 0 200 50 50 1\n"
       << "1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
     return s.str();
 }

@@ -55,16 +55,16 @@ inline std::string four_fibre_section_file(double e, double fy)
 
 // The section file of one hinge section of yield function 12
 // (n² + my² + mz² = 1): components N, My, Mz, each rigid (1e10) until it
-// yields, with a least tangent of 1e-2; axial capacity 1e9 (far beyond
-// the members' forces), bending capacity Mp.
-inline std::string hinge_section_file(double Mp)
+// yields, with a least tangent of 1e-2; axial capacity Np (by default
+// 1e9, far beyond the members' forces), bending capacity Mp.
+inline std::string hinge_section_file(double Mp, double Np = 1.0e9, double floor = 1e-2)
 {
     std::ostringstream s;
     s.precision(17);
     s << "1\n1 3 1.0";
     for (int k = 2; k <= 20; ++k) s << " 0.0";
     s << "\n";
-    for (const double cap : {1.0e9, Mp, Mp}) s << "1 12 1e10 1e-2 0 " << cap << " 0 0 0 0 0\n";
+    for (const double cap : {Np, Mp, Mp}) s << "1 12 1e10 " << floor << " 0 " << cap << " 0 0 0 0 0\n";
     return s.str();
 }
 

@@ -422,6 +422,40 @@ TEST_F(DriverLaws, HingeCantileverFollowsItsHingeLaw)
     EXPECT_EQ(h[0].implicit_steps, 0);
 }
 
+// A hinge buckling brace (element type 19) along X from the fixed node 1
+// to the mass: pulled and pushed along its axis without geometric terms
+// (code 9) its hinge sees the axial force alone, so the brace is its half
+// chain's elastic segments (E A over half its length) and the hinge's
+// axial spring in series, halved for the two halves: k1 up to the hinge's
+// Np = Qy (2 cm), then the hinge's least tangent of 1e-5 in series. Its
+// surface does not move with that tangent, the reference's kinematic
+// spring's does: they differ by the tangent times the plastic stretch,
+// below 1e-6 of Qy (with a least tangent of 1e-2 they would differ by 0.2 %
+// of the peak).
+Model hinge_brace()
+{
+    const double E = 20500.0, L = 500.0, I = 50.0, K_hinge = 1e10, floor = 1e-5;
+    const double A = L / (E * (1.0 / k1 - 2.0 / K_hinge));
+    const double k2 = 1.0 / (L / (E * A) + 2.0 / floor);
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\nhinge brace\n2 1 1 2 0 0\n1 -" << L << " 0 0 0\n2 0 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
+    s << "33 " << E << " " << E / 2.6 << " " << A << " 0 " << I << " " << I << " 0 0 0 0 0 0 0 1\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, fixture::hinge_section_file(1.0e9, Qy, floor)};
+    m.reference.mass = {W / 980.0};
+    m.reference.linear = {{0.0}};
+    m.reference.springs = {lawref::Spring::bilinear(0, 1, k1, k2, Qy)};
+    return m;
+}
+
+TEST_F(DriverLaws, HingeBraceFollowsItsHingeLaw)
+{
+    // The hinge yields at 2 cm.
+    follows_its_law(scratch(), "hinge brace", hinge_brace(), 3.0);
+}
+
 // The log names the scheme of every chunk, with the iteration's limits,
 // and each step that the implicit pass took over: with one iteration to a
 // tolerance no yielding step meets, every such step is named, as many as

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "statsolve/core/tests/law_fixture.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
 #include "statsolve/core/members/static_member_families.h"
 #include "structure/elements/chain_member.h"
@@ -383,6 +384,58 @@ TEST_F(DriverFamilies, HingeCantileverFollowsItsHingeLawThroughReversals)
         w.finish();
         statsolve::Static_run.reset();
     }
+}
+
+// A hinge buckling brace (read type 33, element type 19) pulled, pushed and
+// pulled again along its axis under displacement control in an
+// elasto-plastic analysis: its hinge (function 12) sees the axial force
+// alone, so the brace is its half chain's elastic segments and the hinge's
+// rigid axial spring (1e10) in series, halved for the two halves, up to
+// the hinge's Np, then on the hinge's least tangent (1e-2) in series, its
+// surface fixed at ±Np. Steps of 0.7 of the yield elongation cross yield
+// in their middle and reverse onto the elastic line; every step's
+// committed force and load factor are that law's at the tip the driver
+// reached.
+TEST_F(DriverFamilies, HingeBraceFollowsItsHingeLawThroughReversals)
+{
+    const double E = 20500.0, G = 7880.0, A = 20.0, I = 50.0, L = 500.0, Np = 200.0;
+    const double k = 1.0 / (L / (E * A) + 2.0 / 1e10), kp = 1.0 / (L / (E * A) + 2.0 / 1e-2);
+    const double step = 0.7 * Np / k;
+    const int n = 6;
+    const fs::path dir = scratch();
+    write_file(dir / "fiberm.dat", hinge_section_file(1.0e9, Np));
+    StaticCase c;
+    c.structure = brace_structure(E, G, A, I, L, 33);
+    c.sload1 = point_load(2, 1, 1.0);
+    c.disps = {{n, 2, 1, step}, {2 * n, 2, 1, -step}, {n, 2, 1, step}};
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    write_static_case(dir, c, 3);
+    Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    // The last step would finish the run and release its state.
+    std::vector<double> tips, forces, turns;
+    for (int s = 0; s < 4 * n - 1; ++s) {
+        w.run(1, 1);
+        ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+        tips.push_back(w.totals.back()[std::size_t(equation(2, 1) - 1)]);
+        forces.push_back(statsolve::Static_run.end_force[6]);
+    }
+    double largest = 0.0, least = 0.0;
+    for (std::size_t s = 0; s < tips.size(); ++s) {
+        SCOPED_TRACE(testing::Message() << "step " << s + 1 << " tip " << tips[s]);
+        if (s == std::size_t(n) || s == std::size_t(3 * n)) turns.push_back(tips[s - 1]);
+        const double law = lawfix::fixed_surface_spring(k, kp, Np, turns, tips[s]);
+        EXPECT_NEAR(forces[s], law, 1e-9 * Np);
+        EXPECT_NEAR(w.s1[s], law, 1e-9 * Np);
+        largest = std::max(largest, law);
+        least = std::min(least, law);
+    }
+    // The push yields both ways.
+    EXPECT_GT(largest, Np);
+    EXPECT_LT(least, -Np);
+    w.finish();
+    statsolve::Static_run.reset();
 }
 
 // A pin-ended elastic brace (read type 13) shortened under displacement

@@ -595,6 +595,59 @@ TEST_F(Families, HingeStrutAxialSpringIsItsPartsInSeries)
     EXPECT_NEAR(at(K, 1, 7), -k, 1e-10 * k);
 }
 
+// The hinge strut (type 19) of an elasto-plastic analysis (9) pulled,
+// pushed and pulled again in steps of 0.7 of its yield elongation: its
+// hinge sees the axial force alone, so the strut is the bilinear spring of
+// its parts in series, elastic to the hinge's yield force and then on the
+// hinge's least tangent fN; every step ends on that spring, the steps that
+// cross the yield force and those that reverse included. Function 11 of
+// the type-19 check yields on its cap, at 0.9506 + 0.044142 of Np: its row
+// is the pull through yield (its check's later verdicts are its own).
+TEST_F(Families, HingeStrutEndsEveryStepOnItsHingeLaw)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, kN = 1.0e9, fN = 1.0, Np = 300.0;
+    const double k = 0.5 / (0.5 * L / (E * A) + 1.0 / kN), kp = 0.5 / (0.5 * L / (E * A) + 1.0 / fN);
+    // Legs of steps: +4, -8, +8 go to 2.8 ey, back to -2.8 ey and up to 2.8 ey.
+    const std::vector<std::pair<int, double>> cycle{{4, 1.0}, {8, -1.0}, {8, 1.0}}, pull{{2, 1.0}};
+    const struct Row {
+        int code;
+        double share;   // of Np where the hinge yields
+        const std::vector<std::pair<int, double>>& legs;
+    } rows[] = {{12, 1.0, cycle}, {13, 1.0, cycle}, {11, 0.9506000280380249 + std::sqrt(0.0019485161972987997), pull}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "function " << row.code);
+        const double Ny = row.share * Np, ey = Ny / k, step = 0.7 * ey;
+        dyn::HingeSectionTables t = hinge_member(19, Np, 1e9);
+        Vec1<double> f(t.fibre.FIBRE_TABLE);
+        dyn::fibre_slot(f, 1, 1) = kN;
+        dyn::fibre_slot(f, 1, 2) = fN;
+        dyn::set_word_int(dyn::fibre_slot(f, 1, 0), row.code);
+        const dyn::ElementData element = strut_element(E, A, I);
+        dyn::MemberData member = strut_member(L);
+        member.element_type = 19;
+        dyn::ModelTypeTable types;
+        int status = -1;
+        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+        ASSERT_EQ(status, 0);
+        statsolve::ControlRecord control;
+        control.type_analysis = 9;
+        Vec12 U{}, total{};
+        std::vector<double> turns;
+        double e = 0.0;
+        for (const auto& [count, sign] : row.legs) {
+            for (int i = 1; i <= count; ++i) {
+                push_step(tables, control, 9, member, element, 6, sign * step, U, total, status);
+                ASSERT_EQ(status, 0);
+                e += sign * step;
+                EXPECT_NEAR(total[6], lawfix::fixed_surface_spring(k, kp, Ny, turns, e), 1e-9 * Ny)
+                    << "at " << e / ey << " ey";
+                EXPECT_NEAR(total[0], -total[6], 1e-9 * Ny);
+            }
+            turns.push_back(e);
+        }
+    }
+}
+
 // The hinge strut (type 19) of an element with second moments I and 4 I,
 // its hinge stiff in every component, shortened under geometric
 // non-linearity: it buckles in the plane of the smaller second moment, at
