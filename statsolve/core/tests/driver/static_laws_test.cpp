@@ -205,6 +205,58 @@ TEST_F(StaticLaws, FibreElementFollowsItsFibresInCoarseSteps)
     }
 }
 
+// The fibre element of the same fibres, 40 cm long, its i end fixed, its
+// j end free to move across (z) and to turn about y, turned back and
+// forth: free to move across, it carries no shear, so its moment is one
+// along it and both ends' sections bend alike, κ = θ / L, and each fibre
+// at z = ±1 strains by ±κ: M = Σ A σ z = σ(θ / L), the fibres' bilinear
+// law in θ, E / L up to fy, then E2 / L (yield at 0.1 rad). In steps of
+// 0.075 rad out to 0.3 rad, back to -0.3 and out again, which pass the
+// yield and the far end of each reversal's elastic band inside a step, the
+// load factor (the j-end moment of a unit moment load) and the recorded
+// j-end moment are the law's at every step, to 1e-9 of the yield moment.
+TEST_F(StaticLaws, BentFibreElementFollowsItsFibresInCoarseSteps)
+{
+    const double Lb = 40.0, step = 0.075;
+    std::ostringstream st;
+    st.precision(17);
+    st << "1\nbent fibre element\n2 1 1 2 0 0\n1 0 0 0 0\n2 " << Lb << " 0 0 0\n1 -1 -1 -1 -1 -1 -1\n"
+       << "2 -1 -1 0 -1 0 -1\n" << fibre_element() << "1 1 2 1 0 0 0 0 1 0.0 0.0 0.0 0.0\n";
+    const std::vector<drvfix::DispStage> turns = {{4, 2, 5, step}, {8, 2, 5, -step}, {8, 2, 5, step}};
+    drvfix::StaticCase c;
+    c.structure = st.str();
+    c.sload1 = drvfix::point_load(2, 5, 1.0);
+    c.disps = turns;
+    const fs::path dir = scratch();
+    write_file(dir / "fiberm.dat", fibre_bar_sections());
+    c.extra = {{"fiberm", "fiberm.dat"}};
+    drvfix::write_static_case(dir, c, 3);
+    drvfix::Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    lawfix::IwanSpring ref(E / Lb, E / 100 / Lb, E / 100 / Lb, FY, FY);
+    double theta = 0.0;
+    int k = 0;
+    for (const drvfix::DispStage& t : turns)
+        for (int i = 0; i < t.steps; ++i, ++k) {
+            // The case files hold the turn's step as a 4-byte real.
+            theta += double(float(t.amp));
+            const double M = ref.force(theta);
+            ref.commit(theta);
+            SCOPED_TRACE(testing::Message() << "step " << k + 1 << " at " << theta << " rad");
+            w.run(1, 1);
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            // The run's last load factor is the one its result file kept, a
+            // 4-byte real.
+            EXPECT_NEAR(w.s1.back(), w.finished != 0 ? double(float(M)) : M, 1e-9 * FY);
+            if (w.finished == 0) {
+                EXPECT_NEAR(statsolve::Static_run.members(1).state_block(11), M, 1e-9 * FY);
+            }
+        }
+    EXPECT_EQ(k, 20);
+    w.finish();
+}
+
 // In steps of 0.25 cm, on which every corner of the loop falls (the yield
 // points at ±Qy / k1, the band's far ends 2 Qy / k1 short of ±3 cm), the
 // strain energy at the first +3 cm is the area under the skeleton, and the
