@@ -478,10 +478,36 @@ void ELEMENT_STIFFNESS_T15(const ControlRecord& control, const int& IANAL, const
                          member.length);
 }
 
+bool FIBRE_ELEMENT_ON_LAW(const MemberData& member, const int& IANAL)
+{
+    return member.element_type == 15 && member.inactive == 0 && (IANAL == 9 || IANAL == 10) &&
+           member.member_code(5) != -1;
+}
+
 void UPDATE_STATE_T15(const ControlRecord& control, const int& IANAL, const int& m, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
                       Vec1<const double> du, Vec1<double> dF, int& changed)
 {
+    if (FIBRE_ELEMENT_ON_LAW(member, IANAL)) {
+        // The matrix of the step, before the fibres and words move.
+        std::array<double, 144> k{};
+        const Mat1<double> K(k.data(), 12, 12);
+        ELEMENT_STIFFNESS_T15(control, IANAL, member, words, element, K, r);
+        SectionForces defect[2];
+        FIBRE_STATE_T15(control, 1, IANAL, m, 0, member.length, member, words, element, r.entries, r.fibres,
+                        r.record, r.states, r.histories, du, control.IRC_NANKA_CL, changed, defect);
+        std::array<double, 12> g{};
+        FIBRE_ELEMENT_DEFECT_FORCES(defect, member.length, member.plane_axis, g);
+        for (std::size_t i = 1; i <= 12; ++i) {
+            double f = g[i - 1];
+            for (std::size_t j = 1; j <= 12; ++j) f += K(i, j) * du(j);
+            dF(i) = f;
+        }
+        words.seg_axial_force(1) = member.state_block(7) + dF(7);
+        words.chord_dy(1) += du(8) - du(2);
+        words.chord_dz(1) += du(9) - du(3);
+        return;
+    }
     FIBRE_STATE_T15(control, 1, IANAL, m, 0, member.length, member, words, element, r.entries, r.fibres, r.record,
                     r.states, r.histories, du, control.IRC_NANKA_CL, changed);
     // The geometric terms of the next steps: the member's axial force (its

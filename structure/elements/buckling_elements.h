@@ -77,9 +77,19 @@ void INIT_ELEMENT_T15(const ControlRecord& control, const MemberData& member, Me
 void ELEMENT_STIFFNESS_T15(const ControlRecord& control, const int& IANAL, const MemberData& member,
                            const MemberModelWords& words, const ElementData& element, Mat1<double> K,
                            const HingeMemberRecords& r);
-// UPDATE_STATE_T15  Both sections advanced by du; dF := the member's end
-// forces (state_block 1..12) as the end-force routine left them; changed
-// := 1 when a code-3 fibre switched its stiffness (else unchanged).
+// FIBRE_ELEMENT_ON_LAW  True when a type-15 member's steps end on its
+// fibres' laws: an active member that may yield, under IANAL 9 and 10.
+bool FIBRE_ELEMENT_ON_LAW(const MemberData& member, const int& IANAL);
+
+// UPDATE_STATE_T15  Both sections advanced by du; changed := 1 when a
+// code-3 fibre switched its stiffness (else unchanged). On its law
+// (FIBRE_ELEMENT_ON_LAW): dF := the step's end-force increment, the
+// step-start matrix (ELEMENT_STIFFNESS_T15 from the words and sums the
+// step began with) times du plus what the fibres moved the two sections'
+// forces beyond it (FIBRE_ELEMENT_DEFECT_FORCES); the axial force of the
+// geometric terms is state_block(7), the step-start j-end force, plus
+// dF(7). Otherwise dF := the member's end forces (state_block 1..12) as
+// the end-force routine left them.
 void UPDATE_STATE_T15(const ControlRecord& control, const int& IANAL, const int& m, const MemberData& member,
                       MemberModelWords& words, const ElementData& element, const HingeMemberRecords& r,
                       Vec1<const double> du, Vec1<double> dF, int& changed);

@@ -111,7 +111,8 @@ void hinge_family_state(const ControlRecord& control, const int& IANAL, const Mo
 {
     status = 0;
     changed = 0;
-    replace = member.element_type == 15;
+    // A type-15 member off its law gives its whole end forces.
+    replace = member.element_type == 15 && !FIBRE_ELEMENT_ON_LAW(member, IANAL);
     for (std::size_t i = 1; i <= 12; ++i) R(i) = 0.0;
     MemberModelWords* words = nullptr;
     HingeMemberRecords r;
@@ -119,7 +120,8 @@ void hinge_family_state(const ControlRecord& control, const int& IANAL, const Mo
     switch (member.element_type) {
     case 15:
         UPDATE_STATE_T15(control, IANAL, m, member, *words, element, r, du, R, changed);
-        for (std::size_t i = 1; i <= 6; ++i) R(i) = -R(i);
+        if (replace)
+            for (std::size_t i = 1; i <= 6; ++i) R(i) = -R(i);
         break;
     case 16: UPDATE_STATE_T16(IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;
     case 17: UPDATE_STATE_T17(IANAL, m, model_types, member, *words, element, r, du, ut, R, status); break;

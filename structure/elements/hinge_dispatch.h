@@ -34,8 +34,9 @@ void hinge_family_stiffness(const ControlRecord& control, const int& IANAL, cons
 // hinge_family_state  UPDATE_STATE_T15 .. _T19 with the member's local end
 // increments du (changed by the routine) and end displacements ut at the
 // start of the step. R out: the vector the loop turns into global axes;
-// replace: true when R replaces end_values (type 15, R = the end forces with
-// the i end's sign turned), false when it is added (16 to 19, R = dF).
+// replace: true when R replaces end_values (type 15 off its law,
+// FIBRE_ELEMENT_ON_LAW: R = the end forces with the i end's sign turned),
+// false when it is added (type 15 on its law and 16 to 19, R = dF).
 // changed out: type 15's change flag (0 for the others).
 // Types 18 and 19 also show their chain in the member's centre forces
 // (state_block 13..18): entry 4 the accumulated elongation, entries 5 and

@@ -11,6 +11,7 @@
 #include "structure/elements/fibre_member.h"
 #include "structure/elements/multispring_member.h"
 #include "structure/casefiles/message_log.h"
+#include "structure/elements/buckling_elements.h"
 #include "structure/elements/hinge_dispatch.h"
 #include "structure/casefiles/output_codes.h"
 #include "structure/elements/coupling_elements.h"
@@ -359,9 +360,10 @@ void ELEMENT_FORCES_ALL(Array1<MemberData>& members, const Array1<NodeData>& nod
         MemberData& md = members(m);
         const int32_t t = md.element_type;
         if (md.inactive != 0 || !element_response_built(t)) continue;
-        // The axial members whose chain is solved at its position take
-        // their forces and work with their state (UPDATE_ELEMENT_STATES).
-        if (t == 18 || t == 19) continue;
+        // The axial members whose chain is solved at its position, and the
+        // fibre element on its fibres' laws, take their forces and work
+        // with their state (UPDATE_ELEMENT_STATES).
+        if (t == 18 || t == 19 || FIBRE_ELEMENT_ON_LAW(md, control.IANAL)) continue;
         // A beam that takes its member-axes matrix has no end on a rigid
         // floor: its increment turns into member axes as it is.
         const bool local = t == 1 && local_beam(beams, m);
@@ -474,9 +476,9 @@ void UPDATE_ELEMENT_STATES(const ControlRecord& control, const int32_t& IANAL, c
                 continue;
             }
             if (md.element_type == 15) md.stiffness_changed = changed;
-            if (md.element_type == 18 || md.element_type == 19) {
+            if (md.element_type == 18 || md.element_type == 19 || (md.element_type == 15 && !replace)) {
                 // End forces and work of the step from the forces the chain
-                // reached, the ones the structure receives.
+                // or the fibres reached, the ones the structure receives.
                 Vec12 P{};
                 for (int k = 1; k <= 6; ++k) P[k - 1] = -md.state_block(k);
                 for (int k = 7; k <= 12; ++k) P[k - 1] = md.state_block(k);

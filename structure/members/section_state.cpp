@@ -292,11 +292,11 @@ void FIBRE_STATE_T18(const ControlRecord& control, const int& k, const int& IANA
                          control.IRC_NANKA_CL, nullptr, defect, recomputed);
 }
 
-void FIBRE_STATE_T15(const ControlRecord&, const int& k, const int& IANAL, const int&, const int&, const double& L,
-                     const MemberData& member, MemberModelWords& words, const ElementData&,
+void FIBRE_STATE_T15(const ControlRecord& control, const int& k, const int& IANAL, const int&, const int&,
+                     const double& L, const MemberData& member, MemberModelWords& words, const ElementData&,
                      Vec1<const int32_t> entries, Vec1<const double> fibres, Vec1<double> record,
                      Vec1<double> states, const FibreHistories& histories, Vec1<const double> d,
-                     const int& IRC_NANKA_CL, int& notify)
+                     const int& IRC_NANKA_CL, int& notify, SectionForces* defect)
 {
     Vec1<double> slot = section_slot(record, 1);
     const int S[2] = {slot_state_index(slot), word_int(record(13))};
@@ -316,7 +316,11 @@ void FIBRE_STATE_T15(const ControlRecord&, const int& k, const int& IANAL, const
         acc[1] += st.curvature_y;
         acc[2] += st.curvature_z;
         const int F = entries(2 * e + 1), n = entries(2 * e + 2);
-        ADVANCE_SECTION_FIBRES(fibres, F, n, states, S[e], histories, plastic_run(IANAL, member), IRC_NANKA_CL, st);
+        // Both ends against slot 1's stored sums: the member's one matrix.
+        const bool recomputed = false;
+        ADVANCE_SECTION_FIBRES_ON_LAW(control, fibres, F, n, states, S[e], slot, recomputed, histories,
+                                      plastic_run(IANAL, member), IRC_NANKA_CL, st, FIBRE_CALLER_SECTION,
+                                      defect ? defect + e : nullptr);
         if (st.switched) notify = 1;
         classify_fibre_section(words.section_state(e + 1), st, n);
     }
@@ -330,6 +334,38 @@ void FIBRE_STATE_T15(const ControlRecord&, const int& k, const int& IANAL, const
     int area = 0;
     FIBRE_SECTION_SUMS_OF(fibres, F, n, Vec1<const double>(mean), v, area);
     store_section(slot, v, true);
+}
+
+void FIBRE_ELEMENT_DEFECT_FORCES(const SectionForces* defect, const double& L, const int32_t& plane_axis,
+                                 std::array<double, 12>& g)
+{
+    g.fill(0.0);
+    // A field linear between a and b against a strain linear between its
+    // end rows Bi and Bj: L (Bi (a/3 + b/6) + Bj (a/6 + b/3)).
+    const auto weights = [](double a, double b, double& wi, double& wj) {
+        wi = a / 3.0 + b / 6.0;
+        wj = a / 6.0 + b / 3.0;
+    };
+    const double N = 0.5 * (defect[0].N + defect[1].N);
+    g[0] = -N;
+    g[6] = N;
+    double wi = 0.0, wj = 0.0;
+    // κy = -w'' at the ends: rows over w_i, θy_i, w_j, θy_j.
+    if (plane_axis != 2) {
+        weights(defect[0].My, defect[1].My, wi, wj);
+        g[2] += 6.0 / L * (wi - wj);
+        g[8] += 6.0 / L * (wj - wi);
+        g[4] += -4.0 * wi + 2.0 * wj;
+        g[10] += -2.0 * wi + 4.0 * wj;
+    }
+    // κz = v'': rows over v_i, θz_i, v_j, θz_j.
+    if (plane_axis != 1) {
+        weights(defect[0].Mz, defect[1].Mz, wi, wj);
+        g[1] += 6.0 / L * (wj - wi);
+        g[7] += 6.0 / L * (wi - wj);
+        g[5] += -4.0 * wi + 2.0 * wj;
+        g[11] += -2.0 * wi + 4.0 * wj;
+    }
 }
 
 void SECTION_STATE_T13(const ControlRecord& control, const int& IANAL, const int& section, const MemberData& member,

@@ -240,12 +240,25 @@ void FIBRE_STATE_T18(const ControlRecord& control, const int& k, const int& IANA
 // FIBRE_STATE_T15  Both sections of a type-15 member over its length L,
 // with the end curvatures of the cubic bending field; then one set of sums
 // in slot 1 with each fibre's Et the mean of its i-end and j-end tangents
-// (the sections have matching fibres), no floor.
+// (the sections have matching fibres), no floor. defect, when given (two
+// entries, i end then j end): what each end's fibres moved its section's
+// forces beyond the step-start sums of slot 1, which the member's matrix
+// of the step was built from.
 void FIBRE_STATE_T15(const ControlRecord& control, const int& k, const int& IANAL, const int& unused1,
                      const int& unused2, const double& L, const MemberData& member, MemberModelWords& words,
                      const ElementData& element, Vec1<const int32_t> entries, Vec1<const double> fibres,
                      Vec1<double> record, Vec1<double> states, const FibreHistories& histories,
-                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify);
+                     Vec1<const double> d, const int& IRC_NANKA_CL, int& notify, SectionForces* defect = nullptr);
+
+// FIBRE_ELEMENT_DEFECT_FORCES  The end forces (12, member axes) of a
+// fibre element of length L whose section forces move, beyond its matrix,
+// by defect[0] at the i end and defect[1] at the j end and linearly
+// between: the work of that field over the element's strains (a uniform
+// axial strain, the curvatures of its cubic bending field), integrated
+// exactly. plane_axis 1 drops the bending about z, 2 that about y, as the
+// fibres' strains do.
+void FIBRE_ELEMENT_DEFECT_FORCES(const SectionForces* defect, const double& L, const int32_t& plane_axis,
+                                 std::array<double, 12>& g);
 
 // SECTION_STATE_T13, SECTION_STATE_T14  One multi-spring section after a
 // step: deformations u_j - u_i and the rotation differences (plane code as

@@ -51,6 +51,17 @@ namespace dyn {
 
 namespace {
 
+// The section file's form for this solver. A type-15 member's steps take
+// its end forces from the fibres of both its end sections, so the states
+// of its second end are numbered into their rules' histories as the
+// first's: unnumbered, those fibres would run no rule and carry nothing.
+FibreReaderForm dynamic_fibre_form()
+{
+    FibreReaderForm form;
+    form.type15_both_ends = true;
+    return form;
+}
+
 // Stops the sequence: the code, its text on the log. content_refused: the
 // code's control file is there but was refused.
 int32_t refuse(int32_t code, bool content_refused = false)
@@ -403,7 +414,7 @@ int32_t read_section_file(const SetupInputs& in)
                             Vec1<int32_t>(T.ARB_SECTION_RANGES), Vec1<double>(T.ARB_SECTION_RECORD), Parameter_C,
                             in.IRC_NANKA, in.I15, in.I16, Vec1<int32_t>(T.SECTION_OUTPUT_TABLE), n_sections,
                             in.IRC_CONC_OUT_ST, in.IRC_RCC_OUT, in.IRC_RCW_OUT, in.IRC_SHEAR_BANE,
-                            second_stiffness_flag, FibreReaderForm{}, nullptr, &T.section_numbers);
+                            second_stiffness_flag, dynamic_fibre_form(), nullptr, &T.section_numbers);
             });
             if (opened != 0) return refuse(CODE_FIBERM_OPEN);
             if (e != 0) return refuse(CODE_FIBERM_DATA);

@@ -18,7 +18,7 @@ namespace {
 
 bool family_law_type(std::int32_t t)
 {
-    return (t >= 11 && t <= 14) || (t >= 16 && t <= 19) || (t >= 51 && t <= 70);
+    return (t >= 11 && t <= 19) || (t >= 51 && t <= 70);
 }
 
 // Everything of member m that its stress pass and state update may write
@@ -132,8 +132,7 @@ bool law_member(const dyn::MemberData& md, const std::int32_t& type_analysis)
     default: break;
     }
     // A chain or hinge member that never yields moves on its tangent.
-    if ((t >= 11 && t <= 14) || t == 16 || t == 17 || t == 18 || (t == 19 && type_analysis == 9))
-        return md.member_code(5) != -1;
+    if ((t >= 11 && t <= 18) || (t == 19 && type_analysis == 9)) return md.member_code(5) != -1;
     return t >= 51 && t <= 70;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "structure/dampers/maxwell_damper.h"
+#include "structure/elements/buckling_elements.h"
 #include "structure/elements/element_energy.h"
 #include "structure/beams/condensed_forces.h"
 #include "structure/elements/coupling_elements.h"
@@ -107,12 +108,14 @@ void add_defect_work(double* energy_sum, const Vec12& along_tangent, const Vec12
 }
 
 // The chain members (types 11 to 14) whose state update balances the
-// chain on its sections' laws and gives its end forces there: under the
-// rules, a member that may yield.
+// chain on its sections' laws and gives its end forces there, and the
+// fibre element (15) whose update takes them from its fibres' laws: under
+// the rules, a member that may yield.
 bool family_on_laws(const MemberData& md, std::int32_t type_analysis)
 {
     const std::int32_t t = md.element_type;
-    return type_analysis > 8 && md.member_code(5) != -1 && t >= 11 && t <= 14;
+    return (type_analysis > 8 && md.member_code(5) != -1 && t >= 11 && t <= 14) ||
+           dyn::FIBRE_ELEMENT_ON_LAW(md, type_analysis);
 }
 
 // f = K d. Every f(i) is the sum of K(i, j) d(j) from 0 in the order
@@ -441,6 +444,17 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
         Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
         const Vec12 dU_ends = dU;
         const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
+        Vec12 along_tangent = end_forces_from_sections(md);
+        if (dyn::FIBRE_ELEMENT_ON_LAW(md, type_analysis)) {
+            // The fibre element's update adds its step to the forces the
+            // step started with, the committed ones, not to those the
+            // stress pass moved along the matrix it was given.
+            Vec12 committed{};
+            for (int k = 1; k <= 12; ++k) committed[k - 1] = end_force_committed(k, m);
+            const Vec12 start = to_member_axes(committed, m, member_end_axes);
+            for (int k = 1; k <= 6; ++k) md.state_block(k) = -start[k - 1];
+            for (int k = 7; k <= 12; ++k) md.state_block(k) = start[k - 1];
+        }
         Vec12 F{};
         bool replace = false;
         int changed = 0, status = 0;
@@ -462,7 +476,8 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
             Vec12 committed{};
             for (int k = 1; k <= 12; ++k) committed[k - 1] = end_force_committed(k, m);
             const Vec12 R = to_member_axes(committed, m, member_end_axes);
-            add_defect_work(energy_sum, end_forces_from_sections(md), R, dU_ends);
+            if (t != 15) along_tangent = end_forces_from_sections(md);
+            add_defect_work(energy_sum, along_tangent, R, dU_ends);
             for (int k = 1; k <= 6; ++k) md.state_block(k) = -R[k - 1];
             for (int k = 7; k <= 12; ++k) md.state_block(k) = R[k - 1];
             if (centre_section(t))

@@ -3,6 +3,8 @@
 // a rectangle, M = My (3/2)(1 - (κy/κ)²/3).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "structure/members/member_words.h"
 #include "structure/members/section_fibre.h"
 #include "structure/members/section_state.h"
+#include "structure/members/subelement_matrices.h"
 #include "structure/tests/members/members_fixture.h"
 #include "structure/tests/members/members_section_fixture.h"
 
@@ -216,6 +219,60 @@ TEST(FibreStateUpdate, TypeFifteenEndCurvaturesOfEqualRotations)
     }
     EXPECT_EQ(words.section_state(1), 0);
     EXPECT_DOUBLE_EQ(record[2], 100.0 * 0.01);   // mean EA of the two ends
+}
+
+// The end forces of a section-force field linear between the two ends
+// must be the work of that field over the element's strains. A field that
+// is an elastic section's response to the element's own strains (D ε at
+// each end, with ε from the end curvatures of the cubic field) must then
+// give the forces of the element's stiffness matrix built from the same D:
+// K d. Four increments of different shapes (sway, end turns, stretch, in
+// both planes) and a plane switch each way.
+TEST(FibreStateUpdate, TypeFifteenDefectFieldWorksLikeTheMemberMatrix)
+{
+    const double L = 250.0, EA = 3.0e5, EIy = 4.0e7, EIz = 1.5e7;
+    members_fixture::Mat12 k{};
+    const Mat1<double> K = members_fixture::m12(k);
+    dyn::FIBRE_SEGMENT_MATRIX(K, L, EA, 0.0, 0.0, EIz, EIy, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    const double shapes[4][12] = {
+        {0.1, 0.3, -0.2, 0, 0.001, -0.002, 0.4, -0.5, 0.7, 0, 0.003, 0.0015},
+        {0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0.01, 0, 0, 0, 0, 0, -0.004, 0},
+        {-0.3, 0, 0.6, 0, 0, 0.002, 0.2, 0.1, 0, 0, 0, -0.006},
+    };
+    for (const int plane : {0, 1, 2}) {
+        for (const auto& d : shapes) {
+            SCOPED_TRACE(testing::Message() << "plane " << plane << ", shape " << (&d - shapes));
+            // The strains of the element's ends, as the fibre update takes
+            // them from the cubic bending field.
+            const double dv = d[7] - d[1], dw = d[8] - d[2], L2 = L * L;
+            const double e0 = (d[6] - d[0]) / L;
+            const double ky[2] = {-(6 * dw / L2 + 2 * (2 * d[4] + d[10]) / L),
+                                  6 * dw / L2 + 2 * (d[4] + 2 * d[10]) / L};
+            const double kz[2] = {6 * dv / L2 - 2 * (2 * d[5] + d[11]) / L,
+                                  2 * (d[5] + 2 * d[11]) / L - 6 * dv / L2};
+            dyn::SectionForces field[2];
+            for (int e = 0; e < 2; ++e) field[e] = {EA * e0, EIy * ky[e], EIz * kz[e]};
+            std::array<double, 12> g{};
+            dyn::FIBRE_ELEMENT_DEFECT_FORCES(field, L, plane, g);
+            std::array<double, 12> f{};
+            double scale = 0.0;
+            for (int i = 1; i <= 12; ++i) {
+                // A plane switch drops the other plane's bending terms.
+                const auto dropped = [plane](int r) {
+                    const bool z = r == 2 || r == 6 || r == 8 || r == 12, y = r == 3 || r == 5 || r == 9 || r == 11;
+                    return (plane == 1 && z) || (plane == 2 && y);
+                };
+                if (dropped(i)) continue;
+                for (int j = 1; j <= 12; ++j)
+                    if (!dropped(j)) f[std::size_t(i - 1)] += K(i, j) * d[j - 1];
+                scale = std::max(scale, std::abs(f[std::size_t(i - 1)]));
+            }
+            // A shape the plane drops wholly leaves nothing.
+            const double tol = scale > 0.0 ? 1e-12 * scale : 0.0;
+            for (std::size_t i = 0; i < 12; ++i) EXPECT_NEAR(g[i], f[i], tol) << "row " << i + 1;
+        }
+    }
 }
 
 }  // namespace

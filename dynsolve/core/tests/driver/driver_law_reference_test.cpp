@@ -321,29 +321,37 @@ TEST_F(DriverLaws, PortalFollowsItsColumnsLaws)
     follows_its_law(scratch(), "portal", portal(), 3.0);
 }
 
-// A fibre bar (element type 11) along X from the fixed node 1 to the mass,
-// 500 cm long, of four bilinear fibres of 0.25 cm² at (±1, ±1) (E 20000,
-// E2 = E / 100, fy 50): axial, it is its two end sections of 0.03 of its
-// length in series with the elastic segments between them, E A of the
-// element. Both sections carry one force, so the bar is bilinear: E A / L
-// up to A fy, then 1 / (Le / (E A) + Ls / (E2 A)) with Ls, Le the section
-// and segment lengths (the division's single-precision fractions).
-Model fibre_bar()
+// An axial fibre member of element type `type` along X from the fixed
+// node 1 to the mass, 500 cm long, of four bilinear fibres of 0.25 cm² at
+// (±1, ±1) (E 20000, E2 = E / 100, fy 50), bilinear: ka up to A fy, then kb.
+constexpr double FIBRE_E = 20000.0, FIBRE_A = 1.0, FIBRE_L = 500.0, FIBRE_FY = 50.0;
+Model axial_fibre_member(int type, const char* title, double ka, double kb)
 {
-    const double E = 20000.0, A = 1.0, L = 500.0, fy = 50.0;
+    const double E = FIBRE_E, A = FIBRE_A, L = FIBRE_L;
     std::ostringstream s;
     s.precision(17);
-    s << "1\nfibre bar\n2 1 1 2 0 0\n1 -" << L << " 0 0 0\n2 0 0 0 0\n";
+    s << "1\n" << title << "\n2 1 1 2 0 0\n1 -" << L << " 0 0 0\n2 0 0 0 0\n";
     s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
-    s << "11 " << E << " " << E / 2.6 << " " << A << " 1 1 1 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
+    s << type << " " << E << " " << E / 2.6 << " " << A << " 1 1 1 0 0 0 0 0 0 0 0\n0 0 0 0 1 1\n";
     s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
-    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, fixture::four_fibre_section_file(E, fy)};
-    const double Ls = 2.0 * double(0.03f) * L, Le = 2.0 * double(0.47f) * L;
-    const double ka = 1.0 / (Le / (E * A) + Ls / (E * A)), kb = 1.0 / (Le / (E * A) + Ls / (E / 100 * A));
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, fixture::four_fibre_section_file(E, FIBRE_FY)};
     m.reference.mass = {W / 980.0};
     m.reference.linear = {{0.0}};
-    m.reference.springs = {lawref::Spring::bilinear(0, 1, ka, kb, A * fy)};
+    m.reference.springs = {lawref::Spring::bilinear(0, 1, ka, kb, A * FIBRE_FY)};
     return m;
+}
+
+// The fibre bar (element type 11): axial, it is its two end sections of
+// 0.03 of its length in series with the elastic segments between them, E A
+// of the element. Both sections carry one force, so the bar is bilinear:
+// E A / L up to A fy, then 1 / (Le / (E A) + Ls / (E2 A)) with Ls, Le the
+// section and segment lengths (the division's single-precision fractions).
+Model fibre_bar()
+{
+    const double E = FIBRE_E, A = FIBRE_A, L = FIBRE_L;
+    const double Ls = 2.0 * double(0.03f) * L, Le = 2.0 * double(0.47f) * L;
+    const double ka = 1.0 / (Le / (E * A) + Ls / (E * A)), kb = 1.0 / (Le / (E * A) + Ls / (E / 100 * A));
+    return axial_fibre_member(11, "fibre bar", ka, kb);
 }
 
 TEST_F(DriverLaws, FibreBarFollowsItsFibresLaw)
@@ -382,6 +390,21 @@ TEST_F(DriverLaws, FibreBraceFollowsItsFibresLaw)
 {
     // It yields at 1.25 cm.
     follows_its_law(scratch(), "fibre brace", fibre_brace(), 3.0);
+}
+
+// The fibre element (type 15) of the same fibres at both ends: axial, both
+// ends take the bar's one strain, so it is bilinear, E A / L up to A fy,
+// then E2 A / L.
+Model fibre_element_bar()
+{
+    const double E = FIBRE_E, A = FIBRE_A, L = FIBRE_L;
+    return axial_fibre_member(15, "fibre element bar", E * A / L, E / 100 * A / L);
+}
+
+TEST_F(DriverLaws, FibreElementBarFollowsItsFibresLaw)
+{
+    // It yields at 1.25 cm.
+    follows_its_law(scratch(), "fibre element bar", fibre_element_bar(), 3.0);
 }
 
 // A cantilever column of one plastic-hinge member (element type 16) from

@@ -1012,13 +1012,20 @@ struct FibreElement15 {
 // The strains of the type-15 sections follow the slope-deflection field of
 // the member: an axial increment strains every fibre alike; a rotation θy
 // at end i bends the i-end section by -4θ/L·z and the j-end one by 2θ/L·z.
+// Under the rules the update gives the step's end-force increment (it is
+// added to the committed forces), of elastic fibres the beam's: E A δ / L
+// at both ends, 4 E I θ / L and 2 E I θ / L (E A = 4 E, E I = 4 E z² = 16 E).
 TEST_F(Families, Type15FibreStrainsFollowTheEndIncrements)
 {
-    struct Case { const char* what; int freedom; double value; double ey_i, ey_j, e0; };
-    const double L = 5.0, theta = 1e-4, delta = 2e-4;
+    struct Case {
+        const char* what; int freedom; double value; double ey_i, ey_j, e0;
+        int f1, f2; double F1, F2;
+    };
+    const double L = 5.0, theta = 1e-4, delta = 2e-4, E = 2.0e4;
     const Case cases[] = {
-        {"axial", 7, delta, 0.0, 0.0, delta / L},
-        {"rotation about y at i", 5, theta, -4.0 * theta / L, 2.0 * theta / L, 0.0},
+        {"axial", 7, delta, 0.0, 0.0, delta / L, 1, 7, -4.0 * E * delta / L, 4.0 * E * delta / L},
+        {"rotation about y at i", 5, theta, -4.0 * theta / L, 2.0 * theta / L, 0.0, 5, 11,
+         4.0 * 16.0 * E * theta / L, 2.0 * 16.0 * E * theta / L},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1031,7 +1038,9 @@ TEST_F(Families, Type15FibreStrainsFollowTheEndIncrements)
         statsolve::UPDATE_STATE_FAMILY_STATIC(s.control, 9, 1, s.member, s.element, famfix::v12(dU),
                                               famfix::c12(U), famfix::v12(F), replace, changed, s.tables, status);
         ASSERT_EQ(status, 0);
-        EXPECT_TRUE(replace);
+        EXPECT_FALSE(replace);
+        EXPECT_NEAR(F[std::size_t(c.f1 - 1)], c.F1, 1e-12 * std::abs(c.F1));
+        EXPECT_NEAR(F[std::size_t(c.f2 - 1)], c.F2, 1e-12 * std::abs(c.F1));
         // Type 15 is marked for the changed-members pass whenever the run
         // asks for that pass.
         EXPECT_EQ(changed, 1);
