@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "structure/hysteresis/fibre_records.h"
+#include "structure/hysteresis/law_step.h"
 #include "structure/hysteresis/rc_degrading.h"
 #include "structure/hysteresis/rc_origin.h"
 #include "structure/hysteresis/rc_slip.h"
@@ -151,6 +152,47 @@ void add_spring_defect(Vec1<double> defect, const double* R, const int32_t h, co
     }
     if (d < 1 || d > 6) return;
     defect(static_cast<std::size_t>(d)) += dF - k * r[static_cast<std::size_t>(d)];
+}
+
+// A spring's state and history record, its rule state, the softened
+// third branch's switch and what the pieces taken moved its deformation
+// by: copied for the trials of a step taken in pieces.
+struct RcStep {
+    std::array<double, SPRING_STATE_RECORD_WORDS> S;
+    std::array<double, FIBRE_HISTORY_LONG_WORDS> H;
+    int32_t state;
+    int switch_word;
+    double moved;
+};
+
+// One spring over the increment g, ending on its rule's law whatever g's
+// size: the rules know one branch change a call, put the deformation on a
+// break point they reach (dropping or adding the rest of the increment)
+// and drop the whole increment at an unloading. Taken in pieces, such a
+// cut or drop moves the deformation by no more than the share of the
+// piece that passes the break. g becomes what the pieces left of it
+// together, the deformation (state slot 1) moving by each as the rules
+// return it. once(k, state, S, H, dx, switch_word): one call of the rule.
+template <class Once>
+void rc_rule_on_the_law(const Spring& s, int32_t& state, int& switch_word, double& g, Once&& once)
+{
+    RcStep w{};
+    std::copy_n(s.S, w.S.size(), w.S.begin());
+    std::copy_n(s.H, w.H.size(), w.H.begin());
+    w.state = state;
+    w.switch_word = switch_word;
+    const auto same_branch = [](const RcStep& a, const RcStep& b) { return a.state == b.state && a.S[7] == b.S[7]; };
+    const auto piece = [&](RcStep& t, double, double part) {
+        once(t.S[7], t.state, t.S.data(), t.H.data(), part, t.switch_word);
+        t.S[1] += part;
+        t.moved += part;
+    };
+    STEP_ON_THE_LAW(w, w.S[1], g, same_branch, piece);
+    std::copy(w.S.begin(), w.S.end(), s.S);
+    std::copy(w.H.begin(), w.H.end(), s.H);
+    state = w.state;
+    switch_word = w.switch_word;
+    g = w.moved;
 }
 
 }  // namespace
@@ -303,11 +345,16 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
         const double force_before = S[4], matrix_stiffness = S[12];
         int32_t state = s.state();
         double& k = S[7];
+        // The rules taken in pieces move the deformation themselves.
+        const bool on_the_law = h == 31 || h == 32 || h == 34 || h >= 38;
         if (h == 31 || h == 32 || h == 34 || h >= 40) {
             const double K1 = (h == 31 || h >= 40) ? S[13] : R[2];
             int switch_word = 0;
-            ORIGIN_ORIENTED_RULE(k, state, K1, S[10], R[4], S[2], S[4], S[3], S[5], H[1], H[2], *g, S[1], H[3],
-                                 IRC_NANKA_CL, switch_word);
+            rc_rule_on_the_law(s, state, switch_word, *g,
+                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int& sw) {
+                                   ORIGIN_ORIENTED_RULE(kt, st, K1, Sw[10], R[4], Sw[2], Sw[4], Sw[3], Sw[5], Hw[1],
+                                                        Hw[2], dx, Sw[1], Hw[3], IRC_NANKA_CL, sw);
+                               });
             if (switch_word != 0) {
                 S[12] = R[4];
                 stiffness_switch = 1;
@@ -337,17 +384,22 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
                               S[9], S[8], R[7]);
             S[12] = k;
         } else {
-            if (h == 38)
-                ASYM_COMP_SLIP_RULE(k, state, R[2], R[3], R[4], R[5], R[6], *g, S[4], S[1], H[1], H[2], H[3], H[4]);
-            else
-                ASYM_TENSION_SLIP_RULE(k, state, R[2], R[3], R[4], R[5], R[6], *g, S[4], S[1], H[1], H[2], H[3],
-                                       H[4]);
+            int no_switch = 0;
+            rc_rule_on_the_law(s, state, no_switch, *g,
+                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int&) {
+                                   if (h == 38)
+                                       ASYM_COMP_SLIP_RULE(kt, st, R[2], R[3], R[4], R[5], R[6], dx, Sw[4], Sw[1],
+                                                           Hw[1], Hw[2], Hw[3], Hw[4]);
+                                   else
+                                       ASYM_TENSION_SLIP_RULE(kt, st, R[2], R[3], R[4], R[5], R[6], dx, Sw[4], Sw[1],
+                                                              Hw[1], Hw[2], Hw[3], Hw[4]);
+                               });
             S[12] = k;
             slip_element = true;
             if (state == 1 || state == 2) v = std::max(v, int(state));
         }
         set_word_int(H[0], state);
-        S[1] += *g;
+        if (!on_the_law) S[1] += *g;
         if (defect.size() >= 6) add_spring_defect(defect, R, h, d, (S[4] - force_before), matrix_stiffness, r0);
     }
     if (slot_recorded) {

@@ -1,9 +1,12 @@
 // structure/arbitrary/arbitrary_wood.cpp
 #include "structure/arbitrary/arbitrary_wood.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "structure/hysteresis/fibre_records.h"
+#include "structure/hysteresis/law_step.h"
 #include "structure/hysteresis/slip_box.h"
 #include "structure/hysteresis/slip_wood.h"
 #include "structure/members/hinge_yield.h"
@@ -67,6 +70,38 @@ void slip_rule(int32_t h, Vec1<const double> springs, int f, Vec1<double> st, Ve
         break;
     }
     set_word_int(rec(1), state);
+}
+
+// A spring's state and history record, copied for the trials of a step
+// taken in pieces.
+struct WoodSpring {
+    std::array<double, SPRING_STATE_RECORD_WORDS> st;
+    std::array<double, FIBRE_HISTORY_LONG_WORDS> rec;
+};
+
+// One spring over the increment dx, ending on its rule's law whatever dx's
+// size: the rules know one branch change a call. The deformation moves by
+// what each call leaves of its piece, as the rules' cuts make it move (a
+// slip range's limit, the slip line's zero deformation carried onto the
+// secant); taken in pieces, such a cut moves it by no more than the share
+// of the piece that passes the break.
+void slip_rule_on_the_law(int32_t h, Vec1<const double> springs, int f, Vec1<double> st, Vec1<double> rec,
+                          double dx)
+{
+    WoodSpring s{};
+    std::copy_n(&st(1), s.st.size(), s.st.begin());
+    std::copy_n(&rec(1), s.rec.size(), s.rec.begin());
+    const auto same_branch = [](const WoodSpring& a, const WoodSpring& b) {
+        return a.rec[0] == b.rec[0] && a.st[7] == b.st[7];
+    };
+    const auto once = [&](WoodSpring& w, double, double part) {
+        const Vec1<double> wst(w.st.data(), w.st.size()), wrec(w.rec.data(), w.rec.size());
+        slip_rule(h, springs, f, wst, wrec, part);
+        wst(2) += part;
+    };
+    STEP_ON_THE_LAW(s, st(2), dx, same_branch, once);
+    std::copy(s.st.begin(), s.st.end(), &st(1));
+    std::copy(s.rec.begin(), s.rec.end(), &rec(1));
 }
 
 }  // namespace
@@ -150,8 +185,7 @@ void WOOD_SPRING_STATE(const int32_t& IANAL, const MemberData& member, const Ele
         const Vec1<double> rec = history_of(history_long, states, s);
         if (rec.size() == 0) continue;
         const double force_before = force, step = dx;
-        slip_rule(h, springs, f, st, rec, dx);
-        deformation += dx;
+        slip_rule_on_the_law(h, springs, f, st, rec, dx);
         if (defect.size() >= 6) defect(static_cast<std::size_t>(dir)) += (force - force_before) - tangent * step;
     }
 }

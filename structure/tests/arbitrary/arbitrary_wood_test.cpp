@@ -71,19 +71,19 @@ struct Wood {
     double state(int f, int w) { return dyn::state_word(Vec1<double>(states), f, w); }
 };
 
-// Slip bilinear (23): K1 100, E2 10, Q1 50, traced row by row.
+// Slip bilinear (23): K1 100, E2 10, Q1 50, traced row by row on the law.
 //   1 elastic; 2 yields (carry-over 50 + 20/100 x 10); 3 on E2; 4 reverses
-//   (increment replaced by 10 x -0.3 / 100); 5 unloads on K1; 6 crosses
-//   zero: slip from s+ = 0.36 at the slip stiffness, force 0; 7 leaves the
-//   slip at s- = 0, the increment cut there; 8 yields in compression at
-//   -50 (carry-over); 9 reverses onto K1.
+//   onto K1 at 0.9: 54 - 100 x 0.3; 5 unloads on K1 to zero force at 0.36
+//   and slips on to 0.2 at the slip stiffness, force 0; 6 slips to s- = 0;
+//   7 leaves the slip there onto K1, reaching -Q1 at -0.5; 8 yields in
+//   compression (-50 - 0.6 x 10); 9 reverses onto K1 at -1.1.
 TEST(WoodSpring, SlipBilinearCyclicHistoryAndItsMirror)
 {
     struct Step { double dx, force, deformation, tangent; };
     const Step steps[] = {
-        {0.3, 30.0, 0.3, 100.0},   {0.4, 52.0, 0.7, 10.0},    {0.2, 54.0, 0.9, 10.0},
-        {-0.3, 51.0, 0.87, 100.0}, {-0.4, 11.0, 0.47, 100.0}, {-0.2, 0.0, 0.27, 100.0 * SLIP_EPS},
-        {-0.5, 0.0, 0.0, 100.0},   {-0.6, -51.0, -0.6, 10.0}, {0.5, -46.0, -0.55, 100.0},
+        {0.3, 30.0, 0.3, 100.0},   {0.4, 52.0, 0.7, 10.0},                   {0.2, 54.0, 0.9, 10.0},
+        {-0.3, 24.0, 0.6, 100.0},  {-0.4, 0.0, 0.2, 100.0 * SLIP_EPS},      {-0.2, 0.0, 0.0, 100.0 * SLIP_EPS},
+        {-0.5, -50.0, -0.5, 100.0}, {-0.6, -56.0, -1.1, 10.0},              {0.5, -6.0, -0.6, 100.0},
     };
     for (const int direction : {1, 5}) {
         for (const double sign : {1.0, -1.0}) {
