@@ -245,7 +245,13 @@ void own_gemm(char transb, int m, int n, int k, double alpha, const double* A, i
 
 bool chained_products()
 {
+#if defined(__OPTIMIZE__)
     static const bool chained = core_is_one_of({"Haswell", "Zen"});
+#else
+    // Unoptimised, the compiler fuses none of the own loops' vector
+    // multiply-adds, so their terms are not the kernels' chains.
+    static const bool chained = false;
+#endif
     return chained;
 }
 

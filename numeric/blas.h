@@ -28,7 +28,8 @@ void chain_gemm(char transb, int m, int n, int k, double alpha, const double* A,
 
 // Whether the BLAS's products are such chains and the suite's loops give
 // the same bits (OpenBLAS's Haswell and Zen kernels: every column but the odd
-// last one of a call).
+// last one of a call), in an optimised build, whose own loops fuse their
+// multiply-adds as the kernels do.
 bool chained_products();
 
 // gemm('N', transb, ...) by the suite's own loops, whatever the product's
