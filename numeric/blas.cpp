@@ -65,12 +65,6 @@ namespace {
 // one thread OpenBLAS's own kernels are as fast or faster, and stay.
 constexpr double OWN_PRODUCT_LIMIT = 32768.0;
 
-// Whether OpenBLAS computes small products without taking that lock: for
-// the cores of its AVX-512 kernels (SkylakeX, Cooperlake) it has kernels of
-// their own for them, called from its entry with no work buffer. Two
-// threads there each ran 16 x 16 x 16 products at nearly one thread's
-// speed, well above the suite's own loops, which have no 512-bit form; on
-// its other cores (Haswell, Zen) they each ran at a quarter of it.
 // Whether OpenBLAS runs on one of `cores` (its names for them).
 bool core_is_one_of(std::initializer_list<const char*> cores)
 {
@@ -82,6 +76,12 @@ bool core_is_one_of(std::initializer_list<const char*> cores)
     return false;
 }
 
+// Whether OpenBLAS computes small products without taking that lock: for
+// the cores of its AVX-512 kernels (SkylakeX, Cooperlake) it has kernels of
+// their own for them, called from its entry with no work buffer. Two
+// threads there each ran 16 x 16 x 16 products at nearly one thread's
+// speed, well above the suite's own loops, which have no 512-bit form; on
+// its other cores (Haswell, Zen) they each ran at a quarter of it.
 bool small_products_unlocked()
 {
     static const bool unlocked = core_is_one_of({"SkylakeX", "Cooperlake"});

@@ -80,12 +80,11 @@ struct RowBlock {
 
 // The block as a thread of a team sees it while it reduces subtrees of the
 // elimination tree: what it subtracts from the rows of the shared top of
-// the tree (the rows with a slot, all at `low` or after) goes to rows of
+// the tree (the rows with a slot) goes to rows of
 // its own, P, which start at zero and are added to the block when the team
 // is done, so that threads never write one row. A type of its own, so that
 // one thread's solution pays nothing for the test.
 struct TeamBlock : RowBlock {
-    int low = 0;
     const int* slot = nullptr;   // n entries: a shared row's row of P, else -1
     double* P = nullptr;
     // A select rather than a branch: the rows below a subtree's supernode
@@ -664,10 +663,10 @@ constexpr double TEAM_WORK = 2.0e6;
 constexpr int SPLIT_THREADS = 2;
 constexpr int GROUPS = 4;
 
-// The split of the pattern last solved on this thread, kept with what it
-// was worked out from: an iteration solves over one factor's pattern pass
-// after pass, and working the split out afresh, with its allocations, took
-// 2-3 % of a block solution of 28 columns on a frame of 6,000 unknowns. The
+// The split of the pattern last solved on this thread, with the fields it
+// depends on: an iteration solves over one factor's pattern pass after
+// pass, and the split and its allocations cost a few per cent of a block
+// solution. The
 // team reads the calling thread's split while it works on the call.
 const TreeSplit& kept_split(const SupernodalPattern& p)
 {
@@ -723,7 +722,6 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
         TeamBlock mine;
         static_cast<RowBlock&>(mine) = b;
         mine.T = aligned_rows(own);
-        mine.low = split.low;
         mine.slot = split.slot.data();
         for (int g = next.fetch_add(1, std::memory_order_relaxed); g < groups;
              g = next.fetch_add(1, std::memory_order_relaxed)) {

@@ -36,11 +36,6 @@ Forces spring_times(Vec1<const double> mat, const int f, const double (&g)[3], c
     return y;
 }
 
-Forces hinge_forces(Vec1<double> st, const int s)
-{
-    return {state_word(st, s, 4), state_word(st, s + 1, 4), state_word(st, s + 2, 4)};
-}
-
 void set_hinge_forces(Vec1<double> st, const int s, const Forces& F)
 {
     for (int c = 0; c < 3; ++c) state_word(st, s + c, 4) = F[std::size_t(c)];

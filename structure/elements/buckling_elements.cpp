@@ -208,7 +208,7 @@ bool balance_on_law(ChainWork& w, Vec1<const double> du, const SegmentOnLaw& seg
 {
     const std::size_t N = static_cast<std::size_t>(w.N);
     moved.assign(static_cast<std::size_t>(w.n), std::array<double, 12>{});
-    std::vector<double> X(w.du_int.begin(), w.du_int.begin() + static_cast<std::ptrdiff_t>(N)), r(N), dX(N), trial(N);
+    std::vector<double> X(w.du_int.begin(), w.du_int.begin() + static_cast<std::ptrdiff_t>(N)), r(N), dX(N), trial(N), minus_r(N);
     double largest = 0.0;
     // The chain at internal increments Y: r the forces on its internal
     // freedoms; returns r's largest term.
@@ -248,7 +248,6 @@ bool balance_on_law(ChainWork& w, Vec1<const double> du, const SegmentOnLaw& seg
             else std::copy(w.matrix_of(k).data(), w.matrix_of(k).data() + 144, Kt.begin());
             assemble_chain(w, k, view12(Kt), view12(ends));
         }
-        std::vector<double> minus_r(N);
         for (std::size_t i = 0; i < N; ++i) minus_r[i] = -r[i];
         int error = 0;
         RECOVER_INTERNAL_DISP(w.band, Mat1<const double>(w.coupling.data(), N, 12), Vec1<const double>(minus_r), w.N,

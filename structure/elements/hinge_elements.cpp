@@ -221,13 +221,6 @@ std::vector<TwinHinge> hinges_of(int blocks, const HingeMemberRecords& r)
     return out;
 }
 
-constexpr int STATE_RECORD_WORDS = 14;
-
-std::array<double, 3> hinge_forces(Vec1<double> st, int s)
-{
-    return {state_word(st, s, 4), state_word(st, s + 1, 4), state_word(st, s + 2, 4)};
-}
-
 // Everything of a twin member that its update advances.
 struct TwinStart {
     std::vector<double> record, rows;
@@ -239,8 +232,8 @@ struct TwinStart {
         words = w;
         rows.clear();
         for (const TwinHinge& h : hinges)
-            for (int k = 0; k < h.count * STATE_RECORD_WORDS; ++k)
-                rows.push_back(r.states(static_cast<std::size_t>((h.s - 1) * STATE_RECORD_WORDS + k + 1)));
+            for (int k = 0; k < h.count * SPRING_STATE_RECORD_WORDS; ++k)
+                rows.push_back(r.states(static_cast<std::size_t>((h.s - 1) * SPRING_STATE_RECORD_WORDS + k + 1)));
     }
     void put(const HingeMemberRecords& r, MemberModelWords& w, const std::vector<TwinHinge>& hinges) const
     {
@@ -248,14 +241,14 @@ struct TwinStart {
         w = words;
         std::size_t at = 0;
         for (const TwinHinge& h : hinges)
-            for (int k = 0; k < h.count * STATE_RECORD_WORDS; ++k)
-                r.states(static_cast<std::size_t>((h.s - 1) * STATE_RECORD_WORDS + k + 1)) = rows[at++];
+            for (int k = 0; k < h.count * SPRING_STATE_RECORD_WORDS; ++k)
+                r.states(static_cast<std::size_t>((h.s - 1) * SPRING_STATE_RECORD_WORDS + k + 1)) = rows[at++];
     }
     const double& word(const std::vector<TwinHinge>& hinges, std::size_t i, int record_in, int w) const
     {
         std::size_t at = 0;
-        for (std::size_t j = 0; j < i; ++j) at += static_cast<std::size_t>(hinges[j].count * STATE_RECORD_WORDS);
-        return rows[at + static_cast<std::size_t>(record_in * STATE_RECORD_WORDS + w)];
+        for (std::size_t j = 0; j < i; ++j) at += static_cast<std::size_t>(hinges[j].count * SPRING_STATE_RECORD_WORDS);
+        return rows[at + static_cast<std::size_t>(record_in * SPRING_STATE_RECORD_WORDS + w)];
     }
     std::array<double, 3> forces(const std::vector<TwinHinge>& hinges, std::size_t i) const
     {

@@ -84,17 +84,11 @@ void exchange_break_and_corner(ShearSpringState& s, int c)
     std::swap(s.memory(FB, c), s.memory(FR, c));
 }
 
-void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double L, double dx, double x);
-
-// What a step that turned onto a line does beyond the line's end: the
-// branch it has turned onto, which now runs in the step's direction, takes
-// the same step (a line that does not end inside it keeps the force set on
-// it), so that the step ends on the loop whatever its size.
-void load_on(ShearSpringState& s, int c, const RoModel& model, double L, double dx, double x)
-{
-    bilinear_direction(s, c, model, L, dx, x);
-}
-
+// One component's step from x by dx. A step that turned onto a line takes
+// itself again for what lies beyond the line's end: the branch it has
+// turned onto, which runs in the step's direction, takes the same step (a
+// line that does not end inside it keeps the force set on it), so that the
+// step ends on the loop whatever its size.
 void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double L, double dx, double x)
 {
     if (dx == 0.0 || !(L > 0.0)) return;
@@ -117,7 +111,7 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
             // reversal point, not on the skeleton tangent it started with.
             s.force(c) = fr + s.tangent(c) * dx;
         }
-        return load_on(s, c, model, L, dx, x);
+        return bilinear_direction(s, c, model, L, dx, x);
     case 21:
     case 22:
     case 23:
@@ -128,7 +122,7 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
             s.state(c) = -sg * partner;
             // The partner runs back along the same line, which the carried
             // force is on; a step that passes its break goes on beyond it.
-            return load_on(s, c, model, L, dx, x);
+            return bilinear_direction(s, c, model, L, dx, x);
         }
         if (!passed(sg, W, s.memory(DB, c))) return;
         if (m == 22) return to_skeleton(s, c, b, sg, W);
@@ -148,7 +142,7 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
             s.memory(FB, c) = ft;
         }
         // The second side may end inside the same step.
-        return load_on(s, c, model, L, dx, x);
+        return bilinear_direction(s, c, model, L, dx, x);
     case 3: {
         if (!reversal) {
             if (passed(sg, W, s.memory(DT, c))) to_skeleton(s, c, b, sg, W);
@@ -173,7 +167,7 @@ void bilinear_direction(ShearSpringState& s, int c, const RoModel& model, double
         // The inner unloading starts from the point on the side, on its
         // own line, and may pass its break inside the step.
         s.force(c) = fi + ku * dx;
-        return load_on(s, c, model, L, dx, x);
+        return bilinear_direction(s, c, model, L, dx, x);
     }
     default:
         return;

@@ -47,6 +47,11 @@ inline constexpr int PLASTIC_OCCURRENCE = 2;
 
 // Word w (0..13) of SPRING_STATE_RECORD s of a flat state table.
 inline double& state_word(Vec1<double> st, int s, int w) { return st((s - 1) * 14 + w + 1); }
+// The forces (N, My, Mz) of the hinge whose N component is state record s.
+inline std::array<double, 3> hinge_forces(Vec1<double> st, int s)
+{
+    return {state_word(st, s, 4), state_word(st, s + 1, 4), state_word(st, s + 2, 4)};
+}
 // PLASTIC_STATE of the hinge whose N component is state record s.
 int32_t plastic_state(Vec1<double> st, int s);
 void set_plastic_state(Vec1<double> st, int s, int32_t state);

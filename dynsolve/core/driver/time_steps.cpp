@@ -120,8 +120,6 @@ void beam_local_matrices()
                           Run.BEAM_LOCAL(m));
 }
 
-// The effective matrix of the iterative and linear passes, decomposed, with
-// the dampers' current matrices. Returns the decomposition's error word.
 // The unknowns whose rows of the effective matrix hold neither mass nor
 // damping, read off its diagonal once the masses and the dampers are in
 // and before the stiffnesses: with the members' stiffness-proportional
@@ -137,6 +135,8 @@ void mark_inertia_free(int32_t segment)
     for (int32_t u = 1; u <= n; ++u) Run.INERTIA_FREE[static_cast<std::size_t>(u - 1)] = A(layout.address(u, u)) == 0.0;
 }
 
+// The effective matrix of the iterative and linear passes, decomposed, with
+// the dampers' current matrices. Returns the decomposition's error word.
 int build_effective_matrix(DriverState& D, int32_t segment)
 {
     const ParameterC& p = Parameter_C;

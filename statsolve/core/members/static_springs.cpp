@@ -5,7 +5,6 @@
 
 #include "structure/hysteresis/law_step.h"
 #include "structure/hysteresis/shear_modified.h"
-#include "structure/hysteresis/shear_origin.h"
 #include "structure/hysteresis/spring_dispatch.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/casefiles/output_codes.h"
