@@ -155,24 +155,31 @@ void add_spring_defect(Vec1<double> defect, const double* R, const int32_t h, co
 }
 
 // A spring's state and history record, its rule state, the softened
-// third branch's switch and what the pieces taken moved its deformation
-// by: copied for the trials of a step taken in pieces.
+// third branch's switch, what the pieces taken moved its deformation by
+// and whether a piece of the step has been taken: copied for the trials
+// of a step taken in pieces.
 struct RcStep {
     std::array<double, SPRING_STATE_RECORD_WORDS> S;
     std::array<double, FIBRE_HISTORY_LONG_WORDS> H;
     int32_t state;
     int switch_word;
     double moved;
+    bool begun;
 };
 
 // One spring over the increment g, ending on its rule's law whatever g's
 // size: the rules know one branch change a call, put the deformation on a
-// break point they reach (dropping or adding the rest of the increment)
-// and drop the whole increment at an unloading. Taken in pieces, such a
-// cut or drop moves the deformation by no more than the share of the
-// piece that passes the break. g becomes what the pieces left of it
-// together, the deformation (state slot 1) moving by each as the rules
-// return it. once(k, state, S, H, dx, switch_word): one call of the rule.
+// break point they reach (dropping, adding or rescaling the rest of the
+// increment) and drop the whole increment at an unloading. Taken in
+// pieces, such a cut or drop moves the deformation by no more than the
+// share of the piece that passes the break. g becomes what the pieces
+// left of it together, the deformation (state slot 1) moving by each as
+// the rules return it. A branch is the rule state and the tangent: every
+// turn of these rules changes the state, and a rule that stays in its
+// state moves along one line. once(k, state, S, H, dx, switch_word,
+// first): one call of the rule, `first` for the call that opens the step
+// (a trial of it or the piece taken), which alone does what a rule does
+// once a step.
 template <class Once>
 void rc_rule_on_the_law(const Spring& s, int32_t& state, int& switch_word, double& g, Once&& once)
 {
@@ -183,7 +190,8 @@ void rc_rule_on_the_law(const Spring& s, int32_t& state, int& switch_word, doubl
     w.switch_word = switch_word;
     const auto same_branch = [](const RcStep& a, const RcStep& b) { return a.state == b.state && a.S[7] == b.S[7]; };
     const auto piece = [&](RcStep& t, double, double part) {
-        once(t.S[7], t.state, t.S.data(), t.H.data(), part, t.switch_word);
+        once(t.S[7], t.state, t.S.data(), t.H.data(), part, t.switch_word, !t.begun);
+        t.begun = true;
         t.S[1] += part;
         t.moved += part;
     };
@@ -345,13 +353,11 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
         const double force_before = S[4], matrix_stiffness = S[12];
         int32_t state = s.state();
         double& k = S[7];
-        // The rules taken in pieces move the deformation themselves.
-        const bool on_the_law = h == 31 || h == 32 || h == 34 || h >= 38;
         if (h == 31 || h == 32 || h == 34 || h >= 40) {
             const double K1 = (h == 31 || h >= 40) ? S[13] : R[2];
             int switch_word = 0;
             rc_rule_on_the_law(s, state, switch_word, *g,
-                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int& sw) {
+                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int& sw, bool) {
                                    ORIGIN_ORIENTED_RULE(kt, st, K1, Sw[10], R[4], Sw[2], Sw[4], Sw[3], Sw[5], Hw[1],
                                                         Hw[2], dx, Sw[1], Hw[3], IRC_NANKA_CL, sw);
                                });
@@ -364,29 +370,42 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
             if (state == 1 || state == 3) v = std::max(v, 1);
             else if (state == 2 || state == 4) v = 2;
         } else if (h == 33 || h == 35) {
-            if (h == 33)
-                DEGRADING_TRILINEAR_RULE(k, state, R[2], R[3], R[4], H[1], H[2], H[3], S[2], S[4], S[3], H[4], H[5],
-                                         H[6], H[7], H[8], S[9], H[9], S[8], *g, S[1], H[10], S[11], SEGMENT2_START,
-                                         R[9], S[10]);
-            else
-                DEGRADING_TRILINEAR_ASYM_RULE(k, state, R[2], R[3], R[4], H[1], H[2], H[3], R[5], S[4], R[6], R[7],
-                                              R[8], H[4], H[5], H[6], H[7], H[8], S[9], H[9], S[8], *g, S[1], H[10],
-                                              S[11], S[10]);
+            int no_switch = 0;
+            rc_rule_on_the_law(s, state, no_switch, *g,
+                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int&, bool first) {
+                                   // The peaks are re-set from the re-set strengths once, before the step.
+                                   const int32_t opening = first ? SEGMENT2_START : 0;
+                                   if (h == 33)
+                                       DEGRADING_TRILINEAR_RULE(kt, st, R[2], R[3], R[4], Hw[1], Hw[2], Hw[3], Sw[2],
+                                                                Sw[4], Sw[3], Hw[4], Hw[5], Hw[6], Hw[7], Hw[8],
+                                                                Sw[9], Hw[9], Sw[8], dx, Sw[1], Hw[10], Sw[11],
+                                                                opening, R[9], Sw[10]);
+                                   else
+                                       DEGRADING_TRILINEAR_ASYM_RULE(kt, st, R[2], R[3], R[4], Hw[1], Hw[2], Hw[3],
+                                                                     R[5], Sw[4], R[6], R[7], R[8], Hw[4], Hw[5],
+                                                                     Hw[6], Hw[7], Hw[8], Sw[9], Hw[9], Sw[8], dx,
+                                                                     Sw[1], Hw[10], Sw[11], Sw[10]);
+                               });
             S[12] = k;
             if (state == 1 || state == 2) v = std::max(v, 1);
             else if (state == 3 || state == 4) v = 2;
-        } else if (h == 36) {
-            ELASTIC_UNLOADING_RULE(k, state, R[2], R[3], R[4], R[5], R[6], R[7], H[1], H[2], H[3], S[9], H[4], S[8],
-                                   S[4], S[1], *g, H[5], H[6]);
-            S[12] = k;
-        } else if (h == 37) {
-            RC_SPRING_RULE_37(k, state, R[2], R[3], R[4], R[5], R[6], *g, S[4], H[1], H[2], H[3], H[5], H[4], S[1],
-                              S[9], S[8], R[7]);
+        } else if (h == 36 || h == 37) {
+            int no_switch = 0;
+            rc_rule_on_the_law(s, state, no_switch, *g,
+                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int&, bool) {
+                                   if (h == 36)
+                                       ELASTIC_UNLOADING_RULE(kt, st, R[2], R[3], R[4], R[5], R[6], R[7], Hw[1], Hw[2],
+                                                              Hw[3], Sw[9], Hw[4], Sw[8], Sw[4], Sw[1], dx, Hw[5],
+                                                              Hw[6]);
+                                   else
+                                       RC_SPRING_RULE_37(kt, st, R[2], R[3], R[4], R[5], R[6], dx, Sw[4], Hw[1], Hw[2],
+                                                         Hw[3], Hw[5], Hw[4], Sw[1], Sw[9], Sw[8], R[7]);
+                               });
             S[12] = k;
         } else {
             int no_switch = 0;
             rc_rule_on_the_law(s, state, no_switch, *g,
-                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int&) {
+                               [&](double& kt, int32_t& st, double* Sw, double* Hw, double& dx, int&, bool) {
                                    if (h == 38)
                                        ASYM_COMP_SLIP_RULE(kt, st, R[2], R[3], R[4], R[5], R[6], dx, Sw[4], Sw[1],
                                                            Hw[1], Hw[2], Hw[3], Hw[4]);
@@ -399,7 +418,6 @@ int RC_SPRING_STATE(const int32_t& SEGMENT2_START, const int32_t& IANAL, const M
             if (state == 1 || state == 2) v = std::max(v, int(state));
         }
         set_word_int(H[0], state);
-        if (!on_the_law) S[1] += *g;
         if (defect.size() >= 6) add_spring_defect(defect, R, h, d, (S[4] - force_before), matrix_stiffness, r0);
     }
     if (slot_recorded) {

@@ -75,7 +75,10 @@ void RC_SPRING_MATRIX(Mat1<double> K, const RcSpringRecords& r, const int32_t& r
 // opens the second segment (SEGMENT2_START = 1) and the rule. Every spring,
 // the slip rules 38 and 39 included, is driven by its own direction's
 // increment, which the rule may cut back for the next spring of that
-// direction. A cracking strength √(s10 (N + s10)) under a tension beyond
+// direction. A step that changes a rule's branch is taken in pieces where
+// it changes (law_step.h), so that the spring ends the step on its rule's
+// law; what a rule does once a step (rule 33's re-set of its peaks) it
+// does before the first piece. A cracking strength √(s10 (N + s10)) under a tension beyond
 // the tension term (N < -s10) is 0.
 // N, compression positive, is minus the member's accumulated i-end axial
 // force (tension positive) at the end of the last step: the step that
