@@ -2,6 +2,7 @@
 #include "structure/arbitrary/arbitrary_analogy.h"
 
 #include <array>
+#include <vector>
 
 #include "structure/members/hinge_members.h"
 #include "structure/members/hinge_yield.h"
@@ -39,6 +40,32 @@ Forces spring_times(Vec1<const double> mat, const int f, const double (&g)[3], c
 void set_hinge_forces(Vec1<double> st, const int s, const Forces& F)
 {
     for (int c = 0; c < 3; ++c) state_word(st, s + c, 4) = F[std::size_t(c)];
+}
+
+// A plastic hinge at forces F taking the deformations x on its tangent:
+// its forces at the end, on its surface (SURFACE_DIRECTIONS), and the
+// direction that takes them there into the slot, which the check's flow
+// ratio then reads. A hinge whose tangent holds a component to its least
+// value takes the rule's own tangent of the slot's gradient.
+Forces plastic_piece(Vec1<double> mat, const int f, Vec1<double> slot, const int32_t state, const Forces& F,
+                     const Forces& x)
+{
+    auto end = [&](const Forces& g) {
+        const double d[3] = {g[0], g[1], g[2]};
+        const Forces dF = spring_times(mat, f, d, state, x);
+        return Forces{F[0] + dF[0], F[1] + dF[1], F[2] + dF[2]};
+    };
+    std::vector<SurfaceHinge> plastic{SURFACE_HINGE(mat, f, 0, F, {slot(2), slot(3), slot(4)})};
+    if (!plastic[0].rule) {
+        auto take = [&](const std::vector<Forces>& g, std::vector<Forces>& F1) {
+            F1.assign(1, end(g[0]));
+            return true;
+        };
+        std::vector<Forces> directions;
+        SURFACE_DIRECTIONS(mat, plastic, take, directions);
+        for (int c = 0; c < 3; ++c) slot(c + 2) = directions[0][std::size_t(c)];
+    }
+    return end({slot(2), slot(3), slot(4)});
 }
 
 // The yield check of the hinge at the forces and increments its records
@@ -122,9 +149,10 @@ void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> m
     int32_t display = 0;
     bool elastic = plastic_state(st, s) == PLASTIC_ELASTIC;
     if (!elastic) {
-        // A plastic hinge moves along its plastic tangent unless the check
-        // finds it unloading; then the whole step is elastic from its start.
-        set_hinge_forces(st, s, along(F0, tangent, 1.0));
+        // A plastic hinge moves on its plastic tangent, ending on its
+        // surface, unless the check finds it unloading; then the whole step
+        // is elastic from its start.
+        set_hinge_forces(st, s, plastic_piece(mat, f, slot, plastic_state(st, s), F0, delta));
         display = judge(mat, f, slot, st, s);
         if (plastic_state(st, s) == PLASTIC_ELASTIC) {
             elastic = true;
@@ -139,7 +167,7 @@ void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> m
                                                                                : HINGE_SURFACE_SHARE(mat, f, F0, F1);
         // Up to where the forces meet the surface the hinge is elastic; the
         // check finds it yielding there and the rest runs on its plastic
-        // tangent from that point.
+        // tangent from that point, ending on its surface.
         // The point is formed as the surface search formed it, so that the
         // check finds the hinge yielding there to the last bit.
         const Forces Fa = along(F0, {F1[0] - F0[0], F1[1] - F0[1], F1[2] - F0[2]}, a);
@@ -147,9 +175,8 @@ void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> m
         share_of_step(a);
         display = judge(mat, f, slot, st, s);
         if (a < 1.0) {
-            const double g[3] = {slot(2), slot(3), slot(4)};
-            const Forces rest = spring_times(mat, f, g, plastic_state(st, s), delta);
-            set_hinge_forces(st, s, along(Fa, rest, 1.0 - a));
+            const Forces rest = {(1.0 - a) * delta[0], (1.0 - a) * delta[1], (1.0 - a) * delta[2]};
+            set_hinge_forces(st, s, plastic_piece(mat, f, slot, plastic_state(st, s), Fa, rest));
             share_of_step(1.0 - a);
             display = judge(mat, f, slot, st, s);
         }

@@ -46,7 +46,10 @@ void ANALOGY_HINGE_STATE(const int32_t& IANAL, const MemberData& member, const i
 // unless its check finds it unloading, and then, as an elastic one, on its
 // elastic spring up to where its forces meet its surface (HINGE_SURFACE_
 // SHARE), where the check finds it yielding, and on the plastic tangent of
-// that point for the rest of the step. Its forces (word 4), state,
+// that point for the rest of the step. A plastic piece takes the tangent
+// of the direction that ends it on the curved surface of a hinge of
+// several components (SURFACE_DIRECTIONS), and the check measures its
+// flow ratio against that direction. Its forces (word 4), state,
 // gradient, the step's deformations and the accumulators advance; the
 // section_state word as ANALOGY_HINGE_STATE's. moved (6 words by member
 // direction, added to): what the forces moved beyond the hinge spring of

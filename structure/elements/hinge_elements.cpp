@@ -265,44 +265,12 @@ struct TwinStart {
 constexpr int HINGE_PIECES = 24;   // pieces of one step at most
 
 // ---- a plastic hinge's piece on its surface ----
-// A plastic hinge runs a piece on the tangent of one flow direction, and
-// its forces move in the plane normal to it. A hinge of several components
-// has a curved surface, which falls away from that plane by what the
-// gradient turns over the piece: taken with the gradient of its start, the
-// piece would end beyond the surface. The piece is taken instead with the
-// direction whose plane holds the chord from its start to its end on the
-// surface: the mean gradient along the chord (the
-// gradient at its midpoint, corrected along the chord so that its product
-// with the chord is the change of the yield function), moved along the
-// chord by what the tangent itself leaves off (its couplings are 0.001 %
-// larger than the projection's). The chord depends on the direction: the
-// piece is retaken from its start until both settle. A direction that
-// cannot turn (a hinge plastic in one component alone, whose chord lies
-// along its gradient) leaves the piece to the rule's own; so does a hinge
-// whose tangent is held to its least value in a component, whose forces
-// then rise beyond the surface as the rule has them harden. The checks
-// judge a hinge plastic where its yield function reaches its limit: the
-// piece ends a rounding's width beyond the surface (or at its start's
-// level, when that lies further out), so that the check does not find the
-// flowing hinge inside by rounding.
-
-constexpr int SURFACE_ROUNDS = 40;          // retakes of one piece at most
-constexpr double SURFACE_TURN = 1e-13;      // a unit direction's change that counts
-constexpr double SURFACE_EXCESS = 1e-13;    // the yield function's miss that counts
-constexpr double SURFACE_MARGIN = 1e-12;    // the width beyond the surface a piece ends at
+// A plastic hinge of several components ends each piece of a step on its
+// curved surface (SURFACE_DIRECTIONS): the piece is retaken from its start
+// with the directions found, the slot's gradient standing for the
+// direction of the take.
 
 using Triple = std::array<double, 3>;
-
-double dot(const Triple& a, const Triple& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-double turn_between(const Triple& a, const Triple& b)
-{
-    const double la = std::sqrt(dot(a, a)), lb = std::sqrt(dot(b, b));
-    if (!(la > 0.0) || !(lb > 0.0)) return 0.0;
-    double t = 0.0;
-    for (std::size_t k = 0; k < 3; ++k) t = std::max(t, std::abs(a[k] / la - b[k] / lb));
-    return t;
-}
 
 Triple slot_gradient(const HingeMemberRecords& r, const TwinHinge& h)
 {
@@ -316,54 +284,6 @@ void set_slot_gradient(const HingeMemberRecords& r, const TwinHinge& h, const Tr
     slot(2) = g[0];
     slot(3) = g[1];
     slot(4) = g[2];
-}
-
-// True when the plastic tangent of direction g holds a component's
-// diagonal to its least value (the hinge spring matrix's rule).
-bool held_to_least(Vec1<double> mat, int m, const Triple& g)
-{
-    double D = 0.0;
-    for (std::size_t c = 0; c < 3; ++c) D += fibre_slot(mat, m + int(c), 1) * g[c] * g[c];
-    if (!(D > 0.0)) return false;
-    for (std::size_t c = 0; c < 3; ++c) {
-        const double K = fibre_slot(mat, m + int(c), 1), w = K * g[c];
-        if (K - w * w / D < fibre_slot(mat, m + int(c), 2)) return true;
-    }
-    return false;
-}
-
-// A plastic hinge of a piece: its forces and the rule's gradient at the
-// start, the yield function's excess there and the one the piece ends at,
-// the direction of the piece and the accumulated correction along the
-// chord.
-struct SurfaceHinge {
-    std::size_t i = 0;
-    Triple F0{}, g0{}, g{};
-    double e0 = 0.0, target = 0.0, along = 0.0;
-    bool rule = false;   // the rule's own piece (see above)
-};
-
-// The direction for the next take of the piece from the chord F0 -> F1 it
-// gave; miss: how far F1 lies off the target. A take on a chord's
-// direction misses by what the tangent leaves off less the correction
-// along the chord: each such take adds its miss to the correction (the
-// rule's first take, whose miss is the surface's curvature, does not).
-// False when the chord is empty.
-bool chord_direction(Vec1<double> mat, int m, SurfaceHinge& h, const Triple& F1, bool correct, double& miss)
-{
-    const Triple d{F1[0] - h.F0[0], F1[1] - h.F0[1], F1[2] - h.F0[2]};
-    const double dd = dot(d, d);
-    const double e1 = HINGE_YIELD_EXCESS(mat, m, F1[0], F1[1], F1[2]);
-    miss = e1 - h.target;
-    if (!(dd > 0.0)) return false;
-    double gm[3];
-    HINGE_YIELD_EXCESS_GRADIENT(mat, m, 0.5 * (h.F0[0] + F1[0]), 0.5 * (h.F0[1] + F1[1]), 0.5 * (h.F0[2] + F1[2]),
-                                gm);
-    const Triple mid{gm[0], gm[1], gm[2]};
-    if (correct) h.along += miss;
-    const double c = (e1 - h.e0 - dot(mid, d) + h.along) / dd;
-    for (std::size_t k = 0; k < 3; ++k) h.g[k] = mid[k] + c * d[k];
-    return true;
 }
 
 // A step of a member whose update, update(done, part, part_force), takes the
@@ -406,65 +326,28 @@ void step_on_hinge_laws(const std::vector<TwinHinge>& hinges, HingeYieldExcess y
         std::vector<SurfaceHinge> plastic;
         for (std::size_t i = 0; i < hinges.size() && on_surface; ++i) {
             if (plastic_state(r.states, hinges[i].s) == PLASTIC_ELASTIC) continue;
-            SurfaceHinge h;
-            h.i = i;
-            h.F0 = hinge_forces(r.states, hinges[i].s);
-            h.g0 = h.g = slot_gradient(r, hinges[i]);
-            h.e0 = HINGE_YIELD_EXCESS(r.fibres, hinges[i].m, h.F0[0], h.F0[1], h.F0[2]);
-            h.target = std::max(h.e0, SURFACE_MARGIN);
-            h.rule = held_to_least(r.fibres, hinges[i].m, h.g0);
+            const SurfaceHinge h = SURFACE_HINGE(r.fibres, hinges[i].m, i, hinge_forces(r.states, hinges[i].s),
+                                                 slot_gradient(r, hinges[i]));
             if (!h.rule) plastic.push_back(h);
         }
         if (!plastic.empty()) {
             TwinStart start;
             start.take(r, words, hinges);
-            std::vector<Triple> best;
-            for (const SurfaceHinge& h : plastic) best.push_back(h.g0);
-            double best_miss = HUGE_VAL;
-            for (int round = 0; round < SURFACE_ROUNDS; ++round) {
-                for (const SurfaceHinge& h : plastic) set_slot_gradient(r, hinges[h.i], h.g);
+            auto take = [&](const std::vector<Triple>& g, std::vector<Triple>& F1) {
+                for (std::size_t k = 0; k < plastic.size(); ++k) set_slot_gradient(r, hinges[plastic[k].i], g[k]);
                 {
                     const QuietLog quiet;
                     run(share);
                 }
-                std::vector<Triple> F1;
+                F1.clear();
                 for (const SurfaceHinge& h : plastic) F1.push_back(hinge_forces(r.states, hinges[h.i].s));
                 start.put(r, words, hinges);
-                if (status != 0) return;
-                double miss = 0.0, change = 0.0, turn = 0.0;
-                std::vector<Triple> used(plastic.size());
-                for (std::size_t k = 0; k < plastic.size(); ++k) {
-                    SurfaceHinge& h = plastic[k];
-                    used[k] = h.g;
-                    double off = 0.0;
-                    const bool chord = chord_direction(r.fibres, hinges[h.i].m, h, F1[k], round > 0, off);
-                    miss = std::max(miss, std::abs(off));
-                    if (!chord) continue;
-                    change = std::max(change, turn_between(h.g, used[k]));
-                    turn = std::max(turn, turn_between(h.g, h.g0));
-                    if (held_to_least(r.fibres, hinges[h.i].m, h.g)) h.rule = true;
-                }
-                if (miss < best_miss) {
-                    best_miss = miss;
-                    best = used;
-                }
-                bool rule = false;
-                for (const SurfaceHinge& h : plastic) rule = rule || h.rule;
-                if (rule || (round == 0 && turn < SURFACE_TURN)) break;
-                if (miss < SURFACE_EXCESS && change < SURFACE_TURN) break;
-            }
-            for (std::size_t k = 0; k < plastic.size(); ++k) {
-                // In the scale of the rule's gradient, which the check's
-                // flow ratio is measured in.
-                const SurfaceHinge& h = plastic[k];
-                const double length = dot(best[k], best[k]);
-                Triple g = h.g0;
-                if (length > 0.0) {
-                    const double scale = std::sqrt(dot(h.g0, h.g0) / length);
-                    for (std::size_t c = 0; c < 3; ++c) g[c] = scale * best[k][c];
-                }
-                set_slot_gradient(r, hinges[h.i], g);
-            }
+                return status == 0;
+            };
+            std::vector<Triple> directions;
+            if (!SURFACE_DIRECTIONS(r.fibres, plastic, take, directions)) return;
+            for (std::size_t k = 0; k < plastic.size(); ++k)
+                set_slot_gradient(r, hinges[plastic[k].i], directions[k]);
         }
         piece(share);
     };

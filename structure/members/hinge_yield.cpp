@@ -1,5 +1,6 @@
 #include "structure/members/hinge_yield.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "structure/casefiles/message_log.h"
@@ -338,6 +339,125 @@ void UNLOADING_CHECK(int32_t& state, const double& a, const double& b)
         log_format("(A,2F12.5)", " 除荷発生 ", a, b);
         state = PLASTIC_OCCURRENCE;
     }
+}
+
+namespace {
+
+// ---- a plastic hinge's piece on its surface (see the header) ----
+
+constexpr int SURFACE_ROUNDS = 40;          // retakes of one piece at most
+constexpr double SURFACE_TURN = 1e-13;      // a unit direction's change that counts
+constexpr double SURFACE_EXCESS = 1e-13;    // the yield function's miss that counts
+constexpr double SURFACE_MARGIN = 1e-12;    // the width beyond the surface a piece ends at
+
+using Triple = std::array<double, 3>;
+
+double dot(const Triple& a, const Triple& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+double turn_between(const Triple& a, const Triple& b)
+{
+    const double la = std::sqrt(dot(a, a)), lb = std::sqrt(dot(b, b));
+    if (!(la > 0.0) || !(lb > 0.0)) return 0.0;
+    double t = 0.0;
+    for (std::size_t k = 0; k < 3; ++k) t = std::max(t, std::abs(a[k] / la - b[k] / lb));
+    return t;
+}
+
+// True when the plastic tangent of direction g holds a component's
+// diagonal to its least value (the hinge spring matrix's rule).
+bool held_to_least(Vec1<double> mat, int m, const Triple& g)
+{
+    double D = 0.0;
+    for (std::size_t c = 0; c < 3; ++c) D += fibre_slot(mat, m + int(c), 1) * g[c] * g[c];
+    if (!(D > 0.0)) return false;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double K = fibre_slot(mat, m + int(c), 1), w = K * g[c];
+        if (K - w * w / D < fibre_slot(mat, m + int(c), 2)) return true;
+    }
+    return false;
+}
+
+// The direction for the next take of the piece from the chord F0 -> F1 it
+// gave; miss: how far F1 lies off the target. A take on a chord's
+// direction misses by what the tangent leaves off less the correction
+// along the chord: each such take adds its miss to the correction (the
+// rule's first take, whose miss is the surface's curvature, does not).
+// False when the chord is empty.
+bool chord_direction(Vec1<double> mat, SurfaceHinge& h, const Triple& F1, bool correct, double& miss)
+{
+    const Triple d{F1[0] - h.F0[0], F1[1] - h.F0[1], F1[2] - h.F0[2]};
+    const double dd = dot(d, d);
+    const double e1 = HINGE_YIELD_EXCESS(mat, h.m, F1[0], F1[1], F1[2]);
+    miss = e1 - h.target;
+    if (!(dd > 0.0)) return false;
+    double gm[3];
+    HINGE_YIELD_EXCESS_GRADIENT(mat, h.m, 0.5 * (h.F0[0] + F1[0]), 0.5 * (h.F0[1] + F1[1]),
+                                0.5 * (h.F0[2] + F1[2]), gm);
+    const Triple mid{gm[0], gm[1], gm[2]};
+    if (correct) h.along += miss;
+    const double c = (e1 - h.e0 - dot(mid, d) + h.along) / dd;
+    for (std::size_t k = 0; k < 3; ++k) h.g[k] = mid[k] + c * d[k];
+    return true;
+}
+
+}  // namespace
+
+SurfaceHinge SURFACE_HINGE(Vec1<double> mat, const int& m, std::size_t i, const std::array<double, 3>& F0,
+                           const std::array<double, 3>& g0)
+{
+    SurfaceHinge h;
+    h.i = i;
+    h.m = m;
+    h.F0 = F0;
+    h.g0 = h.g = g0;
+    h.e0 = HINGE_YIELD_EXCESS(mat, m, F0[0], F0[1], F0[2]);
+    h.target = std::max(h.e0, SURFACE_MARGIN);
+    h.rule = held_to_least(mat, m, g0);
+    return h;
+}
+
+bool SURFACE_DIRECTIONS(Vec1<double> mat, std::vector<SurfaceHinge>& plastic, const SurfaceTake& take,
+                        std::vector<std::array<double, 3>>& directions)
+{
+    std::vector<Triple> best;
+    for (const SurfaceHinge& h : plastic) best.push_back(h.g0);
+    double best_miss = HUGE_VAL;
+    for (int round = 0; round < SURFACE_ROUNDS; ++round) {
+        std::vector<Triple> used(plastic.size()), F1;
+        for (std::size_t k = 0; k < plastic.size(); ++k) used[k] = plastic[k].g;
+        if (!take(used, F1)) return false;
+        double miss = 0.0, change = 0.0, turn = 0.0;
+        for (std::size_t k = 0; k < plastic.size(); ++k) {
+            SurfaceHinge& h = plastic[k];
+            double off = 0.0;
+            const bool chord = chord_direction(mat, h, F1[k], round > 0, off);
+            miss = std::max(miss, std::abs(off));
+            if (!chord) continue;
+            change = std::max(change, turn_between(h.g, used[k]));
+            turn = std::max(turn, turn_between(h.g, h.g0));
+            if (held_to_least(mat, h.m, h.g)) h.rule = true;
+        }
+        if (miss < best_miss) {
+            best_miss = miss;
+            best = used;
+        }
+        bool rule = false;
+        for (const SurfaceHinge& h : plastic) rule = rule || h.rule;
+        if (rule || (round == 0 && turn < SURFACE_TURN)) break;
+        if (miss < SURFACE_EXCESS && change < SURFACE_TURN) break;
+    }
+    directions.assign(plastic.size(), Triple{});
+    for (std::size_t k = 0; k < plastic.size(); ++k) {
+        const SurfaceHinge& h = plastic[k];
+        const double length = dot(best[k], best[k]);
+        Triple g = h.g0;
+        if (length > 0.0) {
+            const double scale = std::sqrt(dot(h.g0, h.g0) / length);
+            for (std::size_t c = 0; c < 3; ++c) g[c] = scale * best[k][c];
+        }
+        directions[k] = g;
+    }
+    return true;
 }
 
 }  // namespace dyn

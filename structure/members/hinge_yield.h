@@ -25,7 +25,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/num/array.h"
 
@@ -141,5 +144,56 @@ void PLASTIC_MULTIPLIER(double& lambda, const double& w1, const double& w2, cons
 // opposite signs (a > 0 > b, or a <= 0 < b) is set to 2 and logs
 // " 除荷発生 " with a, b; otherwise nothing.
 void UNLOADING_CHECK(int32_t& state, const double& a, const double& b);
+
+// ---- a plastic hinge's piece on its surface ----
+// A plastic hinge runs a piece on the tangent of one flow direction, and
+// its forces move in the plane normal to it. A hinge of several components
+// has a curved surface, which falls away from that plane by what the
+// gradient turns over the piece: taken with the gradient of its start, the
+// piece would end beyond the surface. The piece is taken instead with the
+// direction whose plane holds the chord from its start to its end on the
+// surface: the mean gradient along the chord (the gradient at its
+// midpoint, corrected along the chord so that its product with the chord
+// is the change of the yield function), moved along the chord by what the
+// tangent itself leaves off (its couplings are 0.001 % larger than the
+// projection's). The chord depends on the direction: the piece is retaken
+// from its start until both settle. A direction that cannot turn (a hinge
+// plastic in one component alone, whose chord lies along its gradient)
+// leaves the piece to the rule's own; so does a hinge whose tangent is
+// held to its least value in a component, whose forces then rise beyond
+// the surface as the rule has them harden. The checks judge a hinge
+// plastic where its yield function reaches its limit: the piece ends a
+// rounding's width beyond the surface (or at its start's level, when that
+// lies further out), so that the check does not find the flowing hinge
+// inside by rounding.
+//
+// SurfaceHinge  A plastic hinge of a piece: its material record m, the
+// caller's tag i, its forces F0 and the rule's gradient g0 at the start,
+// the yield function's excess e0 there and the target the piece ends at,
+// the direction g of the next take and the accumulated correction along
+// the chord; rule: the piece is the rule's own (above).
+struct SurfaceHinge {
+    std::size_t i = 0;
+    int m = 0;
+    std::array<double, 3> F0{}, g0{}, g{};
+    double e0 = 0.0, target = 0.0, along = 0.0;
+    bool rule = false;
+};
+// SURFACE_HINGE  The plastic hinge of material record m at forces F0 with
+// the rule's gradient g0, set up for its piece; tag i.
+SurfaceHinge SURFACE_HINGE(Vec1<double> mat, const int& m, std::size_t i, const std::array<double, 3>& F0,
+                           const std::array<double, 3>& g0);
+// SURFACE_DIRECTIONS  The directions of a piece whose plastic hinges
+// `plastic` (none of them the rule's own at the start) end it on their
+// surfaces. take(g, F1) takes the piece from its start with the hinges'
+// directions g (plastic's order), gives their forces at its end in F1 and
+// leaves the start as it found it; false when the member's update fails,
+// which stops the search (returns false). directions: the settled ones (or
+// those of the least miss), each in the scale of its rule's gradient, which
+// the check's flow ratio is measured in.
+using SurfaceTake = std::function<bool(const std::vector<std::array<double, 3>>& g,
+                                       std::vector<std::array<double, 3>>& F1)>;
+bool SURFACE_DIRECTIONS(Vec1<double> mat, std::vector<SurfaceHinge>& plastic, const SurfaceTake& take,
+                        std::vector<std::array<double, 3>>& directions);
 
 }  // namespace dyn

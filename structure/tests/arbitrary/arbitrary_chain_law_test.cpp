@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -195,3 +196,106 @@ TEST(ArbitraryChainLaw, HingeInSeriesWithASpringOrFibreElementFollowsTheSeriesLa
 }
 
 }  // namespace
+
+// A hinge of axial force and moment about z (yield function 11, 12 or 13;
+// its moment about y far from its share of the surface) at the i end, in
+// series with the elastic segment over the member to the j end, the j end
+// driven along a path whose direction turns at every leg. Once plastic
+// the hinge's forces move round its curved surface within each step: at
+// the end of every plastic step they lie on the surface (written out here
+// for each function), and they are those of the same path in steps 50
+// times finer, which follow the rule's rate closely.
+TEST(ArbitraryChainLaw, HingeOfAxialForceAndMomentStaysOnItsSurfaceInCoarseSteps)
+{
+    // The hinge bar's length, axial spring and Np; a rotational spring about
+    // z (no least stiffness, as the axial one) stiff beside the segment's
+    // 4EI/L, and an Mp that the path reaches together with Np's share.
+    const double L = 100.0, kN = 2800.0, kM = 1.0e5, Np = 50.0, Mp = 40.0;
+    // Legs: the j end's elongation and turn about z per coarse step, and the
+    // steps. The elastic member gives n 18.7 a unit of elongation (the
+    // hinge's kN in series with the segment's EA/L, over Np) and m -150 a
+    // radian. Yielding under both near n 0.6, m -0.7; turning on with the
+    // elongation given back, to n near 0.5; pulled without turning, to n
+    // near 0.9 (the forces travel round the surface, short of its pole
+    // n = 1); unloaded through the elastic range (yielding again on the far
+    // side under functions 11 and 13).
+    struct Leg {
+        double elongation, turn;
+        int steps;
+    };
+    const Leg legs[] = {{0.0025, 4e-4, 16}, {-0.0015, 3e-4, 8}, {0.004, 0.0, 6}, {-0.01, -1.5e-3, 6}};
+    struct Function {
+        int32_t code;
+        double (*surface)(double n, double m);   // 0 on the surface
+    };
+    const Function functions[] = {
+        {12, [](double n, double m) { return n * n + m * m - 1.0; }},
+        {13, [](double n, double m) { return std::abs(n) + m * m - 1.0; }},
+        {11, [](double n, double m) { return n * n + std::abs(m) - 1.0; }},   // |n| <= 0.95 on this path
+    };
+    for (const Function& fn : functions) {
+        SCOPED_TRACE(testing::Message() << "function " << fn.code);
+        // The hinge's (n, m) at the end of every coarse step; the largest
+        // miss of the plastic hinge off its surface and its plastic ends.
+        auto run = [&](int fine, double& miss, int& plastic_ends) {
+            SectionedMember a({dyn::INTERNAL_ANALOGY_HINGE, dyn::INTERNAL_ELASTIC}, {0.0, 1.0},
+                              {END_I, {1, 2, 3, 4, 1, 1}, END_J}, L);
+            a.element = members_fixture::example_section();
+            a.element.new_element_start() = 1;
+            a.element.new_element_count() = 2;
+            const int h = a.section(1, 3);
+            const double k[3] = {kN, 1e6, kM}, P[3] = {Np, 1e9, Mp};
+            for (int c = 0; c < 3; ++c) {
+                a.slot(h + c, 1) = k[c];
+                a.slot(h + c, 4) = P[c];
+            }
+            a.code(h, fn.code);
+            a.finish();
+            members_fixture::Log log;
+            dyn::MemberMatrix K0;
+            EXPECT_EQ(a.init(K0), 0);
+            std::vector<std::array<double, 2>> ends;
+            miss = 0.0;
+            plastic_ends = 0;
+            double N = 0.0;   // the member's axial force
+            for (const Leg& leg : legs)
+                for (int i = 0; i < leg.steps; ++i) {
+                    for (int f = 0; f < fine; ++f) {
+                        std::array<double, 12> U{};
+                        U[6] = leg.elongation / fine;
+                        U[11] = leg.turn / fine;
+                        N += a.step(9, U)[6];
+                    }
+                    // The chain is balanced: the hinge carries the member's
+                    // axial force.
+                    EXPECT_NEAR(a.state(h, 4), N, 1e-9 * Np);
+                    const double n = a.state(h, 4) / Np, m = a.state(h + 2, 4) / Mp;
+                    if (dyn::plastic_state(Vec1<double>(a.states), h) != 0) {
+                        ++plastic_ends;
+                        miss = std::max(miss, std::abs(fn.surface(n, m)));
+                    }
+                    ends.push_back({n, m});
+                }
+            return ends;
+        };
+        double coarse_miss = 0.0, fine_miss = 0.0;
+        int coarse_plastic = 0, fine_plastic = 0;
+        const auto coarse = run(1, coarse_miss, coarse_plastic);
+        const auto fine = run(50, fine_miss, fine_plastic);
+        // The hinge flows over the second leg and the third, and is found
+        // plastic at the same steps' ends as in the finer steps: a hinge
+        // that ends its step on its surface is not judged inside by
+        // rounding.
+        EXPECT_GE(coarse_plastic, 14);
+        EXPECT_EQ(coarse_plastic, fine_plastic);
+        EXPECT_LT(coarse_miss, 1e-9);
+        EXPECT_LT(fine_miss, 1e-9);
+        ASSERT_EQ(coarse.size(), fine.size());
+        double apart = 0.0;
+        for (std::size_t s = 0; s < coarse.size(); ++s)
+            for (std::size_t c = 0; c < 2; ++c) apart = std::max(apart, std::abs(coarse[s][c] - fine[s][c]));
+        std::cout << "function " << fn.code << ": coarse miss " << coarse_miss << ", fine miss " << fine_miss
+                  << ", plastic ends " << coarse_plastic << ", coarse against fine " << apart << "\n";
+        EXPECT_LT(apart, 1e-3);
+    }
+}
