@@ -4,7 +4,8 @@
 // its elongation imposed, the series solved for its force. Driven in fine
 // sub-steps (slipfix::forces) they are the reference of the spring
 // elements' tests, whether through the member's own update or through the
-// solvers' drivers.
+// solvers' drivers; the model and section files below give the solvers'
+// runs such members.
 #pragma once
 
 #include <array>
@@ -145,6 +146,16 @@ inline std::string segment_and_spring_model(int kind)
     s << "1\nelastic segment and spring element\n1 51\nspring bar\n51 2\n1 " << kind << "\n1.0 0.0\n"
       << "-1 -2 -3 -4 -5 -6\n1 8 9 10 11 12\n-7 -8 -9 -10 -11 -12\n1 2\n0 0 0 0 0 0\n";
     return s.str();
+}
+
+// The model file of model 51 as a hinge of no length at the i end (its far
+// node carrying the i end's transverse and twisting freedoms, its
+// elongation and turns unknowns of their own; display position 1), then
+// an elastic segment over the whole length to the j end.
+inline std::string hinge_and_segment_model()
+{
+    return "1\nhinge and elastic segment\n1 51\nhinge bar\n51 2\n4 1\n0.0 1.0\n"
+           "-1 -2 -3 -4 -5 -6\n1 2 3 4 1 1\n-7 -8 -9 -10 -11 -12\n1 0\n0 0 0 0 0 0\n";
 }
 
 // The section file of section 1, the one spring of kind `kind` and rule

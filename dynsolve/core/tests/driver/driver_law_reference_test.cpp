@@ -566,6 +566,47 @@ TEST_F(DriverLaws, ArbitrarySpringStoreysFollowTheirSeriesLaws)
                         seriesfix::segment_and_spring_model(r.kind));
 }
 
+// A brace of one arbitrary member (model 51) along X from the fixed node 1
+// to the mass, 500 cm long: a hinge (yield function 12, axial stiffness kN
+// = 4 k1 up to Np = Qy in tension and compression, its bending rigid,
+// 1e10, with capacities far beyond; least tangent 1e-5) in series with an
+// elastic segment that makes the series k1. Along its axis the hinge sees
+// the axial force alone, so the brace is k1 up to Qy (2 cm), then the
+// hinge's least tangent in series with the segment. Its surface does not move
+// with that tangent, the reference's kinematic spring's does: they differ
+// by the tangent times the plastic stretch, below 1e-6 of Qy.
+Model arbitrary_hinge_brace()
+{
+    const double E = 20500.0, L = 500.0, kN = 4.0 * k1, floor = 1e-5;
+    const double A = L / (E * (1.0 / k1 - 1.0 / kN));
+    const double k2 = 1.0 / (L / (E * A) + 1.0 / floor);
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\narbitrary hinge brace\n2 1 1 2 0 0\n1 -" << L << " 0 0 0\n2 0 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
+    s << "51 " << E << " " << E / 2.6 << " " << A << " 100 50 50 0 0 0 0 0 0 0 0\n2 1 0\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    std::ostringstream section;
+    section.precision(17);
+    section << "1\n1 3 4";
+    for (int k = 2; k <= 20; ++k) section << " 0";
+    section << "\n";
+    const double stiffness[3] = {kN, 1e10, 1e10}, capacity[3] = {Qy, 1e9, 1e9};
+    for (int c = 0; c < 3; ++c) section << "1 12 " << stiffness[c] << " " << floor << " 0 " << capacity[c] << " 0 0 0 0 0\n";
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, section.str()};
+    m.reference.mass = {W / 980.0};
+    m.reference.linear = {{0.0}};
+    m.reference.springs = {lawref::Spring::bilinear(0, 1, k1, k2, Qy)};
+    return m;
+}
+
+TEST_F(DriverLaws, ArbitraryHingeBraceFollowsItsHingeLaw)
+{
+    // The hinge yields at 2 cm.
+    follows_its_law(scratch(), "arbitrary hinge brace", arbitrary_hinge_brace(), 3.0, {ITERATION, IMPLICIT},
+                    seriesfix::hinge_and_segment_model());
+}
+
 // The log names the scheme of every chunk, with the iteration's limits,
 // and each step that the implicit pass took over: with one iteration to a
 // tolerance no yielding step meets, every such step is named, as many as

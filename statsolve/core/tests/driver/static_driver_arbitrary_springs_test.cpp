@@ -132,20 +132,6 @@ TEST_F(DriverArbitrarySprings, WoodAndRcSpringElementsEndEveryStepOnTheSeriesOfT
     }
 }
 
-}  // namespace
-
-namespace {
-
-// Model 51: a hinge of no length at the i end (its far node carrying the i
-// end's transverse and twisting freedoms, its elongation and turns
-// unknowns of their own; display position 1), then an elastic segment
-// over the whole length to the j end.
-constexpr const char* kHingeModel =
-    "1\nhinge and elastic segment\n1 51\nhinge bar\n51 2\n4 1\n0.0 1.0\n"
-    "-1 -2 -3 -4 -5 -6\n1 2 3 4 1 1\n-7 -8 -9 -10 -11 -12\n1 0\n0 0 0 0 0 0\n";
-
-}  // namespace
-
 // The hinge (yield function 12, n² + my² + mz² = 1; axial stiffness kN,
 // capacity Np, the bending ones far beyond) in series with the elastic
 // segment (E A / L = 14000 x 10 / 100), pulled to 2.9 uy, pushed to -4.1
@@ -174,7 +160,7 @@ TEST_F(DriverArbitrarySprings, HingeElementInSeriesFollowsTheElasticPlasticSerie
     // Steps of 5 / 128 and 1 / 8: exact in single precision.
     const std::vector<DispStage> stages = {{4, 2, 1, 0.0390625}, {3, 2, 1, -0.125}, {8, 2, 1, 0.0390625}};
     const fs::path dir = scratch();
-    write_file(dir / "scom.dat", kHingeModel);
+    write_file(dir / "scom.dat", seriesfix::hinge_and_segment_model());
     write_file(dir / "fiberm.dat", section.str());
     StaticCase c;
     c.structure = structure.str();
@@ -209,3 +195,5 @@ TEST_F(DriverArbitrarySprings, HingeElementInSeriesFollowsTheElasticPlasticSerie
     std::printf("hinge: largest difference %.3g of Np\n", worst / Np);
     w.finish();
 }
+
+}  // namespace
