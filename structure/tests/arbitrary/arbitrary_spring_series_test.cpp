@@ -17,12 +17,8 @@
 #include "structure/arbitrary/arbitrary_element.h"
 #include "structure/arbitrary/arbitrary_member.h"
 #include "structure/hysteresis/rc_degrading.h"
-#include "structure/hysteresis/rc_origin.h"
-#include "structure/hysteresis/rc_slip.h"
-#include "structure/hysteresis/rc_unloading.h"
-#include "structure/hysteresis/slip_box.h"
-#include "structure/hysteresis/slip_wood.h"
 #include "structure/tests/arbitrary/arbitrary_fixture.h"
+#include "structure/tests/arbitrary/spring_series_fixture.h"
 #include "structure/tests/hysteresis/slip_alone_fixture.h"
 #include "structure/tests/members/members_fixture.h"
 
@@ -32,91 +28,10 @@ using arbitrary_fixture::END_I;
 using arbitrary_fixture::END_J;
 using arbitrary_fixture::SectionedMember;
 
-// The spring slots 1 .. 10 of a row (slot 11, the direction, is set apart).
-using Slots = slipfix::Places;
-
-// Rules 21, 25, 26 and 27 called directly from the state the element's set-up
-// leaves (state word -1, tangent slot 1), their parameters from the slots
-// the element reads; a copy of the function is a copy of the state.
-slipfix::Spring wood_alone(int rule, const Slots& p)
-{
-    struct State {
-        double K, F, S8 = 0, S9 = 0, S10 = 0;
-        std::int32_t state = -1;
-        std::array<double, 16> h{};
-    };
-    return [s = State{p[1], 0.0}, rule, p](double x, double increment) mutable {
-        double dx = increment;   // the deformation stays the imposed one
-        auto& h = s.h;
-        switch (rule) {
-        case 21:
-            dyn::SLIP_RULE_S_BILINEAR(s.K, s.state, p[1], p[2], p[3], p[6], s.S10, p[4], dx, s.F, h[1], h[2], h[3],
-                                      h[4], x, s.S9, s.S8);
-            break;
-        case 25:
-            dyn::SLIP_RULE_BOX(s.K, s.state, p[1], p[2], p[3], p[6], p[4], p[5], p[9], dx, s.F, h[1], h[2], h[3], h[4],
-                               h[5], h[6], h[7], h[8], h[9], h[10], h[11], h[12], h[13], h[14], h[15], x, s.S9, s.S8,
-                               p[10]);
-            break;
-        case 26:
-            dyn::SLIP_RULE_COMP_ELASTIC_BI(s.K, s.state, p[1], p[2], p[3], p[6], p[7], p[4], dx, s.F, h[1], h[2],
-                                           h[3], h[4], h[5], x, s.S9, s.S8);
-            break;
-        default:
-            dyn::SLIP_RULE_COMP_ELASTIC_TRI(s.K, s.state, p[1], p[2], p[3], p[6], p[7], p[4], p[5], p[8], dx, s.F,
-                                            h[1], h[2], h[3], h[4], h[5], x, s.S9, s.S8);
-            break;
-        }
-        return s.F;
-    };
-}
-
-// The RC rules called directly from the state the element's set-up
-// leaves (rule state -1), their parameters (slots 2 to 8) as the element
-// passes them to the rule; the deformation stays the imposed one, so that
-// the origin line runs through the origin and the point where the
-// unloading began, and a rule's peaks and secants are taken where the
-// series put the spring. Rule 33's strengths are its slots 5 and 6, as
-// the element's set-up copies them for a spring without axial force.
-slipfix::Spring rc_alone(int rule, const Slots& p)
-{
-    struct State {
-        double k, Q = 0, h1 = 0, h2 = 0, h3 = 0, h4 = 0;
-        std::int32_t state = -1;
-        std::array<double, 16> h{};   // the long history's words h1 .. h15
-        double s8 = 0, s9 = 0, s10 = 0, s11 = 0;
-    };
-    return [s = State{p[2]}, rule, p](double x, double increment) mutable {
-        double dx = increment, delta = x;
-        auto& h = s.h;
-        if (rule == 33) {
-            dyn::DEGRADING_TRILINEAR_RULE(s.k, s.state, p[2], p[3], p[4], h[1], h[2], h[3], p[5], s.Q, p[6], h[4],
-                                          h[5], h[6], h[7], h[8], s.s9, h[9], s.s8, dx, delta, h[10], s.s11, 0, 0.0,
-                                          s.s10);
-        } else if (rule == 35) {
-            dyn::DEGRADING_TRILINEAR_ASYM_RULE(s.k, s.state, p[2], p[3], p[4], h[1], h[2], h[3], p[5], s.Q, p[6],
-                                               p[7], p[8], h[4], h[5], h[6], h[7], h[8], s.s9, h[9], s.s8, dx, delta,
-                                               h[10], s.s11, s.s10);
-        } else if (rule == 36) {
-            dyn::ELASTIC_UNLOADING_RULE(s.k, s.state, p[2], p[3], p[4], p[5], p[6], p[7], h[1], h[2], h[3], s.s9, h[4],
-                                        s.s8, s.Q, delta, dx, h[5], h[6]);
-        } else if (rule == 37) {
-            dyn::RC_SPRING_RULE_37(s.k, s.state, p[2], p[3], p[4], p[5], p[6], dx, s.Q, h[1], h[2], h[3], h[5], h[4],
-                                   delta, s.s9, s.s8, p[7]);
-        } else if (rule == 38) {
-            dyn::ASYM_COMP_SLIP_RULE(s.k, s.state, p[2], p[3], p[4], p[5], p[6], dx, s.Q, delta, s.h1, s.h2, s.h3,
-                                     s.h4);
-        } else if (rule == 39) {
-            dyn::ASYM_TENSION_SLIP_RULE(s.k, s.state, p[2], p[3], p[4], p[5], p[6], dx, s.Q, delta, s.h1, s.h2,
-                                        s.h3, s.h4);
-        } else {
-            int switch_word = 0;
-            dyn::ORIGIN_ORIENTED_RULE(s.k, s.state, p[2], p[3], p[4], p[5], s.Q, p[6], p[7], s.h1, s.h2, dx, delta,
-                                      s.h3, 0, switch_word);
-        }
-        return s.Q;
-    };
-}
+using seriesfix::rc_alone;
+using seriesfix::Series;
+using seriesfix::Slots;
+using seriesfix::wood_alone;
 
 // Rule 33 of a spring with an axial coefficient, called directly as
 // rc_alone's, that opens the second segment at its real call `opening`
@@ -149,46 +64,6 @@ slipfix::Spring rc33_opening_alone(const Slots& p, long opening)
         return s.Q;
     };
 }
-
-// The series of a segment of stiffness ke and the spring, its elongation
-// u imposed: each sub-step's spring increment dx solves
-// spring(x + dx) = ke (u - x - dx), found between 0 and the sub-step (the
-// rules' tangents are not negative) by the Illinois rule on trials of a
-// copy of the spring.
-struct Series {
-    slipfix::Spring spring;
-    double ke, x = 0.0, u = 0.0, N = 0.0;
-    void to(double ub)
-    {
-        const double du = ub - u;
-        const auto g = [&](double dx) {
-            slipfix::Spring trial = spring;
-            return trial(x, dx) - ke * (ub - x - dx);
-        };
-        double a = du * 1e-12, b = du, ga = g(a), gb = g(b);
-        int side = 0;
-        for (int it = 0; it < 200 && std::abs(b - a) > 1e-15 * std::abs(du); ++it) {
-            const double c = (a * gb - b * ga) / (gb - ga), gc = g(c);
-            if (gc == 0.0) a = b = c;
-            else if ((gc > 0.0) == (gb > 0.0)) {
-                b = c;
-                gb = gc;
-                if (side == -1) ga *= 0.5;
-                side = -1;
-            } else {
-                a = c;
-                ga = gc;
-                if (side == 1) gb *= 0.5;
-                side = 1;
-            }
-            if (std::abs(gc) < 1e-13 * ke * std::abs(du)) a = b = c;
-        }
-        const double dx = 0.5 * (a + b);
-        N = spring(x, dx);
-        x += dx;
-        u = ub;
-    }
-};
 
 // One spring element (kind, rule, its slots and direction set by `slots`)
 // behind a stiff elastic hinge (kept: the chain's layout ties the spring's

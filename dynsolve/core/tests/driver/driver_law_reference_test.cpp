@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -18,7 +19,9 @@
 #include "dynsolve/core/step/load_terms.h"
 #include "dynsolve/core/tests/driver/driver_fixture.h"
 #include "dynsolve/core/tests/driver/law_reference.h"
+#include "structure/arbitrary/arbitrary_member.h"
 #include "structure/model/model_globals.h"
+#include "structure/tests/arbitrary/spring_series_fixture.h"
 #include "structure/tests/hysteresis/slip_alone_fixture.h"
 
 namespace {
@@ -81,8 +84,9 @@ struct History {
 
 // Runs the model at dt 0.01 s for 4 s under the example wave at 300 gal
 // with the scheme, and integrates the reference under the ground motion
-// the solver applied at every step.
-History run_model(const fs::path& dir, const Model& model, const Scheme& scheme)
+// the solver applied at every step. scom: the arbitrary members' model
+// file, when the model has such members.
+History run_model(const fs::path& dir, const Model& model, const Scheme& scheme, const std::string& scom)
 {
     fs::create_directories(dir);
     Controls c;
@@ -93,6 +97,7 @@ History run_model(const fs::path& dir, const Model& model, const Scheme& scheme)
     c.iroop = scheme.iroop;
     c.eps_v = scheme.eps_v;
     const CaseFolder f = write_case(dir, model.frame, c, false, model.fiberm);
+    if (!scom.empty()) add_model_file(f, scom);
     write_file(f.dir / "xeathf.dat", example_wave());
     Window w;
     w.implicit_on = scheme.implicit ? 1 : 0;
@@ -130,13 +135,14 @@ History run_model(const fs::path& dir, const Model& model, const Scheme& scheme)
 // cm), and its history lies within each scheme's share of the peak of the
 // exact one. The histories, by scheme.
 std::vector<History> follows_its_law(const fs::path& dir, const std::string& name, const Model& model,
-                                     double yielding, const std::vector<Scheme>& schemes = {ITERATION, IMPLICIT})
+                                     double yielding, const std::vector<Scheme>& schemes = {ITERATION, IMPLICIT},
+                                     const std::string& scom = {})
 {
     std::vector<History> out;
     for (const Scheme& s : schemes) {
         SCOPED_TRACE(testing::Message() << name << ", " << s.name);
         reset_all();
-        const History h = run_model(dir / (name + "_" + s.name), model, s);
+        const History h = run_model(dir / (name + "_" + s.name), model, s, scom);
         out.push_back(h);
         if (h.solver.empty()) {
             ADD_FAILURE() << "no step written";
@@ -477,6 +483,128 @@ TEST_F(DriverLaws, HingeBraceFollowsItsHingeLaw)
 {
     // The hinge yields at 2 cm.
     follows_its_law(scratch(), "hinge brace", hinge_brace(), 3.0);
+}
+
+// A storey of one arbitrary member (model 51) along X from the fixed node
+// 1 to the mass, 500 cm long: an elastic segment of E A / L = 80 kN/cm in
+// series with a spring element of no length on its axis, of a wood or an
+// RC rule whose values are scaled as the slip storeys' (stiffnesses by k1
+// / 100, forces by 20 k1 / 100, deformations by 20), so that the spring
+// passes its first break at 2 cm. The reference's spring is the series
+// itself: the rule driven alone in 1000 sub-steps of each of the
+// reference's steps, the segment's share solved for at every sub-step.
+struct ArbitrarySpringRow {
+    const char* name;
+    int kind, code;
+    std::array<double, 9> line;   // the component line: direction 1 (the axis), then the rule's values
+    const char* kinds;            // of the rule's values: k a stiffness, f a force, d a deformation, else kept
+    std::function<slipfix::Spring(const std::array<double, 9>&)> rule;
+};
+
+constexpr double SEGMENT_E = 40000.0, SEGMENT_A = 1.0, SEGMENT_L = 500.0;
+
+Model arbitrary_spring_storey(const ArbitrarySpringRow& r)
+{
+    const double a = k1 / 100.0, ke = SEGMENT_E * SEGMENT_A / SEGMENT_L;
+    std::array<double, 9> p = r.line;
+    const std::string_view kinds = r.kinds;
+    for (std::size_t k = 1; k < 9 && k <= kinds.size(); ++k)
+        p[k] *= kinds[k - 1] == 'k' ? a : kinds[k - 1] == 'f' ? 20.0 * a : kinds[k - 1] == 'd' ? 20.0 : 1.0;
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\narbitrary spring storey\n2 1 1 2 0 0\n1 -" << SEGMENT_L << " 0 0 0\n2 0 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
+    s << "51 " << SEGMENT_E << " " << SEGMENT_E / 2.6 << " " << SEGMENT_A << " 2 1 1 0 0 0 0 0 0 0 0\n2 0 1\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, seriesfix::one_spring_section(r.kind, r.code, p)};
+    m.reference.mass = {W / 980.0};
+    m.reference.linear = {{0.0}};
+    // The rule's first stiffness is the line's first value after the
+    // direction.
+    const double K1 = p[1];
+    m.reference.springs = {
+        lawref::Spring::of_rule(0, 1, seriesfix::series_spring(r.rule(p), ke), 1000, 1.0 / (1.0 / K1 + 1.0 / ke))};
+    return m;
+}
+
+TEST_F(DriverLaws, ArbitrarySpringStoreysFollowTheirSeriesLaws)
+{
+    // The line's values as the section file gives them, and the rule's
+    // slots they fill: the wood rules' K1, K2 (, K3), Q1 (, Q2) in slots 1
+    // to 5; the RC rules' in slots 2 to 7 (slot 1 the direction).
+    auto wood_slots = [](const std::array<double, 9>& p) {
+        slipfix::Places s{};
+        for (std::size_t k = 1; k <= 5; ++k) s[k] = p[k];
+        return s;
+    };
+    auto rc_slots = [](const std::array<double, 9>& p) {
+        slipfix::Places s{};
+        for (std::size_t k = 2; k <= 7; ++k) s[k] = p[k - 1];
+        return s;
+    };
+    const ArbitrarySpringRow rows[] = {
+        {"wood slip bilinear", dyn::INTERNAL_WOOD_SPRING, 23, {1, 100, 10, 10, 0, 0, 0, 0, 0}, "kkf",
+         [&](const std::array<double, 9>& p) {
+             slipfix::Places s = wood_slots(p);
+             s[3] = 0.0;
+             s[4] = p[3];
+             return slipfix::slip_decade_alone(5, s);
+         }},
+        {"wood slip trilinear", dyn::INTERNAL_WOOD_SPRING, 24, {1, 100, 10, 2, 10, 12, 0, 0, 0}, "kkkff",
+         [&](const std::array<double, 9>& p) { return slipfix::slip_decade_alone(6, wood_slots(p)); }},
+        {"RC origin-oriented", dyn::INTERNAL_RC_SPRING, 34, {1, 100, 20, 2, 10, 30, 33, 0, 0}, "kkkfff",
+         [&](const std::array<double, 9>& p) { return seriesfix::rc_alone(34, rc_slots(p)); }},
+        {"RC compression slip", dyn::INTERNAL_RC_SPRING, 38, {1, 5, 100, 5, 0.1, 20, 0, 0, 0}, "kkkdf",
+         [&](const std::array<double, 9>& p) { return seriesfix::rc_alone(38, rc_slots(p)); }},
+        {"RC tension slip", dyn::INTERNAL_RC_SPRING, 39, {1, 100, 5, 1, 40, 20, 0, 0, 0}, "kkkff",
+         [&](const std::array<double, 9>& p) { return seriesfix::rc_alone(39, rc_slots(p)); }},
+    };
+    // The springs pass their first break at 2 cm, the storey 2 k1 / 80 =
+    // 0.99 cm of the segment's later: beyond 3 cm.
+    for (const ArbitrarySpringRow& r : rows)
+        follows_its_law(scratch(), r.name, arbitrary_spring_storey(r), 3.0, {ITERATION, IMPLICIT},
+                        seriesfix::segment_and_spring_model(r.kind));
+}
+
+// A brace of one arbitrary member (model 51) along X from the fixed node 1
+// to the mass, 500 cm long: a hinge (yield function 12, axial stiffness kN
+// = 4 k1 up to Np = Qy in tension and compression, its bending rigid,
+// 1e10, with capacities far beyond; least tangent 1e-5) in series with an
+// elastic segment that makes the series k1. Along its axis the hinge sees
+// the axial force alone, so the brace is k1 up to Qy (2 cm), then the
+// hinge's least tangent in series with the segment. Its surface does not move
+// with that tangent, the reference's kinematic spring's does: they differ
+// by the tangent times the plastic stretch, below 1e-6 of Qy.
+Model arbitrary_hinge_brace()
+{
+    const double E = 20500.0, L = 500.0, kN = 4.0 * k1, floor = 1e-5;
+    const double A = L / (E * (1.0 / k1 - 1.0 / kN));
+    const double k2 = 1.0 / (L / (E * A) + 1.0 / floor);
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\narbitrary hinge brace\n2 1 1 2 0 0\n1 -" << L << " 0 0 0\n2 0 0 0 0\n";
+    s << "1 -1 -1 -1 -1 -1 -1\n2 0 -1 -1 -1 -1 -1\n";
+    s << "51 " << E << " " << E / 2.6 << " " << A << " 100 50 50 0 0 0 0 0 0 0 0\n2 1 0\n";
+    s << "1 1 2 1 0 0 0 0 0 0 0 0 0\n";
+    std::ostringstream section;
+    section.precision(17);
+    section << "1\n1 3 4";
+    for (int k = 2; k <= 20; ++k) section << " 0";
+    section << "\n";
+    const double stiffness[3] = {kN, 1e10, 1e10}, capacity[3] = {Qy, 1e9, 1e9};
+    for (int c = 0; c < 3; ++c) section << "1 12 " << stiffness[c] << " " << floor << " 0 " << capacity[c] << " 0 0 0 0 0\n";
+    Model m{{s.str(), "1\n2 980 980\n"}, {}, {0, 1}, section.str()};
+    m.reference.mass = {W / 980.0};
+    m.reference.linear = {{0.0}};
+    m.reference.springs = {lawref::Spring::bilinear(0, 1, k1, k2, Qy)};
+    return m;
+}
+
+TEST_F(DriverLaws, ArbitraryHingeBraceFollowsItsHingeLaw)
+{
+    // The hinge yields at 2 cm.
+    follows_its_law(scratch(), "arbitrary hinge brace", arbitrary_hinge_brace(), 3.0, {ITERATION, IMPLICIT},
+                    seriesfix::hinge_and_segment_model());
 }
 
 // The log names the scheme of every chunk, with the iteration's limits,
