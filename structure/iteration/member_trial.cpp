@@ -23,11 +23,15 @@ template <class T> void copy_into(std::vector<T>& dst, const std::vector<T>& src
 
 }  // namespace
 
+bool LAW_MEMBER_TYPE(const int32_t& t, const int32_t& IANAL)
+{
+    return (t >= 2 && t <= 5) || t == 8 || (t >= 11 && t <= 18) || (t == 19 && IANAL == 9) || arbitrary_member(t);
+}
+
 bool LAW_MEMBER(const MemberData& md, const int32_t& IANAL)
 {
     if (md.inactive != 0 || (IANAL != 9 && IANAL != 10)) return false;
-    const int32_t t = md.element_type;
-    return (t >= 2 && t <= 5) || t == 8 || (t >= 11 && t <= 18) || (t == 19 && IANAL == 9) || arbitrary_member(t);
+    return LAW_MEMBER_TYPE(md.element_type, IANAL);
 }
 
 void LAW_MEMBERS(const Array1<MemberData>& members, const int32_t& memb, const int32_t& IANAL,

@@ -42,20 +42,25 @@ struct MemberStates {
     ArbitraryIsolators& isolators;
 };
 
-// LAW_MEMBER  True when the member's forces follow a law of its own in a
-// step of analysis code IANAL, so that they may leave the line of the
-// tangent the step started with: the rules of the spring family (types 2
-// to 5), the link springs (8), the chain and fibre members (11 to 15), the
-// plastic-hinge members (16, 17), whose steps end with each hinge on its
-// law, the fibre buckling brace (18) and the arbitrary members (51 to 70),
-// under the elasto-plastic codes 9 and 10, and the hinge buckling member
-// (19) under 9, where its steps end with its hinge on its law. Elastic
-// beams, dampers and the springs of a fixed matrix (types 1, 6, 7, 9) and
-// every member under 7 and 8 move on their tangents; an inactive member
-// does not move. Under 10 the hinge buckling member moves on its tangent
-// too: its hinge keeps its elasto-plastic tangent through a step in which
-// its yield check finds it unloading, and an iteration on that rule would
-// let it give back what it dissipated.
+// LAW_MEMBER_TYPE  True when the members of element type t follow a law of
+// their own in a step of the elasto-plastic code IANAL (9 or 10), so that
+// their forces may leave the line of the tangent the step started with: the
+// rules of the spring family (types 2 to 5), the link springs (8), the
+// chain and fibre members (11 to 15), the plastic-hinge members (16, 17),
+// whose steps end with each hinge on its law, the fibre buckling brace (18)
+// and the arbitrary members (51 to 70), under 9 and 10, and the hinge
+// buckling member (19) under 9, where its steps end with its hinge on its
+// law. Elastic beams, dampers and the springs of a fixed matrix (types 1,
+// 6, 7, 9) move on their tangents. Under 10 the hinge buckling member moves
+// on its tangent too: its hinge keeps its elasto-plastic tangent through a
+// step in which its yield check finds it unloading, and an iteration on
+// that rule would let it give back what it dissipated. The one rule of
+// both solvers' iterations on the laws.
+bool LAW_MEMBER_TYPE(const int32_t& t, const int32_t& IANAL);
+
+// LAW_MEMBER  LAW_MEMBER_TYPE of an active member under the codes 9 and 10;
+// every member under 7 and 8 moves on its tangent, and an inactive member
+// does not move.
 bool LAW_MEMBER(const MemberData& member, const int32_t& IANAL);
 
 // LAW_MEMBERS  The members 1..memb for which LAW_MEMBER holds, ascending,

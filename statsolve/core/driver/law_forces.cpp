@@ -127,13 +127,9 @@ bool law_member(const dyn::MemberData& md, const std::int32_t& type_analysis)
 {
     if (md.inactive != 0 || type_analysis < 9) return false;
     const std::int32_t t = md.element_type;
-    switch (t) {
-    case 2: case 3: case 4: case 5: case 8: return true;
-    default: break;
-    }
+    if (!dyn::LAW_MEMBER_TYPE(t, type_analysis)) return false;
     // A chain or hinge member that never yields moves on its tangent.
-    if ((t >= 11 && t <= 18) || (t == 19 && type_analysis == 9)) return md.member_code(5) != -1;
-    return t >= 51 && t <= 70;
+    return t < 11 || t > 19 || md.member_code(5) != -1;
 }
 
 namespace {

@@ -15,19 +15,12 @@
 namespace statsolve {
 
 // True when the member's committed state update moves its forces by a law
-// that its tangent does not carry at this type_analysis: the shear and link
-// springs (types 2, 8), the truss with its rule and the cable (3, 4) from
-// type_analysis 9 on, the isolator (5) likewise, the fibre and multi-spring
-// chain members (11 to 14) that may yield, whose chains are balanced on
-// their sections' laws, the fibre element (15) that may yield, whose end
-// forces follow its two sections' fibres, the plastic-hinge members of
-// hinges at the ends and at mid-length (16, 17) that may yield, whose
-// steps end with each hinge on its law, the buckling members (18) that may
-// yield, whose half chains are balanced on their fibre segments' laws, the
-// hinge buckling members (19) that may yield, at type_analysis 9, whose
-// steps end with their hinge on its law, and the arbitrary members (51 to
-// 70). Inactive members, the elastic types and the other member families
-// are not.
+// that its tangent does not carry at this type_analysis (9 on): an active
+// member of a type of dyn::LAW_MEMBER_TYPE, the dynamic iterations' rule;
+// of the chain, fibre and hinge members (11 to 19) only one that may yield
+// (member_code(5) not -1), for one that never yields moves on its tangent.
+// Inactive members, the elastic types and the other member families are
+// not.
 bool law_member(const dyn::MemberData& member, const std::int32_t& type_analysis);
 
 // SUBTRACT_LAW_DEFECTS_STATIC  For every law_member m of members 1..count:
