@@ -619,20 +619,20 @@ TEST_F(Families, HingeStrutAxialSpringIsItsPartsInSeries)
 // hinge sees the axial force alone, so the strut is the bilinear spring of
 // its parts in series, elastic to the hinge's yield force and then on the
 // hinge's least tangent fN; every step ends on that spring, the steps that
-// cross the yield force and those that reverse included. Function 11 of
-// the type-19 check yields on its cap, at 0.9506 + 0.044142 of Np: its row
-// is the pull through yield (its check's later verdicts are its own).
+// cross the yield force and those that reverse included, and the hinge,
+// in series with the rest, carries the member's force. Function 11 of the
+// type-19 check yields on its cap, at 0.9506 + 0.044142 of Np, on the
+// pulled side as on the pushed one.
 TEST_F(Families, HingeStrutEndsEveryStepOnItsHingeLaw)
 {
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, kN = 1.0e9, fN = 1.0, Np = 300.0;
     const double k = 0.5 / (0.5 * L / (E * A) + 1.0 / kN), kp = 0.5 / (0.5 * L / (E * A) + 1.0 / fN);
     // Legs of steps: +4, -8, +8 go to 2.8 ey, back to -2.8 ey and up to 2.8 ey.
-    const std::vector<std::pair<int, double>> cycle{{4, 1.0}, {8, -1.0}, {8, 1.0}}, pull{{2, 1.0}};
+    const std::vector<std::pair<int, double>> legs{{4, 1.0}, {8, -1.0}, {8, 1.0}};
     const struct Row {
         int code;
         double share;   // of Np where the hinge yields
-        const std::vector<std::pair<int, double>>& legs;
-    } rows[] = {{12, 1.0, cycle}, {13, 1.0, cycle}, {11, 0.9506000280380249 + std::sqrt(0.0019485161972987997), pull}};
+    } rows[] = {{12, 1.0}, {13, 1.0}, {11, 0.9506000280380249 + std::sqrt(0.0019485161972987997)}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "function " << row.code);
         const double Ny = row.share * Np, ey = Ny / k, step = 0.7 * ey;
@@ -643,12 +643,13 @@ TEST_F(Families, HingeStrutEndsEveryStepOnItsHingeLaw)
         dyn::set_word_int(dyn::fibre_slot(f, 1, 0), row.code);
         strut.set_up();
         ASSERT_EQ(strut.status, 0);
+        const int s = dyn::word_int(strut.t.fibre.work[layout_of(19)][0]);
         statsolve::ControlRecord control;
         control.type_analysis = 9;
         Vec12 U{}, total{};
         std::vector<double> turns;
         double e = 0.0;
-        for (const auto& [count, sign] : row.legs) {
+        for (const auto& [count, sign] : legs) {
             for (int i = 1; i <= count; ++i) {
                 push_step(strut.tables, control, 9, strut.member, strut.element, 6, sign * step, U, total,
                           strut.status);
@@ -657,6 +658,9 @@ TEST_F(Families, HingeStrutEndsEveryStepOnItsHingeLaw)
                 EXPECT_NEAR(total[6], lawfix::fixed_surface_spring(k, kp, Ny, turns, e), 1e-9 * Ny)
                     << "at " << e / ey << " ey";
                 EXPECT_NEAR(total[0], -total[6], 1e-9 * Ny);
+                EXPECT_NEAR(dyn::state_word(Vec1<double>(strut.t.fibre.FIBRE_STATE_TABLE), s, 4), total[6],
+                            1e-9 * Ny)
+                    << "hinge at " << e / ey << " ey";
             }
             turns.push_back(e);
         }
