@@ -122,9 +122,20 @@ void HINGE_STATE_T19(const int& IANAL, const int&, const int&, const int&, const
     const int s = word_int(slot(1)), m = entry(1);
     take_hinge_increments(slot, st, s, member, d);
     if (IANAL <= 8 || member.member_code(5) == -1) return;
+    // Without geometric terms the hinge carries its axial force alone and
+    // the step runs in pieces on its law: the check judges a pulled hinge
+    // by the sign of its flow as a pushed one. With them the member keeps
+    // its one pass on the step's start tangent, whose flow (the gradient of
+    // function 11's first form) leaves the check's smaller caps; there the
+    // signed multiplier's verdicts, which return the forces onto the
+    // surface at the next check, are kept.
     double lambda = 0.0;
-    PLASTIC_MULTIPLIER(lambda, slot(2), slot(3), slot(4), fibre_slot(mat, m, 4), fibre_slot(mat, m + 1, 4),
-                       fibre_slot(mat, m + 2, 4), d);
+    if (IANAL == 9)
+        FLOW_MULTIPLIER(lambda, slot(2), slot(3), slot(4), fibre_slot(mat, m, 4), fibre_slot(mat, m + 1, 4),
+                        fibre_slot(mat, m + 2, 4), d);
+    else
+        PLASTIC_MULTIPLIER(lambda, slot(2), slot(3), slot(4), fibre_slot(mat, m, 4), fibre_slot(mat, m + 1, 4),
+                           fibre_slot(mat, m + 2, 4), d);
     int32_t& out = words.section_state(1);
     const int32_t code = word_int(fibre_slot(mat, m, 0));
     if (hinge_check_12_13(code, mat, m, st, s, out, slot)) return;

@@ -332,6 +332,14 @@ void PLASTIC_MULTIPLIER(double& lambda, const double& w1, const double& w2, cons
     lambda = den != 0.0 ? -(w1 * c1 * d1 + w2 * c2 * d2 + w3 * c3 * d3) / den : 0.0;
 }
 
+void FLOW_MULTIPLIER(double& lambda, const double& w1, const double& w2, const double& w3, const double& c1,
+                     const double& c2, const double& c3, Vec1<const double> d)
+{
+    const double d1 = d(7) - d(1), d2 = d(11) - d(5), d3 = d(12) - d(6);
+    const double den = std::abs(w1) * c1 * c1 + std::abs(w2) * c2 * c2 + std::abs(w3) * c3 * c3;
+    lambda = den != 0.0 ? (w1 * c1 * d1 + w2 * c2 * d2 + w3 * c3 * d3) / den : 0.0;
+}
+
 void UNLOADING_CHECK(int32_t& state, const double& a, const double& b)
 {
     if (state == 0) return;

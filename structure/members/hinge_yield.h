@@ -139,6 +139,14 @@ void YIELD_GRADIENT_YF13(Vec1<double> mat, const int& m, Vec1<double> st, const 
 // of the hinge spring's 12 end increments d; 0 for a zero denominator.
 void PLASTIC_MULTIPLIER(double& lambda, const double& w1, const double& w2, const double& w3,
                         const double& c1, const double& c2, const double& c3, Vec1<const double> d);
+// FLOW_MULTIPLIER  The same multiplier with the sign of the flow:
+// lambda = (w1 c1 Δ1 + w2 c2 Δ2 + w3 c3 Δ3) / (|w1| c1² + |w2| c2² + |w3| c3²),
+// positive while the hinge deforms along its gradient w, pulled or pushed,
+// negative against it; 0 for a zero denominator. The two agree where no
+// weight is positive (a pushed hinge); the signed denominator above turns
+// the multiplier of a pulled hinge that flows on negative, as if unloading.
+void FLOW_MULTIPLIER(double& lambda, const double& w1, const double& w2, const double& w3, const double& c1,
+                     const double& c2, const double& c3, Vec1<const double> d);
 
 // UNLOADING_CHECK  A plastic hinge (state not 0) whose two values a, b have
 // opposite signs (a > 0 > b, or a <= 0 < b) is set to 2 and logs

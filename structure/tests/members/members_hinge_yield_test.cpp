@@ -282,6 +282,45 @@ TEST(PlasticMultiplier, ClosedFormAndZeroDenominator)
     EXPECT_EQ(lambda, 0.0);
 }
 
+// The multiplier with the flow's sign is positive while the hinge deforms
+// along its gradient (the weights) and negative against it, whatever the
+// signs of its forces: a pulled hinge (positive weights) and a pushed one
+// (negative) flowing on and turned back, and a hinge of mixed signs. The
+// weighted projection of the increments over the weights' magnitudes
+// times c²; for a pushed hinge the signed multiplier's value.
+TEST(PlasticMultiplier, FlowMultiplierHasTheSignOfTheFlow)
+{
+    std::vector<double> d(12, 0.0);
+    d[0] = 0.1;   d[6] = 0.4;    // Δ1 = 0.3
+    d[4] = 0.05;  d[10] = -0.05; // Δ2 = -0.1
+    d[5] = 0.0;   d[11] = 0.2;   // Δ3 = 0.2
+    const double den = 2 * 100 + 3 * 400 + 5 * 900.0;   // |w| c², c = 10, 20, 30
+    const double along = 2 * 10 * 0.3 + 3 * 20 * -0.1 + 5 * 30 * 0.2;   // |w| c Δ
+    const struct Case {
+        double w1, w2, w3, sign;   // weights; sign of the increments
+        double lambda;
+    } cases[] = {
+        {2, 3, 5, 1, along / den},      {2, 3, 5, -1, -along / den},  {-2, -3, -5, -1, along / den},
+        {-2, -3, -5, 1, -along / den},  {-2, 3, 5, 1, (along - 2 * 2 * 10 * 0.3) / den},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w1 << ", " << c.w2 << ", " << c.w3 << " times " << c.sign);
+        std::vector<double> e(d);
+        for (double& x : e) x *= c.sign;
+        double lambda = 9;
+        dyn::FLOW_MULTIPLIER(lambda, c.w1, c.w2, c.w3, 10, 20, 30, Vec1<const double>(e));
+        EXPECT_DOUBLE_EQ(lambda, c.lambda);
+        if (c.w1 < 0 && c.w2 < 0) {
+            double signed_lambda = 9;
+            dyn::PLASTIC_MULTIPLIER(signed_lambda, c.w1, c.w2, c.w3, 10, 20, 30, Vec1<const double>(e));
+            EXPECT_DOUBLE_EQ(lambda, signed_lambda);
+        }
+    }
+    double lambda = 9;
+    dyn::FLOW_MULTIPLIER(lambda, 0, 0, 0, 10, 20, 30, Vec1<const double>(d));
+    EXPECT_EQ(lambda, 0.0);
+}
+
 TEST(UnloadingCheck, FiresOnOppositeSignsOfAPlasticHinge)
 {
     struct Case { int32_t state; double a, b; int32_t after; };

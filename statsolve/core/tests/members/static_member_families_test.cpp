@@ -449,6 +449,29 @@ dyn::MemberData strut_member(double L, double rigid_i = 0.0, double rigid_j = 0.
     return member;
 }
 
+// A hinge strut (type 19) of length L whose element has E, A and I about
+// both axes, its hinge's full-plastic axial force Np (moments 1e9): the
+// records are adjusted between construction and set_up(), which sets the
+// member up as the static run does. Not to be copied: the run's tables
+// point into it.
+struct HingeStrut {
+    dyn::HingeSectionTables t;
+    dyn::ElementData element;
+    dyn::MemberData member;
+    dyn::ModelTypeTable types;
+    statsolve::MemberFamilyTables tables;
+    int status = -1;
+
+    HingeStrut(double E, double A, double I, double L, double Np = 1e9)
+        : t(hinge_member(19, Np, 1e9)), element(strut_element(E, A, I)), member(strut_member(L))
+    {
+        member.element_type = 19;
+    }
+    HingeStrut(const HingeStrut&) = delete;
+    HingeStrut& operator=(const HingeStrut&) = delete;
+    void set_up() { tables = hinge_run(t, types, element, member, status); }
+};
+
 // The static chains of the buckling members: five sub-elements over half
 // the member in the plane it bows in (x-z: u, w, θy; x-y: u, v, θz), end i
 // held by its axial freedom, symmetry at mid-length; a work area of another
@@ -577,19 +600,15 @@ TEST_F(Families, HingeStrutAxialSpringIsItsPartsInSeries)
 {
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, kN = 2.0e3;
     const double k = 0.5 / (0.5 * L / (E * A) + 1.0 / kN);
-    dyn::HingeSectionTables t = hinge_member(19, 1e9, 1e9);
-    dyn::fibre_slot(Vec1<double>(t.fibre.FIBRE_TABLE), 1, 1) = kN;
-    const dyn::ElementData element = strut_element(E, A, I);
-    dyn::MemberData member = strut_member(L);
-    member.element_type = 19;
-    dyn::ModelTypeTable types;
-    int status = -1;
-    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-    ASSERT_EQ(status, 0);
+    HingeStrut strut(E, A, I, L);
+    dyn::fibre_slot(Vec1<double>(strut.t.fibre.FIBRE_TABLE), 1, 1) = kN;
+    strut.set_up();
+    ASSERT_EQ(strut.status, 0);
     statsolve::ControlRecord control;
     Mat12 K{};
-    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 9, 1, member, element, famfix::m12(K), tables, status);
-    ASSERT_EQ(status, 0);
+    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 9, 1, strut.member, strut.element, famfix::m12(K),
+                                               strut.tables, strut.status);
+    ASSERT_EQ(strut.status, 0);
     EXPECT_NEAR(at(K, 1, 1), k, 1e-10 * k);
     EXPECT_NEAR(at(K, 7, 7), k, 1e-10 * k);
     EXPECT_NEAR(at(K, 1, 7), -k, 1e-10 * k);
@@ -600,48 +619,48 @@ TEST_F(Families, HingeStrutAxialSpringIsItsPartsInSeries)
 // hinge sees the axial force alone, so the strut is the bilinear spring of
 // its parts in series, elastic to the hinge's yield force and then on the
 // hinge's least tangent fN; every step ends on that spring, the steps that
-// cross the yield force and those that reverse included. Function 11 of
-// the type-19 check yields on its cap, at 0.9506 + 0.044142 of Np: its row
-// is the pull through yield (its check's later verdicts are its own).
+// cross the yield force and those that reverse included, and the hinge,
+// in series with the rest, carries the member's force. Function 11 of the
+// type-19 check yields on its cap, at 0.9506 + 0.044142 of Np, on the
+// pulled side as on the pushed one.
 TEST_F(Families, HingeStrutEndsEveryStepOnItsHingeLaw)
 {
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, kN = 1.0e9, fN = 1.0, Np = 300.0;
     const double k = 0.5 / (0.5 * L / (E * A) + 1.0 / kN), kp = 0.5 / (0.5 * L / (E * A) + 1.0 / fN);
     // Legs of steps: +4, -8, +8 go to 2.8 ey, back to -2.8 ey and up to 2.8 ey.
-    const std::vector<std::pair<int, double>> cycle{{4, 1.0}, {8, -1.0}, {8, 1.0}}, pull{{2, 1.0}};
+    const std::vector<std::pair<int, double>> legs{{4, 1.0}, {8, -1.0}, {8, 1.0}};
     const struct Row {
         int code;
         double share;   // of Np where the hinge yields
-        const std::vector<std::pair<int, double>>& legs;
-    } rows[] = {{12, 1.0, cycle}, {13, 1.0, cycle}, {11, 0.9506000280380249 + std::sqrt(0.0019485161972987997), pull}};
+    } rows[] = {{12, 1.0}, {13, 1.0}, {11, 0.9506000280380249 + std::sqrt(0.0019485161972987997)}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "function " << row.code);
         const double Ny = row.share * Np, ey = Ny / k, step = 0.7 * ey;
-        dyn::HingeSectionTables t = hinge_member(19, Np, 1e9);
-        Vec1<double> f(t.fibre.FIBRE_TABLE);
+        HingeStrut strut(E, A, I, L, Np);
+        Vec1<double> f(strut.t.fibre.FIBRE_TABLE);
         dyn::fibre_slot(f, 1, 1) = kN;
         dyn::fibre_slot(f, 1, 2) = fN;
         dyn::set_word_int(dyn::fibre_slot(f, 1, 0), row.code);
-        const dyn::ElementData element = strut_element(E, A, I);
-        dyn::MemberData member = strut_member(L);
-        member.element_type = 19;
-        dyn::ModelTypeTable types;
-        int status = -1;
-        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-        ASSERT_EQ(status, 0);
+        strut.set_up();
+        ASSERT_EQ(strut.status, 0);
+        const int s = dyn::word_int(strut.t.fibre.work[layout_of(19)][0]);
         statsolve::ControlRecord control;
         control.type_analysis = 9;
         Vec12 U{}, total{};
         std::vector<double> turns;
         double e = 0.0;
-        for (const auto& [count, sign] : row.legs) {
+        for (const auto& [count, sign] : legs) {
             for (int i = 1; i <= count; ++i) {
-                push_step(tables, control, 9, member, element, 6, sign * step, U, total, status);
-                ASSERT_EQ(status, 0);
+                push_step(strut.tables, control, 9, strut.member, strut.element, 6, sign * step, U, total,
+                          strut.status);
+                ASSERT_EQ(strut.status, 0);
                 e += sign * step;
                 EXPECT_NEAR(total[6], lawfix::fixed_surface_spring(k, kp, Ny, turns, e), 1e-9 * Ny)
                     << "at " << e / ey << " ey";
                 EXPECT_NEAR(total[0], -total[6], 1e-9 * Ny);
+                EXPECT_NEAR(dyn::state_word(Vec1<double>(strut.t.fibre.FIBRE_STATE_TABLE), s, 4), total[6],
+                            1e-9 * Ny)
+                    << "hinge at " << e / ey << " ey";
             }
             turns.push_back(e);
         }
@@ -659,27 +678,22 @@ TEST_F(Families, HingeStrutBucklesInThePlaneOfItsSmallerSecondMoment)
     const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
     for (const bool weak_z : {true, false}) {
         SCOPED_TRACE(weak_z ? "smaller about z" : "smaller about y");
-        dyn::HingeSectionTables t = hinge_member(19, 1e9, 1e9);
-        dyn::ElementData element = strut_element(E, A, I);
-        (weak_z ? element.RIY : element.RIZ) = 4.0 * I;
-        dyn::MemberData member = strut_member(L);
-        member.element_type = 19;
-        dyn::ModelTypeTable types;
-        int status = -1;
-        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-        ASSERT_EQ(status, 0);
+        HingeStrut strut(E, A, I, L);
+        (weak_z ? strut.element.RIY : strut.element.RIZ) = 4.0 * I;
+        strut.set_up();
+        ASSERT_EQ(strut.status, 0);
         statsolve::ControlRecord control;
         control.type_analysis = 8;
         Vec12 U{}, total{};
         double largest = 0.0;
         for (int i = 0; i < 400; ++i) {
-            push_step(tables, control, 8, member, element, 6, -1e-3, U, total, status);
-            ASSERT_EQ(status, 0);
+            push_step(strut.tables, control, 8, strut.member, strut.element, 6, -1e-3, U, total, strut.status);
+            ASSERT_EQ(strut.status, 0);
             largest = std::max(largest, -total[6]);
         }
         EXPECT_LT(largest, 1.02 * Pcr);
         EXPECT_NEAR(-total[6], Pcr, 0.02 * Pcr);
-        const dyn::MemberModelWords& words = t.words(1);
+        const dyn::MemberModelWords& words = strut.t.words(1);
         double across_y = 0.0, across_z = 0.0;
         for (std::size_t j = 1; j <= 5; ++j) {
             across_y += words.chord_dy(j);
