@@ -169,6 +169,23 @@ TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
     EXPECT_EQ(lines[2].substr(9, 9), "  A(II)= ");
 }
 
+namespace {
+
+// The frame without skew, its bases fixed and its floors' nodes of equal
+// mass in x and y: a plan symmetric in both directions.
+void square_plan(contest::Model& m)
+{
+    for (int k = 1; k <= m.parameter.n_point; ++k) {
+        con::NodeData& nd = m.nodes(k);
+        nd.x = std::round(nd.x / 600.0) * 600.0;
+        nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
+        if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
+    }
+    contest::finish(m);
+}
+
+}  // namespace
+
 // A frame symmetric in plan with equal floor masses has modes that the
 // start vectors do not reach, and X/Y pairs of one frequency that the
 // member axes, rounded to single precision, split by a few parts in a
@@ -184,13 +201,7 @@ TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
     const Case cases[] = {{2, 2, 3, 1, 20, 0}, {3, 3, 4, 16, 24, 0}, {2, 2, 3, 1, 20, 1}};
     for (const Case& c : cases) {
         contest::Model m = contest::frame(c.bx, c.by, c.storeys, 1.0, false, 0);
-        for (int k = 1; k <= m.parameter.n_point; ++k) {
-            con::NodeData& nd = m.nodes(k);
-            nd.x = std::round(nd.x / 600.0) * 600.0;   // no skew
-            nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
-            if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
-        }
-        contest::finish(m);
+        square_plan(m);
         const int n = m.parameter.n_unknown;
         const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
         // Reference: the mass may be singular (no rotary mass), so LAPACK
@@ -228,15 +239,7 @@ TEST(BlockIteration, TheUpperSturmCountIsTheEigenvaluesBelowItsShift)
         SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << ", " << c.nroot
                                         << " modes, mass " << c.load_memb_mass << (c.square ? ", square" : ""));
         contest::Model m = contest::frame(c.bx, c.by, c.storeys, 1.0, false, 0);
-        if (c.square) {
-            for (int k = 1; k <= m.parameter.n_point; ++k) {
-                con::NodeData& nd = m.nodes(k);
-                nd.x = std::round(nd.x / 600.0) * 600.0;
-                nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
-                if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
-            }
-            contest::finish(m);
-        }
+        if (c.square) square_plan(m);
         const int n = m.parameter.n_unknown;
         const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
         std::vector<double> mu, Z;
