@@ -551,7 +551,7 @@ TreeCut cut_tree(const SupernodalPattern& p, int threads)
 // from .. to - 1 are columns of J.
 struct TopUpdate {
     int K, from, to;
-    size_t product_at = 0;   // where its product and rows' places are kept (products apart)
+    size_t product_at = 0, place_at = 0;   // where its product and its rows' places are kept (products apart)
 };
 
 // One step of the team's work above the subtrees, in the order every
@@ -608,7 +608,6 @@ struct TopTeam {
     // step's rows).
     double* products = nullptr;
     int* places = nullptr;
-    std::vector<size_t> place_at;   // each update's places in `places`
     // The subtrees' supernodes left off the top's lists, in one thread's
     // order (ascending J); the lead puts those of every J below a top
     // supernode on before it takes that supernode's list.
@@ -700,6 +699,7 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
             size_t held = 0, places = 0;
             for (TopUpdate& u : updates) {
                 u.product_at = held;
+                u.place_at = places;
                 const size_t r = static_cast<size_t>(p.height(u.K) - u.from);
                 held += r * static_cast<size_t>(u.to - u.from);
                 places += r;
@@ -734,12 +734,6 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
                 if (wk.top_places.size() < places) wk.top_places.resize(places);
                 team.products = wk.top_products.data();
                 team.places = wk.top_places.data();
-                team.place_at.resize(updates.size());
-                size_t at_place = 0;
-                for (size_t k = 0; k < updates.size(); ++k) {
-                    team.place_at[k] = at_place;
-                    at_place += static_cast<size_t>(p.height(updates[k].K) - updates[k].from);
-                }
                 up.items = static_cast<int>(updates.size());
                 up.rows = static_cast<int>(bounds.size()) - 1;
             } else {
@@ -769,15 +763,14 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
                 const TopUpdate& u = team.updates[static_cast<size_t>(k)];
                 const double* LK = a + p.value_start[static_cast<size_t>(u.K)];
                 update_product(p, LK, LK, p.height(u.K) + 1, u.K, u.from, u.to, 1.0, team.products + u.product_at,
-                               team.places + team.place_at[static_cast<size_t>(k)], wk);
+                               team.places + u.place_at, wk);
             });
             // Every product in place before any chunk subtracts one.
             team_wait_for(up.done, up.items);
             claim_items(up.rows_claimed, up.rows_done, up.rows, [&](int c) {
                 const int j0 = team.bounds[static_cast<size_t>(c)], j1 = team.bounds[static_cast<size_t>(c) + 1];
                 double* LJ = a + p.value_start[static_cast<size_t>(J)];
-                for (size_t k = 0; k < team.updates.size(); ++k) {
-                    const TopUpdate& u = team.updates[k];
+                for (const TopUpdate& u : team.updates) {
                     const Share cols = columns_of(u, j0, j1);
                     if (cols.end <= cols.begin) continue;
                     // The product's columns ta .. tb - 1, from their
@@ -786,7 +779,7 @@ bool factor_top_team(const SupernodalPattern& p, const std::vector<int>& top, do
                     const int* rows_K = p.rows.data() + p.row_start[static_cast<size_t>(u.K)];
                     scatter_update(LJ, m, c0, rows_K + cols.begin,
                                    team.products + u.product_at + ta + static_cast<size_t>(r) * ta, r - ta, tb - ta,
-                                   team.places + team.place_at[k] + ta, wk.run.data(), r);
+                                   team.places + u.place_at + ta, wk.run.data(), r);
                 }
             });
         } else {

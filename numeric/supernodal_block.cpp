@@ -88,7 +88,9 @@ struct TeamBlock : RowBlock {
     const int* slot = nullptr;   // n entries: a shared row's row of P, else -1
     double* P = nullptr;
     // A select rather than a branch: the rows below a subtree's supernode
-    // go in and out of the top without a pattern a branch could learn.
+    // go in and out of the top without a pattern a branch could learn. For
+    // a row without a slot the unused address is P's row -1, which the
+    // team's work array holds (solve_rows keeps a row spare before P).
     double* row(int i) const
     {
         const int at = slot[i];
@@ -715,7 +717,10 @@ void solve_rows(const SupernodalPattern& p, const double* a, const double* rp, c
     }
     const auto shared = static_cast<size_t>(split.top_columns) * static_cast<size_t>(kp);
     const int groups = static_cast<int>(split.groups.size());
-    double* sums = aligned_rows(solve_work(shared * static_cast<size_t>(groups) + 8, Work::sums));
+    // The groups' shared rows after one spare row, so that every group's
+    // row -1, which a row select forms and never reads, lies in the array.
+    double* sums =
+        aligned_rows(solve_work(shared * static_cast<size_t>(groups) + static_cast<size_t>(kp) + 8, Work::sums)) + kp;
     std::atomic<int> next{0};
     run_open_team(threads, [&](const TeamMember&) {
         std::vector<double>& own = solve_work(static_cast<size_t>(p.tallest) * kp + 8, Work::team);

@@ -159,6 +159,66 @@ TEST(SolveSupernodalBlockOrdered, ATeamGivesOneThreadsSolutionToTheBitEveryRun)
     }
 }
 
+// A thread keeps the split of the tree it last solved over: solutions over
+// three patterns taken in turn on one thread (two orders of one grid, of
+// the same unknowns, and a smaller grid), alone and in a team of two, are
+// each pattern's own: to the bit the solution a fresh thread gives over
+// that pattern first, and one thread's single solutions to rounding.
+TEST(SolveSupernodalBlockOrdered, PatternsTakenInTurnOnOneThreadEachGiveTheirOwnSolution)
+{
+    struct Pattern {
+        Factored f;
+        std::vector<double> B, fresh;
+    };
+    const int k = 28;
+    const clique_fixture::Graph big = clique_fixture::grid(30, 24, 6, false), small = clique_fixture::grid(24, 20, 6, false);
+    std::vector<Pattern> patterns;
+    patterns.push_back({factored(big, numeric::SkylineOrdering::metis), {}, {}});
+    patterns.push_back({factored(big, numeric::SkylineOrdering::amd), {}, {}});
+    patterns.push_back({factored(small, numeric::SkylineOrdering::metis), {}, {}});
+    for (std::size_t q = 0; q < patterns.size(); ++q) {
+        SCOPED_TRACE(testing::Message() << "pattern " << q);
+        Pattern& P = patterns[q];
+        const numeric::SkylineLayout layout = P.f.layout();
+        const int n = layout.supernodal()->n;
+        // Above the work below which a solution is not shared out (2e6
+        // multiply-adds of k rounded to four): the split is taken.
+        ASSERT_GT(static_cast<double>(layout.supernodal()->terms) * k, 2e6);
+        P.B.resize(static_cast<std::size_t>(n) * k);
+        for (std::size_t i = 0; i < P.B.size(); ++i) P.B[i] = std::cos(0.41 * static_cast<double>(i) + static_cast<double>(q)) + 0.07;
+        P.fresh.resize(P.B.size());
+        std::thread([&] {
+            numeric::solve_supernodal_block_ordered(layout, P.f.A.a, P.f.rpiv, Mat1<const double>(P.B, n, k),
+                                                    Mat1<double>(P.fresh, n, k), 1);
+        }).join();
+        double top = 0.0;
+        for (double v : P.fresh) top = std::max(top, std::abs(v));
+        for (int c = 0; c < k; ++c) {
+            std::vector<double> x(P.B.begin() + static_cast<std::ptrdiff_t>(n) * c,
+                                  P.B.begin() + static_cast<std::ptrdiff_t>(n) * (c + 1));
+            std::vector<double> y(x.size());
+            numeric::solve_skyline_ordered(n, layout, P.f.A.a, P.f.rpiv, P.f.first, x, y, x);
+            for (int i = 0; i < n; ++i)
+                ASSERT_NEAR(P.fresh[static_cast<std::size_t>(n) * c + i], x[static_cast<std::size_t>(i)], 1e-12 * top)
+                    << "row " << i << ", column " << c;
+        }
+    }
+    // Every pattern after every other, on one thread, alone and in a team.
+    std::thread([&] {
+        for (const int q : {0, 1, 0, 2, 1, 2, 0, 1})
+            for (const int threads : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << "pattern " << q << ", " << threads << " threads");
+                const Pattern& P = patterns[static_cast<std::size_t>(q)];
+                const numeric::SkylineLayout layout = P.f.layout();
+                const int n = layout.supernodal()->n;
+                std::vector<double> X(P.B.size());
+                numeric::solve_supernodal_block_ordered(layout, P.f.A.a, P.f.rpiv, Mat1<const double>(P.B, n, k),
+                                                        Mat1<double>(X, n, k), threads);
+                EXPECT_EQ(X, P.fresh);
+            }
+    }).join();
+}
+
 // Lanes of eight take the same right-hand sides through the same sums in
 // the same order as lanes of four: the same solution to the bit, on one
 // thread and on a team of two, for blocks narrower than a lane, of one

@@ -20,6 +20,7 @@
 #include "platform/recio/recio.h"
 #include "platform/testkit/testkit.h"
 #include "consolesolvers/tests/test_support.h"
+#include "numeric/eigen/sturm_check.h"
 
 using contest::block_iteration;
 using contest::BlockResult;
@@ -168,6 +169,23 @@ TEST(GenJacobi, ProjectedPairMatchesLapackAndRefusesAnIndefinitePair)
     EXPECT_EQ(lines[2].substr(9, 9), "  A(II)= ");
 }
 
+namespace {
+
+// The frame without skew, its bases fixed and its floors' nodes of equal
+// mass in x and y: a plan symmetric in both directions.
+void square_plan(contest::Model& m)
+{
+    for (int k = 1; k <= m.parameter.n_point; ++k) {
+        con::NodeData& nd = m.nodes(k);
+        nd.x = std::round(nd.x / 600.0) * 600.0;
+        nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
+        if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
+    }
+    contest::finish(m);
+}
+
+}  // namespace
+
 // A frame symmetric in plan with equal floor masses has modes that the
 // start vectors do not reach, and X/Y pairs of one frequency that the
 // member axes, rounded to single precision, split by a few parts in a
@@ -183,13 +201,7 @@ TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
     const Case cases[] = {{2, 2, 3, 1, 20, 0}, {3, 3, 4, 16, 24, 0}, {2, 2, 3, 1, 20, 1}};
     for (const Case& c : cases) {
         contest::Model m = contest::frame(c.bx, c.by, c.storeys, 1.0, false, 0);
-        for (int k = 1; k <= m.parameter.n_point; ++k) {
-            con::NodeData& nd = m.nodes(k);
-            nd.x = std::round(nd.x / 600.0) * 600.0;   // no skew
-            nd.dof = nd.z == 0.0 ? std::array<int32_t, 6>{-1, -1, -1, -1, -1, -1} : std::array<int32_t, 6>{};
-            if (nd.z != 0.0) nd.node_mass = {1.0, 1.0};
-        }
-        contest::finish(m);
+        square_plan(m);
         const int n = m.parameter.n_unknown;
         const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
         // Reference: the mass may be singular (no rotary mass), so LAPACK
@@ -208,6 +220,57 @@ TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
             ASSERT_EQ(r.status, 0);
             for (int i = 0; i < nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
         }
+    }
+}
+
+// The check's count at its upper shift, which factors K − σ M from the
+// undecomposed K the error norms read back just before: the number of
+// LAPACK's eigenvalues below that shift (placed from the run's final
+// values as the check places it), on frames that converge without a miss
+// and on the square frames whose first check finds modes missing and whose
+// last one follows a retry from fresh vectors; lumped and consistent mass.
+// The count is the last factorisation the log names.
+TEST(BlockIteration, TheUpperSturmCountIsTheEigenvaluesBelowItsShift)
+{
+    struct Case { int bx, by, storeys, nroot, load_memb_mass; bool square; };
+    const Case cases[] = {{2, 1, 4, 6, 0, false}, {1, 2, 5, 12, 1, false}, {2, 2, 3, 8, 0, true},
+                          {2, 2, 3, 13, 0, true},  {2, 2, 3, 13, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bx << "x" << c.by << "x" << c.storeys << ", " << c.nroot
+                                        << " modes, mass " << c.load_memb_mass << (c.square ? ", square" : ""));
+        contest::Model m = contest::frame(c.bx, c.by, c.storeys, 1.0, false, 0);
+        if (c.square) square_plan(m);
+        const int n = m.parameter.n_unknown;
+        const std::vector<double> M = contest::mass_store(m, 1, c.load_memb_mass);
+        std::vector<double> mu, Z;
+        ASSERT_TRUE(contest::lapack_dsygv(n, dense_mass(m, M, c.load_memb_mass),
+                                          contest::dense_from_skyline(contest::skyline_stiffness(m), m.D, n), mu, Z));
+        const double tol = 1e-10;
+        const std::string log = (testkit::scratch() / "log").string();
+        recio::open(76, log, {recio::Status::Replace, recio::Form::Formatted, recio::Access::Write, false});
+        const BlockResult r = block_iteration(m, M, c.nroot, c.load_memb_mass, tol);
+        recio::close(76);
+        ASSERT_EQ(r.status, 0);
+        int counted = -1, factorisations = 0;
+        bool missed = false;
+        for (const std::string& l : testkit::lines_of(testkit::read_file(log))) {
+            if (l.find("STURM") != std::string::npos) missed = true;
+            const std::size_t at = l.find("Unstable number:");
+            if (at == std::string::npos) continue;
+            counted = std::stoi(l.substr(at + 16));
+            ++factorisations;
+        }
+        // K's own, each check's upper count and each retry's K again.
+        EXPECT_EQ(missed, c.square);
+        EXPECT_GE(factorisations, missed ? 4 : 2);
+        const int nc = static_cast<int>(r.lambda.size());
+        const double shift =
+            num::place_sturm_shift(Vec1<const double>(r.lambda.data(), r.lambda.size()), nc, c.nroot, tol).shift;
+        int below = 0;
+        for (double x : mu)
+            if (x > 1e-14 && 1.0 / x < shift) ++below;
+        EXPECT_EQ(counted, below) << "shift " << shift;
+        EXPECT_GE(below, c.nroot);
     }
 }
 

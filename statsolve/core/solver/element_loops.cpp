@@ -444,7 +444,11 @@ void UPDATE_ELEMENT_STATES_STATIC(const int& m, const ControlRecord& control, co
         Vec12 dU = gather_local(md, m, disp_step, nodes, member_end_axes);
         const Vec12 dU_ends = dU;
         const Vec12 U = gather_local(md, m, disp_total, nodes, member_end_axes);
-        Vec12 along_tangent = end_forces_from_sections(md);
+        // The end forces the stress pass left along the step's tangent: the
+        // fibre element's read before the committed ones take their place
+        // below, the other members' after their update.
+        Vec12 along_tangent{};
+        if (t == 15) along_tangent = end_forces_from_sections(md);
         if (dyn::FIBRE_ELEMENT_ON_LAW(md, type_analysis)) {
             // The fibre element's update adds its step to the forces the
             // step started with, the committed ones, not to those the

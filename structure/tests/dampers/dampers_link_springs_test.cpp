@@ -18,6 +18,7 @@
 #include "structure/hysteresis/slip_box.h"
 #include "structure/hysteresis/slip_wood.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 
 namespace {
 
@@ -267,52 +268,26 @@ TEST(LinkSpringT9, AxialCoupledDamping)
 // tangents below 40 at each break).
 TEST(LinkSpringT8, SlipDecadesFollowTheirRulesDrivenAlone)
 {
-    const int kSub = 20000;
     const double u_path[] = {0.02, 0.05, 0.1, 0.2, 0.1, 0.0, -0.1, -0.25, -0.1, 0.05, 0.15, 0.3, 0.1, -0.3};
     for (const int decade : {3, 4, 5, 6}) {
         SCOPED_TRACE(testing::Message() << "decade " << decade);
-        dyn::ElementData e;
-        const double p[11] = {0, 40.0, 4.0, 1.0, 1.5, 2.5, 500.0, 0.2, 5.0, 3.0, 30.0};
-        for (int k = 1; k <= 10; ++k) e.place(k) = p[k];
-        e.NM_TYPE = 10 * decade + 1;
+        const slipfix::Places p = {0, 40.0, 4.0, 1.0, 1.5, 2.5, 500.0, 0.2, 5.0, 3.0, 30.0};
+        const dyn::ElementData e = slipfix::element(10 * decade + 1, p);
         dyn::LinkSpringState s;
         dyn::MemberMatrix K;
         dyn::ELEM_T8_INIT(s, e, K);
-        // The rule alone, one call of it.
-        double k = p[1], F = 0.0;
-        int32_t state = -1;
-        std::array<double, 18> r{};   // the rule memory, 1-based
-        const auto alone = [&](double x, double dx) {
-            switch (decade) {
-            case 3:
-                dyn::SLIP_RULE_S_TRILINEAR(k, state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, F, r[2],
-                                           r[3], r[4], r[5], r[6], r[7], x, r[8], r[9]);
-                break;
-            case 4:
-                dyn::SLIP_RULE_BOX(k, state, p[1], p[2], p[3], p[7], p[4], p[5], p[9], dx, F, r[1], r[2], r[3], r[4],
-                                   r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], x, r[16],
-                                   r[17], p[8]);
-                break;
-            case 5: dyn::SLIP_RULE_BILINEAR(k, state, p[1], p[2], p[4], dx, F, r[1], r[2], x, r[3], r[4]); break;
-            default:
-                dyn::SLIP_RULE_TRILINEAR(k, state, p[1], p[2], p[3], p[4], p[5], dx, F, r[1], r[2], x, r[3], r[4]);
-                break;
-            }
-        };
+        slipfix::SlipDecade alone(decade, p);
         double u_prev = 0.0;
         for (const double u : u_path) {
             Vec12 u0{}, du{};
             u0[7] = u_prev;
             du[7] = u - u_prev;
             dyn::LINK_SPRING_STATE_T8(s, c12(u0), c12(du));
-            for (int i = 0; i < kSub; ++i) {
-                const double x = u_prev + (u - u_prev) * i / kSub;
-                alone(x, (i + 1 == kSub ? u : u_prev + (u - u_prev) * (i + 1) / kSub) - x);
-            }
-            EXPECT_NEAR(s.force(2), F, 2e-3) << "u " << u;
+            slipfix::sub_steps(alone, u_prev, u, slipfix::kSub);
+            EXPECT_NEAR(s.force(2), alone.F, 2e-3) << "u " << u;
             // A secant's slope follows where the fine path's slip ended.
-            EXPECT_NEAR(s.k_first, k, 1e-4 * p[1]) << "u " << u;
-            EXPECT_EQ(s.word25, state);
+            EXPECT_NEAR(s.k_first, alone.k, 1e-4 * p[1]) << "u " << u;
+            EXPECT_EQ(s.word25, alone.state);
             u_prev = u;
         }
         EXPECT_NE(s.word25, -1);   // the rule has started

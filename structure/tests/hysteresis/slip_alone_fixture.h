@@ -65,37 +65,50 @@ inline Spring s_slip3_alone(const Places& p, Sslip3Init init, Sslip3Step step)
 
 // The slip rules of the link springs' decades 3 to 6 with their parameters
 // from the places the decade names, its state words from -1 as the set-up
-// leaves them.
-inline Spring slip_decade_alone(int decade, const Places& p)
-{
-    struct State {
-        double k, F;
-        std::int32_t state;
-        std::array<double, 18> r;
-    };
-    return [st = State{p[1], 0.0, -1, {}}, decade, p](double x, double increment) mutable {
+// leaves them; after each call its stiffness, force and state word.
+struct SlipDecade {
+    int decade;
+    Places p;
+    double k, F = 0.0;
+    std::int32_t state = -1;
+    std::array<double, 18> r{};   // the rule memory, 1-based
+
+    SlipDecade(int rule_decade, const Places& places) : decade(rule_decade), p(places), k(places[1]) {}
+    double operator()(double x, double increment)
+    {
         // The rule may cut its increment; the deformation stays the imposed.
         double dx = increment;
-        State* s = &st;
-        auto& r = s->r;
         switch (decade) {
         case 3:
-            dyn::SLIP_RULE_S_TRILINEAR(s->k, s->state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, s->F,
-                                       r[2], r[3], r[4], r[5], r[6], r[7], x, r[8], r[9]);
+            dyn::SLIP_RULE_S_TRILINEAR(k, state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, F, r[2], r[3],
+                                       r[4], r[5], r[6], r[7], x, r[8], r[9]);
             break;
         case 4:
-            dyn::SLIP_RULE_BOX(s->k, s->state, p[1], p[2], p[3], p[7], p[4], p[5], p[9], dx, s->F, r[1], r[2], r[3],
-                               r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], x, r[16],
-                               r[17], p[8]);
+            dyn::SLIP_RULE_BOX(k, state, p[1], p[2], p[3], p[7], p[4], p[5], p[9], dx, F, r[1], r[2], r[3], r[4], r[5],
+                               r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], x, r[16], r[17], p[8]);
             break;
-        case 5: dyn::SLIP_RULE_BILINEAR(s->k, s->state, p[1], p[2], p[4], dx, s->F, r[1], r[2], x, r[3], r[4]); break;
+        case 5: dyn::SLIP_RULE_BILINEAR(k, state, p[1], p[2], p[4], dx, F, r[1], r[2], x, r[3], r[4]); break;
         default:
-            dyn::SLIP_RULE_TRILINEAR(s->k, s->state, p[1], p[2], p[3], p[4], p[5], dx, s->F, r[1], r[2], x, r[3],
-                                     r[4]);
+            dyn::SLIP_RULE_TRILINEAR(k, state, p[1], p[2], p[3], p[4], p[5], dx, F, r[1], r[2], x, r[3], r[4]);
             break;
         }
-        return s->F;
-    };
+        return F;
+    }
+};
+
+inline Spring slip_decade_alone(int decade, const Places& p) { return SlipDecade(decade, p); }
+
+// A spring (a Spring or a rule alone above) moved from x to `to` in `sub`
+// equal sub-steps; its force there.
+template <class S>
+double sub_steps(S& spring, double x, double to, int sub)
+{
+    double f = 0.0;
+    for (int i = 0; i < sub; ++i) {
+        const double a = x + (to - x) * i / sub, b = i + 1 == sub ? to : x + (to - x) * (i + 1) / sub;
+        f = spring(a, b - a);
+    }
+    return f;
 }
 
 // The step ends of a history: from 0 through the targets in equal steps of
@@ -119,12 +132,7 @@ inline std::vector<double> forces(Spring spring, const std::vector<double>& ends
     std::vector<double> F;
     double x = 0.0;
     for (double to : ends) {
-        double f = 0.0;
-        for (int i = 0; i < sub; ++i) {
-            const double a = x + (to - x) * i / sub, b = i + 1 == sub ? to : x + (to - x) * (i + 1) / sub;
-            f = spring(a, b - a);
-        }
-        F.push_back(f);
+        F.push_back(sub_steps(spring, x, to, sub));
         x = to;
     }
     return F;

@@ -15,6 +15,7 @@
 #include "structure/hysteresis/slip_box.h"
 #include "structure/hysteresis/slip_wood.h"
 #include "structure/tests/casefiles/casefiles_fixture.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 #include "platform/testkit/testkit.h"
 #include "statsolve/core/members/spring_rules.h"
 #include "statsolve/core/solver/element_loops.h"
@@ -151,7 +152,7 @@ TEST(SpringRuleDispatchStatic, EveryRuleCodeCarriedByTheLoops)
 // the axial value 6 500, place 7 0.2 (the box rule's E4), 8 5 (the
 // S-shaped rule's slip stiffness, the box rule's slip ratio), 9 3 (the box
 // rule's Q3), 10 30 (the S-shaped rule's unloading stiffness).
-constexpr double kSlipPlaces[11] = {0.0, 40.0, 4.0, 1.0, 1.5, 2.5, 500.0, 0.2, 5.0, 3.0, 30.0};
+constexpr slipfix::Places kSlipPlaces = {0.0, 40.0, 4.0, 1.0, 1.5, 2.5, 500.0, 0.2, 5.0, 3.0, 30.0};
 
 Model slip_spring(int code)
 {
@@ -170,43 +171,6 @@ void slip_step(Model& md, double dx, double dy, double dz)
     commit_step(md, dx, dy, dz);
     next_tangent(md);
 }
-
-// One component of a slip rule driven alone: the rule routine called with
-// the parameters of the places its decade names, from the state the set-up
-// leaves (-1), zero force and the first stiffness, each increment in 20000
-// equal sub-steps, its law (each break it passes costs it a sub-step's
-// difference of tangents: below 8e-4 here, a sub-step of 2e-5 times 40).
-struct DirectSlipRule {
-    int decade;
-    double K = kSlipPlaces[1], F = 0.0;
-    std::int32_t state = -1;
-    std::array<double, 18> r{};   // the rule memory, 1-based
-    void step(double x, double increment)
-    {
-        const int sub = 20000;
-        for (int i = 0; i < sub; ++i) {
-            const double a = x + increment * i / sub;
-            once(a, (i + 1 == sub ? x + increment : x + increment * (i + 1) / sub) - a);
-        }
-    }
-    void once(double x, double increment)
-    {
-        const double* p = kSlipPlaces;
-        double dx = increment;
-        switch (decade) {
-        case 3:
-            dyn::SLIP_RULE_S_TRILINEAR(K, state, p[1], p[2], p[3], p[8], p[10], r[1], p[4], p[5], dx, F, r[2], r[3],
-                                       r[4], r[5], r[6], r[7], x, r[8], r[9]);
-            break;
-        case 4:
-            dyn::SLIP_RULE_BOX(K, state, p[1], p[2], p[3], p[7], p[4], p[5], p[9], dx, F, r[1], r[2], r[3], r[4], r[5],
-                               r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], x, r[16], r[17], p[8]);
-            break;
-        case 5: dyn::SLIP_RULE_BILINEAR(K, state, p[1], p[2], p[4], dx, F, r[1], r[2], x, r[3], r[4]); break;
-        default: dyn::SLIP_RULE_TRILINEAR(K, state, p[1], p[2], p[3], p[4], p[5], dx, F, r[1], r[2], x, r[3], r[4]);
-        }
-    }
-};
 
 // Decades 3 to 6 under each unit: the component(s) of the unit follow the
 // rule called directly with the same deformation history, force (to 2e-3,
@@ -230,15 +194,20 @@ TEST(SpringRuleDispatchStatic, SlipDecadesFollowTheirRulesCalledDirectly)
             Model md = slip_spring(code);
             EXPECT_EQ(md.links(1).word25, -1);   // the set-up's state words of the slip rules
             EXPECT_EQ(md.links(1).word26, -1);
-            DirectSlipRule rx{decade}, ry{decade}, rz{decade};
+            // Each component's rule driven alone (slip_alone_fixture.h) from
+            // the state the set-up leaves, each increment in 20000 equal
+            // sub-steps: its law, each break it passes costing it a
+            // sub-step's difference of tangents (below 8e-4 here, a
+            // sub-step of 2e-5 times 40).
+            slipfix::SlipDecade rx(decade, kSlipPlaces), ry(decade, kSlipPlaces), rz(decade, kSlipPlaces);
             double ux = 0.0, uy = 0.0, uz = 0.0;
             for (std::size_t i = 0; i < std::size(path); ++i) {
                 SCOPED_TRACE(i);
                 const double nx = 0.8 * path[i], ny = path[i], nz = -0.6 * path[(i + 4) % std::size(path)];
                 slip_step(md, nx - ux, ny - uy, nz - uz);
-                if (u.x) rx.step(ux, nx - ux);
-                if (u.y) ry.step(uy, ny - uy);
-                if (u.z) rz.step(uz, nz - uz);
+                if (u.x) slipfix::sub_steps(rx, ux, nx, slipfix::kSub);
+                if (u.y) slipfix::sub_steps(ry, uy, ny, slipfix::kSub);
+                if (u.z) slipfix::sub_steps(rz, uz, nz, slipfix::kSub);
                 ux = nx; uy = ny; uz = nz;
                 const dyn::LinkSpringState& s = md.links(1);
                 const bool axial_linear = u.unit >= 1 && u.unit <= 3;
@@ -257,17 +226,17 @@ TEST(SpringRuleDispatchStatic, SlipDecadesFollowTheirRulesCalledDirectly)
                     EXPECT_NEAR(md.members(1).state_block(k), own, 1e-12 * (1.0 + std::abs(f)));
                 }
                 if (u.x) {
-                    EXPECT_NEAR(s.k_first, rx.K, tk);
+                    EXPECT_NEAR(s.k_first, rx.k, tk);
                     EXPECT_EQ(s.word25, rx.state);
                     EXPECT_NEAR(md.K(1)(7, 7), s.k_first, 1e-12);
                 }
                 if (u.y) {
-                    EXPECT_NEAR(s.k_first, ry.K, tk);
+                    EXPECT_NEAR(s.k_first, ry.k, tk);
                     EXPECT_EQ(s.word25, ry.state);
                     EXPECT_NEAR(md.K(1)(8, 8), s.k_first, 1e-12);
                 }
                 if (u.z) {
-                    EXPECT_NEAR(s.k_second, rz.K, tk);
+                    EXPECT_NEAR(s.k_second, rz.k, tk);
                     EXPECT_EQ(s.word26, rz.state);
                     EXPECT_NEAR(md.K(1)(9, 9), s.k_second, 1e-12);
                 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "structure/tests/casefiles/casefiles_fixture.h"
@@ -143,6 +144,64 @@ TEST(ShearRule7Static, ThirdBranchReachesThePlateauOnlyAtQ3)
     EXPECT_EQ(s.state.state(1), 2);
     EXPECT_NEAR(s.state.force(1), skeleton7(0.25), 1e-12);
     EXPECT_NEAR(s.state.tangent(1), 1.0, 1e-12);
+}
+
+// The log of rule 7 in the dynamic solver's form and in the static one,
+// history by history (y increments): the dynamic form writes one line at
+// an unloading from the positive second slope, its secant through the
+// origin (the force at the reversal over its deformation), the increment
+// and their product, once however far the increment carries the spring
+// past the origin and the mirrored breaks and however many steps follow
+// on the origin line; an unloading from any other branch writes nothing.
+// The static form writes nothing, and the two leave the same forces,
+// states and stiffnesses on these histories, which take no plateau from
+// the origin line and no zero increment. Skeleton: 1 + 10 (x - 0.01)
+// from 0.01, 2 + (x - 0.11) from 0.11.
+TEST(ShearRule7Static, OnlyTheDynamicFormLogsUnloadingFromTheSecondSlope)
+{
+    struct Row {
+        const char* name;
+        std::vector<double> increments;
+        std::string dynamic_log;
+    };
+    const Row rows[] = {
+        // At 0.06 the force is 1.5: secant 25.
+        {"unloading from the second slope", {0.06, -0.02}, "     25.0000     -0.0200     -0.5000\n"},
+        {"one increment through the origin past both mirrored breaks", {0.06, -0.56},
+         "     25.0000     -0.5600    -14.0000\n"},
+        {"steps on along the origin line and back", {0.06, -0.01, -0.01, -0.01, 0.01},
+         "     25.0000     -0.0100     -0.2500\n"},
+        // Reloaded past 0.06 back onto the second slope, unloaded at 0.08
+        // (1.7): secant 21.25.
+        {"every unloading from the second slope", {0.06, -0.02, 0.04, -0.03},
+         "     25.0000     -0.0200     -0.5000\n     21.2500     -0.0300     -0.6375\n"},
+        {"from the third slope", {0.5, -0.1}, ""},
+        {"from the plateau", {1.5, -0.1}, ""},
+        {"from the negative second slope", {-0.06, 0.02}, ""},
+        {"from the negative third slope", {-0.5, 0.1}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Spring dynamic = set_up_rule7(27), quiet = set_up_rule7(27);
+        std::string dynamic_log, static_log;
+        {
+            fixture::reset_all();
+            fixture::LogCapture log(testkit::scratch());
+            for (double d : row.increments) push(dynamic, dyn::SHEAR_RULE_7_Y, d, 0.0);
+            dynamic_log = log.text();
+        }
+        {
+            fixture::reset_all();
+            fixture::LogCapture log(testkit::scratch());
+            for (double d : row.increments) push(quiet, statsolve::SHEAR_RULE_7_Y_STATIC, d, 0.0);
+            static_log = log.text();
+        }
+        EXPECT_EQ(dynamic_log, row.dynamic_log);
+        EXPECT_EQ(static_log, "");
+        EXPECT_EQ(quiet.state.state(1), dynamic.state.state(1));
+        EXPECT_EQ(quiet.state.force(1), dynamic.state.force(1));
+        EXPECT_EQ(quiet.state.tangent(1), dynamic.state.tangent(1));
+    }
 }
 
 // Drives two springs through a history and its negation, comparing each
