@@ -151,9 +151,17 @@ void ANALOGY_HINGE_ON_LAW(const MemberData& member, const int& f, Vec1<double> m
     if (!elastic) {
         // A plastic hinge moves on its plastic tangent, ending on its
         // surface, unless the check finds it unloading; then the whole step
-        // is elastic from its start.
+        // is elastic from its start. A step against the flow unloads it
+        // however short: the check holds a flow ratio within its tolerance
+        // plastic, and a hinge held at its force there would leave the rest
+        // of its chain a gap of its elastic spring times that tolerance,
+        // for a stiff hinge a good part of its capacity, across which the
+        // chain cannot balance.
         set_hinge_forces(st, s, plastic_piece(mat, f, slot, plastic_state(st, s), F0, delta));
+        double flow = 0.0;
+        for (int c = 0; c < 3; ++c) flow += material(mat, f + c, 1) * slot(c + 2) * step[std::size_t(c)];
         display = judge(mat, f, slot, st, s);
+        if (flow < 0.0) set_plastic_state(st, s, PLASTIC_ELASTIC);
         if (plastic_state(st, s) == PLASTIC_ELASTIC) {
             elastic = true;
             slot(2) = slot(3) = slot(4) = 0.0;

@@ -588,10 +588,13 @@ void balance_on_laws(const int32_t IANAL, const MemberData& member, const Elemen
         // As the chain members': a step downhill on the chain's energy goes
         // to where the energy stops falling; one that is not must lower the
         // residual, halved, and tried again with the tangents beyond a kink.
+        // The step's bracket is halved on where its slope leaps: a hinge or
+        // spring far stiffer than the rest of its chain unloads from its
+        // plastic branch within a sliver of the step.
         const bool factored = newton_step(r_at, dX);
         if (factored)
             lower = energy_step(X, dX, trial, r, N, evaluate, std::max(SECTION_LAW_TOLERANCE * scale, rounding),
-                                reached);
+                                reached, true);
         for (int side = 0; factored && side < 2 && !lower; ++side) {
             if (side > 0 && !newton_step(r_at, dX)) break;
             quad fraction = quad(1);

@@ -106,10 +106,22 @@ inline constexpr int SECTION_LAW_HALVINGS = 12;
 // r there, and returns the largest residual term. False when the step is
 // not downhill (nothing evaluated) or its end is not a number; else true,
 // with the chain at `trial` and `reached` its largest residual term.
+// bracketed: where those evaluations leave the slope above ENERGY_STEP_
+// SLOPE_SHARE of its start's, the bracket is halved on until the slope
+// falls below it or the bracket closes at the rounding of the step, and
+// the step ends at its downhill end then. An element far stiffer than
+// its neighbours puts its whole elastic range on a sliver of the step,
+// across which the slope leaps from downhill to uphill; regula falsi
+// closes on such a leap no faster than halving, and a step that ends on
+// either side of it leaves the next Newton step on the tangent of the
+// wrong branch, to leap back.
+inline constexpr double ENERGY_STEP_SLOPE_SHARE = 0.1;
+inline constexpr int ENERGY_STEP_BRACKET_HALVINGS = 64;
+
 template <class T, class Evaluate>
 bool energy_step(const std::vector<T>& X, const std::vector<T>& dX, std::vector<T>& trial,
                  const std::vector<double>& r, const std::size_t N, Evaluate evaluate, const double stop,
-                 double& reached)
+                 double& reached, const bool bracketed = false)
 {
     auto slope = [&] {
         double g = 0.0;
@@ -143,6 +155,20 @@ bool energy_step(const std::vector<T>& X, const std::vector<T>& dX, std::vector<
                 if (kept > 0) g_lo /= 2.0;
                 kept = 1;
             }
+        }
+        if (bracketed && reached > stop && std::abs(g) > ENERGY_STEP_SLOPE_SHARE * std::abs(g0) &&
+            !std::isnan(reached)) {
+            for (int cut = 0; cut < ENERGY_STEP_BRACKET_HALVINGS; ++cut) {
+                const double t = lo + (hi - lo) / 2.0;
+                if (!(t > lo && t < hi)) break;
+                g = at(t);
+                if (!(reached > stop && std::abs(g) > ENERGY_STEP_SLOPE_SHARE * std::abs(g0)) ||
+                    std::isnan(reached))
+                    return !std::isnan(reached);
+                if (g < 0.0) lo = t;
+                else hi = t;
+            }
+            if (lo > 0.0 && g > 0.0) at(lo);
         }
     }
     return !std::isnan(reached);

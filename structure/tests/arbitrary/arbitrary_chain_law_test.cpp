@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -297,5 +298,62 @@ TEST(ArbitraryChainLaw, HingeOfAxialForceAndMomentStaysOnItsSurfaceInCoarseSteps
         std::cout << "function " << fn.code << ": coarse miss " << coarse_miss << ", fine miss " << fine_miss
                   << ", plastic ends " << coarse_plastic << ", coarse against fine " << apart << "\n";
         EXPECT_LT(apart, 1e-3);
+    }
+}
+
+// A hinge far stiffer than its segment (its bending stiffness, 1e10, the
+// plastic-hinge sections' own): its elastic range 2 Np / kN is a sliver of
+// a step, and a step that unloads it from its plastic branch puts all but
+// that sliver into the segment. Pulled to +3 uy, then unloaded by steps
+// from 1e-7 uy up, pushed to -3 uy, reloaded the same way and pulled to
+// +1.5 uy (between, steps of 0.93 uy), the member's force is the closed
+// form's at every step and its ends balance. The bound adds to 1e-9 Np
+// the hinge's stiffness times the rounding of its deformation to double.
+TEST(ArbitraryChainLaw, RigidHingeInSeriesUnloadsOnItsElasticSpringInShortSteps)
+{
+    const double L = 100.0, Np = 50.0;
+    for (const double kN : {1e8, 1e10}) {
+        SCOPED_TRACE(testing::Message() << "kN " << kN);
+        members_fixture::Log log;
+        SectionedMember a = arbitrary_fixture::hinge_bar_member(12, L, kN, Np);
+        dyn::MemberMatrix K0;
+        ASSERT_EQ(a.init(K0), 0);
+        const double ke = 1.0 / (1.0 / kN + L / (a.element.E * a.element.A)), uy = Np / ke;
+        // The increments, as shares of uy: legs of 0.93 uy to a target,
+        // and the short steps off each plastic branch.
+        std::vector<double> path;
+        double at = 0.0;
+        auto leg = [&](const double target) {
+            while (std::abs(target - at) > 1e-12) {
+                const double d = std::clamp(target - at, -0.93, 0.93);
+                path.push_back(d);
+                at += d;
+            }
+        };
+        auto short_steps = [&](const double sign) {
+            for (const double d : {1e-7, 1e-5, 1e-3, 0.1}) {
+                path.push_back(sign * d);
+                at += sign * d;
+            }
+        };
+        leg(3.0);
+        short_steps(-1.0);
+        leg(-3.0);
+        short_steps(1.0);
+        leg(1.5);
+        double N = 0.0, exact = 0.0;
+        int steps = 0;
+        for (const double share : path) {
+            const double d = share * uy;
+            exact = std::clamp(exact + ke * d, -Np, Np);
+            std::array<double, 12> U{};
+            U[6] = d;
+            const std::array<double, 12> F = a.step(9, U);
+            N += F[6];
+            ++steps;
+            const double bound = 1e-9 * Np + 16.0 * kN * std::numeric_limits<double>::epsilon() * std::abs(d);
+            EXPECT_NEAR(N, exact, bound) << "step " << steps << " of " << share << " uy";
+            EXPECT_NEAR(F[0], -F[6], bound) << "step " << steps;
+        }
     }
 }

@@ -317,3 +317,65 @@ TEST(SpringSectionState, ElasticStepGivesAxialForceAndOutOfRangeSectionsChangeNo
 }
 
 }  // namespace
+
+// A chain's Newton iterations across a leap of its energy's slope: a stiff
+// elastic-perfectly-plastic spring (kN, ±Np), at -Np on its plastic branch,
+// in series with a soft elastic one (k1); the chain's end moves by u, which
+// unloads the stiff spring. The internal increment x starts at u (the stiff
+// spring's plastic tangent takes it all), where the stiff spring has
+// crossed its elastic range 2 Np / kN to +Np; each Newton step is taken on
+// the tangent of the branch x lies on. Along the first step the slope of
+// the energy leaps across that range, a sliver of the step for a stiff
+// spring, and the root lies in it at the closed form x* = k1 u / (kN + k1).
+// Every bracketed step lowers the energy and ends with its slope below its
+// share of the start's, and within three steps x is on the elastic spring,
+// where the next step ends at x*. Where the range is narrower than the
+// step's rounding (kN 1e30), the first step ends at the downhill end next
+// to it.
+TEST(ChainEnergyStep, BracketedStepsFindTheElasticRangeOfAStiffSpring)
+{
+    const double k1 = 39.48, Np = 78.96;
+    struct Case { double kN, u; };
+    const Case cases[] = {{1e4, 0.787}, {1e8, 0.3}, {1e8, 2.5}, {1e10, 0.787}, {1e10, 2.5}, {1e30, 0.787}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kN " << c.kN << " u " << c.u);
+        const double range = 2.0 * Np / c.kN;
+        auto stiff = [&](const double x) { return std::clamp(-Np + c.kN * x, -Np, Np); };
+        auto soft = [&](const double x) { return -Np + k1 * (c.u - x); };
+        // The energy from the step's start, up to a constant: the stiff
+        // spring's (its force integrated from 0) and the soft one's.
+        auto energy = [&](const double x) {
+            const double stiff_part = x <= 0.0 ? -Np * x : x <= range ? -Np * x + c.kN * x * x / 2.0 : Np * (x - range);
+            return stiff_part + Np * x + k1 * (c.u - x) * (c.u - x) / 2.0;
+        };
+        std::vector<double> r(1), X{c.u}, trial(1);
+        auto evaluate = [&](const std::vector<double>& Y) {
+            r[0] = stiff(Y[0]) - soft(Y[0]);
+            return std::abs(r[0]);
+        };
+        const double exact = k1 * c.u / (c.kN + k1);
+        evaluate(X);
+        int steps = 0;
+        for (; steps < 4 && !(X[0] > 0.0 && X[0] < range); ++steps) {
+            const std::vector<double> dX{-r[0] / k1};   // the plastic branches' tangent
+            const double g0 = r[0] * dX[0];
+            double reached = 0.0;
+            ASSERT_TRUE(dyn::energy_step(X, dX, trial, r, 1, evaluate, 1e-10 * Np, reached, true));
+            EXPECT_EQ(reached, std::abs(stiff(trial[0]) - soft(trial[0])));   // the chain left at the end
+            EXPECT_LT(energy(trial[0]), energy(X[0]));
+            if (c.kN > 1e20) {
+                EXPECT_LT(r[0] * dX[0], 0.0);   // the downhill end
+                EXPECT_LE(std::abs(trial[0] - exact), 1e-14 * std::abs(dX[0]));
+                break;
+            }
+            EXPECT_LE(std::abs(r[0] * dX[0]), dyn::ENERGY_STEP_SLOPE_SHARE * std::abs(g0));
+            X = trial;
+        }
+        if (c.kN > 1e20) continue;
+        EXPECT_LE(steps, 3);
+        ASSERT_GT(X[0], 0.0);
+        ASSERT_LT(X[0], range);
+        // On the elastic spring the Newton step is exact.
+        EXPECT_NEAR(X[0] - r[0] / (c.kN + k1), exact, 1e-9 * range);
+    }
+}

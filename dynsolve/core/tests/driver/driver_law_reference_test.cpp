@@ -567,17 +567,17 @@ TEST_F(DriverLaws, ArbitrarySpringStoreysFollowTheirSeriesLaws)
 }
 
 // A brace of one arbitrary member (model 51) along X from the fixed node 1
-// to the mass, 500 cm long: a hinge (yield function 12, axial stiffness kN
-// = 4 k1 up to Np = Qy in tension and compression, its bending rigid,
+// to the mass, 500 cm long: a hinge (yield function 12, axial stiffness kN,
+// 4 k1 unless given, up to Np = Qy in tension and compression, its bending rigid,
 // 1e10, with capacities far beyond; least tangent 1e-5) in series with an
 // elastic segment that makes the series k1. Along its axis the hinge sees
 // the axial force alone, so the brace is k1 up to Qy (2 cm), then the
 // hinge's least tangent in series with the segment. Its surface does not move
 // with that tangent, the reference's kinematic spring's does: they differ
 // by the tangent times the plastic stretch, below 1e-6 of Qy.
-Model arbitrary_hinge_brace()
+Model arbitrary_hinge_brace(const double kN = 4.0 * k1)
 {
-    const double E = 20500.0, L = 500.0, kN = 4.0 * k1, floor = 1e-5;
+    const double E = 20500.0, L = 500.0, floor = 1e-5;
     const double A = L / (E * (1.0 / k1 - 1.0 / kN));
     const double k2 = 1.0 / (L / (E * A) + 1.0 / floor);
     std::ostringstream s;
@@ -605,6 +605,19 @@ TEST_F(DriverLaws, ArbitraryHingeBraceFollowsItsHingeLaw)
     // The hinge yields at 2 cm.
     follows_its_law(scratch(), "arbitrary hinge brace", arbitrary_hinge_brace(), 3.0, {ITERATION, IMPLICIT},
                     seriesfix::hinge_and_segment_model());
+}
+
+// A hinge far stiffer than its segment (its bending stiffness, 1e10, the
+// plastic-hinge sections' own) has an elastic range far narrower than a
+// step's increment: the step that unloads it from its plastic branch must
+// still end with the chain balanced on its elastic spring.
+TEST_F(DriverLaws, ArbitraryRigidHingeBraceFollowsItsHingeLaw)
+{
+    for (const double kN : {1e8, 1e10}) {
+        SCOPED_TRACE(testing::Message() << "hinge stiffness " << kN);
+        follows_its_law(scratch(), "arbitrary rigid hinge brace", arbitrary_hinge_brace(kN), 3.0,
+                        {ITERATION, IMPLICIT}, seriesfix::hinge_and_segment_model());
+    }
 }
 
 // The log names the scheme of every chunk, with the iteration's limits,
