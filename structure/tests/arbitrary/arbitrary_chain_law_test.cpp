@@ -22,6 +22,7 @@
 #include "structure/hysteresis/fibre_records.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/tests/arbitrary/arbitrary_fixture.h"
+#include "structure/tests/members/hinge_path_fixture.h"
 #include "structure/tests/members/members_fixture.h"
 
 namespace {
@@ -220,21 +221,9 @@ TEST(ArbitraryChainLaw, HingeOfAxialForceAndMomentStaysOnItsSurfaceInCoarseSteps
     // near 0.9 (the forces travel round the surface, short of its pole
     // n = 1); unloaded through the elastic range (yielding again on the far
     // side under functions 11 and 13).
-    struct Leg {
-        double elongation, turn;
-        int steps;
-    };
+    using hingepath::Leg;
     const Leg legs[] = {{0.0025, 4e-4, 16}, {-0.0015, 3e-4, 8}, {0.004, 0.0, 6}, {-0.01, -1.5e-3, 6}};
-    struct Function {
-        int32_t code;
-        double (*surface)(double n, double m);   // 0 on the surface
-    };
-    const Function functions[] = {
-        {12, [](double n, double m) { return n * n + m * m - 1.0; }},
-        {13, [](double n, double m) { return std::abs(n) + m * m - 1.0; }},
-        {11, [](double n, double m) { return n * n + std::abs(m) - 1.0; }},   // |n| <= 0.95 on this path
-    };
-    for (const Function& fn : functions) {
+    for (const hingepath::Function& fn : hingepath::FUNCTIONS) {   // |n| <= 0.95 on this path
         SCOPED_TRACE(testing::Message() << "function " << fn.code);
         // The hinge's (n, m) at the end of every coarse step; the largest
         // miss of the plastic hinge off its surface and its plastic ends.
@@ -279,25 +268,11 @@ TEST(ArbitraryChainLaw, HingeOfAxialForceAndMomentStaysOnItsSurfaceInCoarseSteps
                 }
             return ends;
         };
-        double coarse_miss = 0.0, fine_miss = 0.0;
-        int coarse_plastic = 0, fine_plastic = 0;
-        const auto coarse = run(1, coarse_miss, coarse_plastic);
-        const auto fine = run(50, fine_miss, fine_plastic);
-        // The hinge flows over the second leg and the third, and is found
-        // plastic at the same steps' ends as in the finer steps: a hinge
-        // that ends its step on its surface is not judged inside by
-        // rounding.
-        EXPECT_GE(coarse_plastic, 14);
-        EXPECT_EQ(coarse_plastic, fine_plastic);
-        EXPECT_LT(coarse_miss, 1e-9);
-        EXPECT_LT(fine_miss, 1e-9);
-        ASSERT_EQ(coarse.size(), fine.size());
-        double apart = 0.0;
-        for (std::size_t s = 0; s < coarse.size(); ++s)
-            for (std::size_t c = 0; c < 2; ++c) apart = std::max(apart, std::abs(coarse[s][c] - fine[s][c]));
-        std::cout << "function " << fn.code << ": coarse miss " << coarse_miss << ", fine miss " << fine_miss
-                  << ", plastic ends " << coarse_plastic << ", coarse against fine " << apart << "\n";
-        EXPECT_LT(apart, 1e-3);
+        // The hinge flows over the second leg and the third.
+        const hingepath::Apart r = hingepath::coarse_against_fine(run, 14);
+        std::cout << "function " << fn.code << ": coarse miss " << r.coarse_miss << ", fine miss " << r.fine_miss
+                  << ", plastic ends " << r.plastic_ends << ", coarse against fine " << r.apart << "\n";
+        EXPECT_LT(r.apart, 1e-3);
     }
 }
 

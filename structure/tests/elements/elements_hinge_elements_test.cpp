@@ -18,6 +18,7 @@
 #include "structure/members/hinge_members.h"
 #include "structure/members/hinge_yield.h"
 #include "structure/model/fibre_sections.h"
+#include "structure/tests/members/hinge_path_fixture.h"
 #include "structure/tests/members/members_fixture.h"
 #include "platform/testkit/testkit.h"
 
@@ -240,21 +241,9 @@ TEST(HingeElements, PlasticHingeOfTwoComponentsStaysOnItsSurface)
     // elongation given back, to n near 0.25; pulled without turning, to n
     // near 0.8 (the forces travel round the surface, clear of its poles,
     // where a component's tangent is held to its least value); unloaded.
-    struct Leg {
-        double elongation, turn;
-        int steps;
-    };
+    using hingepath::Leg;
     const Leg legs[] = {{0.004, 4e-4, 8}, {-0.002, 3e-4, 4}, {0.006, 0.0, 5}, {-0.01, -1e-3, 3}};
-    struct Function {
-        int32_t code;
-        double (*surface)(double n, double m);   // 0 on the surface
-    };
-    const Function functions[] = {
-        {12, [](double n, double m) { return n * n + m * m - 1.0; }},
-        {13, [](double n, double m) { return std::abs(n) + m * m - 1.0; }},
-        {11, [](double n, double m) { return n * n + std::abs(m) - 1.0; }},   // |n| <= 0.95 on this path
-    };
-    for (const Function& fn : functions)
+    for (const hingepath::Function& fn : hingepath::FUNCTIONS)   // |n| <= 0.95 on this path
     for (int type : {16, 17}) {
         SCOPED_TRACE(testing::Message() << "function " << fn.code << ", type " << type);
         // The forces of both end hinges at the end of every coarse step; the
@@ -289,26 +278,12 @@ TEST(HingeElements, PlasticHingeOfTwoComponentsStaysOnItsSurface)
                 }
             return ends;
         };
-        double coarse_miss = 0.0, fine_miss = 0.0;
-        int coarse_plastic = 0, fine_plastic = 0;
-        const auto coarse = run(1, coarse_miss, coarse_plastic);
-        const auto fine = run(50, fine_miss, fine_plastic);
-        // The j hinge flows over the second leg and the third, and is found
-        // plastic at the same steps' ends as in the finer steps: a hinge
-        // that ends its step on its surface is not judged inside by
-        // rounding.
-        EXPECT_GE(coarse_plastic, 9);
-        EXPECT_EQ(coarse_plastic, fine_plastic);
-        EXPECT_LT(coarse_miss, 1e-9);
-        EXPECT_LT(fine_miss, 1e-9);
-        ASSERT_EQ(coarse.size(), fine.size());
-        double apart = 0.0;
-        for (std::size_t k = 0; k < coarse.size(); ++k)
-            for (std::size_t c = 0; c < 4; ++c) apart = std::max(apart, std::abs(coarse[k][c] - fine[k][c]));
-        std::cout << "function " << fn.code << ", type " << type << ": coarse miss " << coarse_miss
-                  << ", fine miss " << fine_miss << ", plastic ends " << coarse_plastic << ", coarse against fine "
-                  << apart << "\n";
-        EXPECT_LT(apart, 1e-3);
+        // The j hinge flows over the second leg and the third.
+        const hingepath::Apart r = hingepath::coarse_against_fine(run, 9);
+        std::cout << "function " << fn.code << ", type " << type << ": coarse miss " << r.coarse_miss
+                  << ", fine miss " << r.fine_miss << ", plastic ends " << r.plastic_ends << ", coarse against fine "
+                  << r.apart << "\n";
+        EXPECT_LT(r.apart, 1e-3);
     }
 }
 
