@@ -104,22 +104,22 @@ TEST_F(WindowManager, ControlPanelOpensOnTheScreenAndStaysInFrontOfItsFrame)
     auto* view = static_cast<DynsolveView*>(frame->add_child(new DynsolveView(program), " New Window"));
     view->structure().open();
     // A window manager on a busy machine may take its time to frame a
-    // window, and one still starting may pass over a window mapped in that
-    // moment: the frame is mapped once more before it counts as not framed.
-    const auto framed = [this] { return frame->frameGeometry() != frame->geometry(); };
-    if (!ui_test::pump_until(framed, 15000)) {
-        frame->hide();
+    // window, and may pass over a window mapped while it is busy: a window
+    // is mapped once more before it counts as not framed.
+    const auto framed_once_remapped = [](QWidget* w) {
+        const auto framed = [w] { return w->isVisible() && w->frameGeometry() != w->geometry(); };
+        if (ui_test::pump_until(framed, 15000)) return true;
+        w->hide();
         ui_test::pump_for(200);
-        frame->show();
-    }
-    ASSERT_TRUE(ui_test::pump_until(framed, 30000)) << "the frame was not decorated";
+        w->show();
+        return ui_test::pump_until(framed, 30000);
+    };
+    ASSERT_TRUE(framed_once_remapped(frame.get())) << "the frame was not decorated";
 
     view->commands().run(ID_CONTROL_PANEL);
     ControlPanel* panel = program.panel.get();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(ui_test::pump_until([panel] { return panel->isVisible() && panel->frameGeometry() != panel->geometry(); },
-                                    30000))
-        << "the panel was not decorated";
+    ASSERT_TRUE(framed_once_remapped(panel)) << "the panel was not decorated";
     ui_test::pump_for(200);
     const QRect outer = panel->frameGeometry();
     auto* area = frame->findChild<QMdiArea*>();
