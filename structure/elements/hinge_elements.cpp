@@ -308,6 +308,11 @@ void step_on_hinge_laws(const std::vector<TwinHinge>& hinges, HingeYieldExcess y
     for (std::size_t i = 1; i <= 12; ++i) whole[i - 1] = du(i);
     std::vector<bool> turned(hinges.size(), false);
     double left = 1.0;
+    // Hinge i on its elastic spring from here.
+    auto unload = [&](std::size_t i) {
+        set_plastic_state(r.states, hinges[i].s, PLASTIC_ELASTIC);
+        words.section_state(static_cast<std::size_t>(hinges[i].block)) = PLASTIC_ELASTIC;
+    };
     auto run = [&](double share) {
         for (std::size_t i = 0; i < 12; ++i) part[i] = share * whole[i];
         update(1.0 - left, Vec1<double>(part.data(), 12), Vec1<double>(part_force.data(), 12));
@@ -364,6 +369,7 @@ void step_on_hinge_laws(const std::vector<TwinHinge>& hinges, HingeYieldExcess y
         }
         bool reversed = false;
         double share = 1.0;
+        std::vector<bool> inward(hinges.size(), false);
         for (std::size_t i = 0; i < hinges.size(); ++i) {
             const int32_t before = start.state(hinges, i), after = plastic_state(r.states, hinges[i].s);
             if (before != PLASTIC_ELASTIC && after == PLASTIC_ELASTIC && !turned[i]) reversed = true;
@@ -375,7 +381,20 @@ void step_on_hinge_laws(const std::vector<TwinHinge>& hinges, HingeYieldExcess y
                         F1[static_cast<std::size_t>(c)] =
                             F0[static_cast<std::size_t>(c)] + fibre_slot(r.fibres, hinges[i].m + c, 1) *
                                                                   state_word(r.states, hinges[i].s + c, 1);
-                share = std::min(share, HINGE_SURFACE_SHARE(r.fibres, hinges[i].m, F0, F1, yield_excess));
+                const double crossing = HINGE_SURFACE_SHARE(r.fibres, hinges[i].m, F0, F1, yield_excess);
+                // A hinge carried beyond its surface on its second stiffness
+                // is still outside it after an unloading step shorter than
+                // that excess, and the check finds it yielding; its piece
+                // brings it back towards the surface, so it stays on its
+                // elastic spring.
+                const auto excess = [&](const std::array<double, 3>& F) {
+                    return yield_excess(r.fibres, hinges[i].m, F[0], F[1], F[2]);
+                };
+                if (crossing == 0.0 && excess(F1) < excess(F0)) {
+                    inward[i] = true;
+                    continue;
+                }
+                share = std::min(share, crossing);
             }
         }
         start.put(r, words, hinges);
@@ -389,10 +408,7 @@ void step_on_hinge_laws(const std::vector<TwinHinge>& hinges, HingeYieldExcess y
             }
             start.put(r, words, hinges);
             for (std::size_t i = 0; i < hinges.size(); ++i)
-                if (turned[i] && start.state(hinges, i) != PLASTIC_ELASTIC) {
-                    set_plastic_state(r.states, hinges[i].s, PLASTIC_ELASTIC);
-                    words.section_state(static_cast<std::size_t>(hinges[i].block)) = PLASTIC_ELASTIC;
-                }
+                if (turned[i] && start.state(hinges, i) != PLASTIC_ELASTIC) unload(i);
             continue;
         }
         if (share < 1.0) {
@@ -402,6 +418,8 @@ void step_on_hinge_laws(const std::vector<TwinHinge>& hinges, HingeYieldExcess y
             surface_piece(left);
             left = 0.0;
         }
+        for (std::size_t i = 0; i < hinges.size(); ++i)
+            if (inward[i]) unload(i);
     }
     if (left > 0.0 && status == 0) surface_piece(left);
     for (std::size_t i = 1; i <= 12; ++i) {

@@ -294,28 +294,8 @@ TEST(ArbitraryChainLaw, RigidHingeInSeriesUnloadsOnItsElasticSpringInShortSteps)
         dyn::MemberMatrix K0;
         ASSERT_EQ(a.init(K0), 0);
         const double ke = 1.0 / (1.0 / kN + L / (a.element.E * a.element.A)), uy = Np / ke;
-        // The increments, as shares of uy: legs of 0.93 uy to a target,
-        // and the short steps off each plastic branch.
-        std::vector<double> path;
-        double at = 0.0;
-        auto leg = [&](const double target) {
-            while (std::abs(target - at) > 1e-12) {
-                const double d = std::clamp(target - at, -0.93, 0.93);
-                path.push_back(d);
-                at += d;
-            }
-        };
-        auto short_steps = [&](const double sign) {
-            for (const double d : {1e-7, 1e-5, 1e-3, 0.1}) {
-                path.push_back(sign * d);
-                at += sign * d;
-            }
-        };
-        leg(3.0);
-        short_steps(-1.0);
-        leg(-3.0);
-        short_steps(1.0);
-        leg(1.5);
+        // The increments, as shares of uy.
+        const std::vector<double> path = members_fixture::short_unloading_path();
         double N = 0.0, exact = 0.0;
         int steps = 0;
         for (const double share : path) {

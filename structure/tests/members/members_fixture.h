@@ -1,6 +1,7 @@
 // Helpers of the member-chain tests: 12 x 12 matrices, the message log on
-// a file of the test, an elastic beam element record, and the work of a
-// member's end forces along a path of its ends.
+// a file of the test, an elastic beam element record, the work of a
+// member's end forces along a path of its ends, and a path of short
+// unloading steps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "structure/model/isolation_file.h"
 #include "structure/model/model_records.h"
@@ -28,6 +30,35 @@ struct Log {
     fixture::LogCapture capture{fixture::scratch()};
     std::string text() { return capture.text(); }
 };
+
+// The increments, as shares of a member's yield displacement, of a path
+// loaded to +3, unloaded off its plastic branch by steps of 1e-7, 1e-5,
+// 1e-3 and 0.1, pushed to -3, reloaded the same way and loaded to +1.5,
+// in steps of at most 0.93 between.
+inline std::vector<double> short_unloading_path()
+{
+    std::vector<double> path;
+    double at = 0.0;
+    auto leg = [&](const double target) {
+        while (std::abs(target - at) > 1e-12) {
+            const double d = std::clamp(target - at, -0.93, 0.93);
+            path.push_back(d);
+            at += d;
+        }
+    };
+    auto short_steps = [&](const double sign) {
+        for (const double d : {1e-7, 1e-5, 1e-3, 0.1}) {
+            path.push_back(sign * d);
+            at += sign * d;
+        }
+    };
+    leg(3.0);
+    short_steps(-1.0);
+    leg(-3.0);
+    short_steps(1.0);
+    leg(1.5);
+    return path;
+}
 
 // A section of the worked example: E 2e4, G 8e3, A 7, J 11, Iy 13, Iz 17,
 // no shear deformation.

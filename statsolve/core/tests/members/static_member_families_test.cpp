@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -665,6 +668,96 @@ TEST_F(Families, HingeStrutEndsEveryStepOnItsHingeLaw)
             turns.push_back(e);
         }
     }
+}
+
+// A hinge carried beyond its surface on its second stiffness fN unloads on
+// its elastic spring however short the step: after a step shorter than its
+// excess over the surface it is still outside it, where the check takes it
+// for yielding. The hinge strut (type 19, functions 12 and 13, axial) and
+// the plastic-hinge member (type 16, hinges at both ends, function 12,
+// axial and turned about z at its j end, every other end freedom held),
+// their hinges of stiffness kN of the order of the rest's (1e4) or far
+// stiffer (1e8, 1e10), go the path of short unloading steps (loaded to
+// +3 y, unloaded by steps from 1e-7 y up, pushed to -3 y and back; y the
+// yield displacement): the end force is the closed form's at every step,
+// the bilinear spring of the member's elastic stiffness k elastic between
+// the fixed surfaces and on kp beyond them, and the ends balance. Axially
+// both hinges yield at once (k: E A over L and the two hinges in series;
+// kp: the same with fN); turned, the j hinge alone yields, the i end's
+// moment staying at the carried-over share, so that k is the turned end's
+// stiffness of the beam with a spring kN at each end and kp the same with
+// the j end's spring fN. The bound adds to 1e-9 of the capacity the
+// hinge's stiffness times the rounding to double of deformations of the
+// size of the end displacement.
+TEST_F(Families, HingeBeyondItsSurfaceUnloadsOnItsElasticSpringInShortSteps)
+{
+    const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, Np = 300.0, Mp = 100.0;
+    const struct Row {
+        int type, code;
+        std::size_t dof;   // 6: the j end's axial translation; 11: its turn about z
+        double fN;         // its excess over the surface at +3 y passes the short steps' 1.0101e-3 y
+    } rows[] = {{19, 12, 6, 1.0}, {19, 13, 6, 1.0}, {16, 12, 6, 1.0}, {16, 12, 11, 200.0}};
+    for (const Row& row : rows)
+        for (const double kN : {1e4, 1e8, 1e10}) {
+            SCOPED_TRACE(testing::Message() << "type " << row.type << " function " << row.code << " freedom "
+                                            << row.dof << " kN " << kN);
+            dyn::HingeSectionTables t = hinge_member(row.type, Np, Mp);
+            const dyn::ElementData element = strut_element(E, A, I);
+            dyn::MemberData member = strut_member(L);
+            member.element_type = row.type;
+            dyn::ModelTypeTable types;
+            Vec1<double> f(t.fibre.FIBRE_TABLE);
+            for (int r = 1; r <= static_cast<int>(t.fibre.FIBRE_TABLE.size() / 24); ++r) {
+                dyn::fibre_slot(f, r, 1) = kN;
+                dyn::fibre_slot(f, r, 2) = row.fN;
+                if (r % 3 == 1) dyn::set_word_int(dyn::fibre_slot(f, r, 0), row.code);
+            }
+            int status = -1;
+            statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
+            ASSERT_EQ(status, 0);
+            double k = 0.0, kp = 0.0, capacity = 0.0, carried = 0.0;
+            if (row.dof == 6) {
+                k = 1.0 / (L / (E * A) + 2.0 / kN);
+                kp = 1.0 / (L / (E * A) + 2.0 / row.fN);
+                capacity = Np;
+            } else {
+                // End flexibilities of the beam, L / 3EI and L / 6EI, and a spring at each end.
+                const double a = L / (3.0 * E * I) + 1.0 / kN, b = L / (6.0 * E * I);
+                k = 1.0 / (a - b * b / a);
+                kp = 1.0 / (1.0 / k - 1.0 / kN + 1.0 / row.fN);
+                capacity = Mp;
+                carried = b / a;
+            }
+            const double y = capacity / k;
+            const std::vector<double> path = members_fixture::short_unloading_path();
+            statsolve::ControlRecord control;
+            control.type_analysis = 9;
+            Vec12 U{}, total{};
+            std::vector<double> turns;
+            double e = 0.0, last = 0.0, worst = 0.0;
+            int steps = 0;
+            const double bound =
+                1e-9 * capacity + 16.0 * kN * std::numeric_limits<double>::epsilon() * 3.0 * y;
+            for (const double share : path) {
+                const double d = share * y;
+                if (steps > 0 && (d > 0) != (last > 0)) turns.push_back(e);
+                push_step(tables, control, 9, member, element, row.dof, d, U, total, status);
+                ASSERT_EQ(status, 0);
+                e += d;
+                last = d;
+                ++steps;
+                const double exact = lawfix::fixed_surface_spring(k, kp, capacity, turns, e);
+                worst = std::max(worst, std::abs(total[row.dof] - exact));
+                EXPECT_NEAR(total[row.dof], exact, bound) << "step " << steps << " of " << share << " y";
+                if (row.dof == 6) {
+                    EXPECT_NEAR(total[0], -total[6], bound) << "step " << steps;
+                } else {
+                    EXPECT_NEAR(std::abs(total[5]), carried * std::abs(total[11]), bound) << "step " << steps;
+                }
+            }
+            std::cout << "type " << row.type << " function " << row.code << " freedom " << row.dof << " kN " << kN
+                      << ": largest departure " << worst / capacity << " of the capacity\n";
+        }
 }
 
 // The hinge strut (type 19) of an element with second moments I and 4 I,
