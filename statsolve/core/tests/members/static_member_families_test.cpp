@@ -452,11 +452,31 @@ dyn::MemberData strut_member(double L, double rigid_i = 0.0, double rigid_j = 0.
     return member;
 }
 
-// A hinge strut (type 19) of length L whose element has E, A and I about
-// both axes, its hinge's full-plastic axial force Np (moments 1e9): the
-// records are adjusted between construction and set_up(), which sets the
-// member up as the static run does. Not to be copied: the run's tables
-// point into it.
+// A fibre buckling strut (type 18) of length L whose element has E, A and
+// I about both axes, its four fibres of modulus E yielding at fy, set up
+// as the static run does. Not to be copied: the run's tables point into
+// it.
+struct FibreBrace {
+    dyn::HingeSectionTables t;
+    dyn::ElementData element;
+    dyn::MemberData member;
+    dyn::ModelTypeTable types;
+    statsolve::MemberFamilyTables tables;
+    int status = -1;
+
+    FibreBrace(double E, double A, double I, double L, double fy)
+        : element(strut_tables(t, E, A, I, E, fy)), member(strut_member(L)) {
+        tables = hinge_run(t, types, element, member, status);
+    }
+    FibreBrace(const FibreBrace&) = delete;
+    FibreBrace& operator=(const FibreBrace&) = delete;
+};
+
+// A hinge strut (type 19, or a plastic-hinge member of its type `type`)
+// of length L whose element has E, A and I about both axes, its hinges'
+// full-plastic axial force Np and moments Mp: the records are adjusted
+// between construction and set_up(), which sets the member up as the
+// static run does. Not to be copied: the run's tables point into it.
 struct HingeStrut {
     dyn::HingeSectionTables t;
     dyn::ElementData element;
@@ -465,10 +485,9 @@ struct HingeStrut {
     statsolve::MemberFamilyTables tables;
     int status = -1;
 
-    HingeStrut(double E, double A, double I, double L, double Np = 1e9)
-        : t(hinge_member(19, Np, 1e9)), element(strut_element(E, A, I)), member(strut_member(L))
-    {
-        member.element_type = 19;
+    HingeStrut(double E, double A, double I, double L, double Np = 1e9, int type = 19, double Mp = 1e9)
+        : t(hinge_member(type, Np, Mp)), element(strut_element(E, A, I)), member(strut_member(L)) {
+        member.element_type = type;
     }
     HingeStrut(const HingeStrut&) = delete;
     HingeStrut& operator=(const HingeStrut&) = delete;
@@ -701,20 +720,15 @@ TEST_F(Families, HingeBeyondItsSurfaceUnloadsOnItsElasticSpringInShortSteps)
         for (const double kN : {1e4, 1e8, 1e10}) {
             SCOPED_TRACE(testing::Message() << "type " << row.type << " function " << row.code << " freedom "
                                             << row.dof << " kN " << kN);
-            dyn::HingeSectionTables t = hinge_member(row.type, Np, Mp);
-            const dyn::ElementData element = strut_element(E, A, I);
-            dyn::MemberData member = strut_member(L);
-            member.element_type = row.type;
-            dyn::ModelTypeTable types;
-            Vec1<double> f(t.fibre.FIBRE_TABLE);
-            for (int r = 1; r <= static_cast<int>(t.fibre.FIBRE_TABLE.size() / 24); ++r) {
+            HingeStrut strut(E, A, I, L, Np, row.type, Mp);
+            Vec1<double> f(strut.t.fibre.FIBRE_TABLE);
+            for (int r = 1; r <= static_cast<int>(strut.t.fibre.FIBRE_TABLE.size() / 24); ++r) {
                 dyn::fibre_slot(f, r, 1) = kN;
                 dyn::fibre_slot(f, r, 2) = row.fN;
                 if (r % 3 == 1) dyn::set_word_int(dyn::fibre_slot(f, r, 0), row.code);
             }
-            int status = -1;
-            statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-            ASSERT_EQ(status, 0);
+            strut.set_up();
+            ASSERT_EQ(strut.status, 0);
             double k = 0.0, kp = 0.0, capacity = 0.0, carried = 0.0;
             if (row.dof == 6) {
                 k = 1.0 / (L / (E * A) + 2.0 / kN);
@@ -741,8 +755,8 @@ TEST_F(Families, HingeBeyondItsSurfaceUnloadsOnItsElasticSpringInShortSteps)
             for (const double share : path) {
                 const double d = share * y;
                 if (steps > 0 && (d > 0) != (last > 0)) turns.push_back(e);
-                push_step(tables, control, 9, member, element, row.dof, d, U, total, status);
-                ASSERT_EQ(status, 0);
+                push_step(strut.tables, control, 9, strut.member, strut.element, row.dof, d, U, total, strut.status);
+                ASSERT_EQ(strut.status, 0);
                 e += d;
                 last = d;
                 ++steps;
@@ -817,21 +831,16 @@ TEST_F(Families, BraceYieldsAtItsYieldLoad)
 {
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, fy = 30.0;
     const auto [k, k_after, Ny, ey] = brace_spring(E, A, L, fy);
-    dyn::HingeSectionTables t;
-    const dyn::ElementData element = strut_tables(t, E, A, I, E, fy);
-    dyn::ModelTypeTable types;
-    dyn::MemberData member = strut_member(L);
-    int status = -1;
-    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-    ASSERT_EQ(status, 0);
+    FibreBrace b(E, A, I, L, fy);
+    ASSERT_EQ(b.status, 0);
     statsolve::ControlRecord control;
     control.type_analysis = 9;
     const int steps = 300;
     const double de = 3.0 * ey / steps;
     Vec12 U{}, total{};
     for (int i = 1; i <= steps; ++i) {
-        push_step(tables, control, 9, member, element, 6, de, U, total, status);
-        ASSERT_EQ(status, 0);
+        push_step(b.tables, control, 9, b.member, b.element, 6, de, U, total, b.status);
+        ASSERT_EQ(b.status, 0);
         const double e = i * de;
         const double expected = e <= ey ? k * e : Ny + k_after * (e - ey);
         // The step that passes fy may carry its elastic part beyond it.
@@ -857,14 +866,9 @@ TEST_F(Families, BraceFollowsItsSeriesLawInCoarseStepsThroughTheReversal)
     const double history[] = {0.7, 1.4, 2.1, 2.8, 3.5, 4.2, 3.5, 2.8, 2.1, 1.4, 0.7, 0.0};
     for (const std::int32_t code : {9, 10}) {
         SCOPED_TRACE(testing::Message() << "analysis " << code);
-        dyn::HingeSectionTables t;
-        const dyn::ElementData element = strut_tables(t, E, A, I, E, fy);
-        dyn::ModelTypeTable types;
-        dyn::MemberData member = strut_member(L);
-        int status = -1;
-        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-        ASSERT_EQ(status, 0);
-        dyn::MemberModelWords& words = t.words(1);
+        FibreBrace b(E, A, I, L, fy);
+        ASSERT_EQ(b.status, 0);
+        dyn::MemberModelWords& words = b.t.words(1);
         words.chord_dy = {};
         words.chord_dz = {};
         words.chain_shape = {};
@@ -876,8 +880,8 @@ TEST_F(Families, BraceFollowsItsSeriesLawInCoarseStepsThroughTheReversal)
         Vec12 U{}, total{};
         for (const double x : history) {
             const double e = x * ey;
-            push_step(tables, control, code, member, element, 6, e - U[6], U, total, status);
-            ASSERT_EQ(status, 0);
+            push_step(b.tables, control, code, b.member, b.element, 6, e - U[6], U, total, b.status);
+            ASSERT_EQ(b.status, 0);
             law.commit(e);
             EXPECT_NEAR(total[6], law.force(e), 1e-9 * Ny) << "e / ey " << x;
             EXPECT_NEAR(total[0], -total[6], 1e-9 * Ny) << "e / ey " << x;
@@ -892,28 +896,24 @@ TEST_F(Families, BraceFollowsItsSeriesLawInCoarseStepsThroughTheReversal)
 TEST_F(Families, BraceBucklesAtTheEulerLoad)
 {
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0;
-    dyn::HingeSectionTables t;
-    const dyn::ElementData element = strut_tables(t, E, A, I, E, 1.0e9);
-    dyn::ModelTypeTable types;
-    dyn::MemberData member = strut_member(L);
-    int status = -1;
-    statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-    ASSERT_EQ(status, 0);
+    FibreBrace b(E, A, I, L, 1.0e9);
+    ASSERT_EQ(b.status, 0);
     statsolve::ControlRecord control;
     control.type_analysis = 8;
     const double Pcr = std::numbers::pi * std::numbers::pi * E * I / (L * L);
     Vec12 U{}, total{};
     double largest = 0.0;
     for (int i = 0; i < 400; ++i) {
-        push_step(tables, control, 8, member, element, 6, -1e-3, U, total, status);
-        ASSERT_EQ(status, 0);
+        push_step(b.tables, control, 8, b.member, b.element, 6, -1e-3, U, total, b.status);
+        ASSERT_EQ(b.status, 0);
         largest = std::max(largest, -total[6]);
     }
     EXPECT_LT(largest, 1.01 * Pcr);
     EXPECT_GT(-total[6], 0.95 * Pcr);
     Mat12 Kt{};
-    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 8, 1, member, element, famfix::m12(Kt), tables, status);
-    ASSERT_EQ(status, 0);
+    statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, 8, 1, b.member, b.element, famfix::m12(Kt), b.tables,
+                                               b.status);
+    ASSERT_EQ(b.status, 0);
     EXPECT_LT(at(Kt, 1, 1), 0.2 * E * A / L);
 
     // The iteration force of the axial spring: a transverse increment dv
@@ -925,12 +925,12 @@ TEST_F(Families, BraceBucklesAtTheEulerLoad)
     Ut[7] = v;
     for (const std::int32_t code : {7, 8, 9, 10}) {
         SCOPED_TRACE(code);
-        statsolve::ELEMENT_FORCE_FAMILY_STATIC(control, code, 1, member, element, famfix::c12(dU), famfix::c12(Ut),
-                                               famfix::v12(dF), tables, status);
-        ASSERT_EQ(status, 0);
+        statsolve::ELEMENT_FORCE_FAMILY_STATIC(control, code, 1, b.member, b.element, famfix::c12(dU), famfix::c12(Ut),
+                                               famfix::v12(dF), b.tables, b.status);
+        ASSERT_EQ(b.status, 0);
         Mat12 Kc{};
-        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, member, element, famfix::m12(Kc), tables,
-                                                   status);
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, b.member, b.element, famfix::m12(Kc), b.tables,
+                                                   b.status);
         const double stretch = (code == 8 || code == 10) ? dv * v / L : 0.0;
         EXPECT_NEAR(dF[6], at(Kc, 7, 7) * stretch, 1e-9 * std::abs(at(Kc, 7, 7)) * dv);
         EXPECT_NEAR(dF[0], -dF[6], 1e-12 * std::abs(at(Kc, 7, 7)) * dv);
@@ -946,27 +946,22 @@ TEST_F(Families, TurnedStrutIterationForceCountsItsChordOnce)
     const double E = 2.0e4, A = 10.0, I = 100.0, L = 400.0, v = 2.0, dv = 0.01;
     for (const std::int32_t code : {8, 10}) {
         SCOPED_TRACE(code);
-        dyn::HingeSectionTables t;
-        const dyn::ElementData element = strut_tables(t, E, A, I, E, 1.0e9);
-        dyn::ModelTypeTable types;
-        dyn::MemberData member = strut_member(L);
-        int status = -1;
-        statsolve::MemberFamilyTables tables = hinge_run(t, types, element, member, status);
-        ASSERT_EQ(status, 0);
+        FibreBrace b(E, A, I, L, 1.0e9);
+        ASSERT_EQ(b.status, 0);
         statsolve::ControlRecord control;
         control.type_analysis = code;
         Vec12 U{}, total{};
-        push_step(tables, control, code, member, element, 7, v, U, total, status);
-        ASSERT_EQ(status, 0);
+        push_step(b.tables, control, code, b.member, b.element, 7, v, U, total, b.status);
+        ASSERT_EQ(b.status, 0);
         Mat12 K{};
-        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, member, element, famfix::m12(K), tables,
-                                                   status);
-        ASSERT_EQ(status, 0);
+        statsolve::ELEMENT_STIFFNESS_FAMILY_STATIC(0, control, code, 1, b.member, b.element, famfix::m12(K), b.tables,
+                                                   b.status);
+        ASSERT_EQ(b.status, 0);
         Vec12 dU{}, dF{};
         dU[7] = dv;
-        statsolve::ELEMENT_FORCE_FAMILY_STATIC(control, code, 1, member, element, famfix::c12(dU), famfix::c12(U),
-                                               famfix::v12(dF), tables, status);
-        ASSERT_EQ(status, 0);
+        statsolve::ELEMENT_FORCE_FAMILY_STATIC(control, code, 1, b.member, b.element, famfix::c12(dU), famfix::c12(U),
+                                               famfix::v12(dF), b.tables, b.status);
+        ASSERT_EQ(b.status, 0);
         const double expected = at(K, 7, 7) * dv * v / L;
         ASSERT_GT(std::abs(expected), 0.0);
         EXPECT_NEAR(dF[6], expected, 1e-9 * std::abs(expected));
