@@ -7,6 +7,7 @@ namespace dyn {
 
 using fibre_steps::branch;
 using fibre_steps::cross_zero;
+using fibre_steps::past_edge;
 using fibre_steps::rejoin_line;
 using fibre_steps::reversal;
 
@@ -36,15 +37,32 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
     const double s = stress + Et * g;
     const double eps = eps0 + g;
 
-    // The step crosses zero stress: from the zero-stress strain e0 onto the
-    // line towards the tension peak (et, Pt) or the compression peak (-ec, -Pc).
-    auto cross_t = [&] {
-        cross_zero(stress, Et, s, eps, et, Pt);
+    // A line towards a peak that the step follows past the peak goes on
+    // along the yielding branch beyond it.
+    auto past_tension_peak = [&] { past_edge(stress, Et, state, Pt, false, 3, E2); };
+    auto past_compression_peak = [&] { past_edge(stress, Et, state, -Pc, true, 2, Ec2); };
+    // The step crosses zero stress, `trial` the stress it reaches on the
+    // line it started on: from the zero-stress strain onto the line towards
+    // the tension peak (et, Pt) or the compression peak (-ec, -Pc).
+    auto cross_t = [&](int32_t next, double trial) {
+        state = next;
+        cross_zero(stress, Et, trial, eps, et, Pt);
         B = 0.0;
+        past_tension_peak();
     };
-    auto cross_c = [&] {
-        cross_zero(stress, Et, s, eps, -ec, -Pc);
+    auto cross_c = [&](int32_t next, double trial) {
+        state = next;
+        cross_zero(stress, Et, trial, eps, -ec, -Pc);
         B = 0.0;
+        past_compression_peak();
+    };
+    // The unloading line of a reversal that reaches zero stress within the
+    // step crosses as the unloading state's next step would.
+    auto unloaded_to_tension = [&] {
+        if (!(stress < 0.0)) cross_t(5, stress);
+    };
+    auto unloaded_to_compression = [&] {
+        if (!(stress > 0.0)) cross_c(4, stress);
     };
     auto tension_yield = [&] {
         state = 3;
@@ -63,8 +81,7 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
         } else if (s < 0.0) {
             stress = s;
         } else {
-            state = 1;
-            cross_t();
+            cross_t(1, s);
         }
         break;
     case 1:
@@ -74,8 +91,7 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
         } else if (s > 0.0) {
             stress = s;
         } else {
-            state = 0;
-            cross_c();
+            cross_c(0, s);
         }
         break;
     case 2:
@@ -86,6 +102,7 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
             state = 6;
             Pc = -old;
             ec = -eps0;
+            unloaded_to_tension();
         }
         break;
     case 3:
@@ -96,6 +113,7 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
             state = 7;
             Pt = old;
             et = eps0;
+            unloaded_to_compression();
         }
         break;
     case 4:
@@ -107,6 +125,7 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
             B = 1.0;
             reversal(stress, Et, g, old, Ecu);
             state = 6;
+            unloaded_to_tension();
         }
         break;
     case 5:
@@ -118,6 +137,7 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
             B = 2.0;
             reversal(stress, Et, g, old, Eu);
             state = 7;
+            unloaded_to_compression();
         }
         break;
     case 6:
@@ -131,13 +151,13 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
                 if (rejoin_line(stress, Et, s, -Pc + slot11 * (eps + ec), slot11, -1)) {
                     state = 4;
                     B = 0.0;
+                    past_compression_peak();
                 }
             }
         } else if (s < 0.0) {
             stress = s;
         } else {
-            state = 5;
-            cross_t();
+            cross_t(5, s);
         }
         break;
     default:  // 7
@@ -149,13 +169,13 @@ void FIBRE_RULE_07(double& Et, int32_t& state, const double& E1, const double& E
                 if (rejoin_line(stress, Et, s, Pt + slot10 * (eps - et), slot10, 1)) {
                     state = 5;
                     B = 0.0;
+                    past_tension_peak();
                 }
             }
         } else if (s > 0.0) {
             stress = s;
         } else {
-            state = 4;
-            cross_c();
+            cross_c(4, s);
         }
         break;
     }
@@ -191,84 +211,127 @@ void FIBRE_RULE_08(double& Et, int32_t& state, const double& Et1, const double& 
     const double old = stress;
     const double s = stress + Et * g;
     const double eps = eps0 + g;
-    const bool tension_virgin = Pt2 == ft2;
-    const bool compression_virgin = Pc2 == fc2;
+    // A reversal from a third branch within this step overwrites that
+    // side's second break stress: the sides are asked where they are used.
+    const auto tension_virgin = [&] { return Pt2 == ft2; };
+    const auto compression_virgin = [&] { return Pc2 == fc2; };
+    const auto both_virgin = [&] { return tension_virgin() && compression_virgin(); };
     // Peak stresses the reloading lines aim at.
-    const double target_t = compression_virgin && tension_virgin ? Pt1 : Pt2;
-    const double target_c = tension_virgin && compression_virgin ? Pc1 : Pc2;
+    const auto target_t = [&] { return both_virgin() ? Pt1 : Pt2; };
+    const auto target_c = [&] { return both_virgin() ? Pc1 : Pc2; };
 
-    auto cross_t = [&](int32_t next) {
-        B = 0.0;
-        if (!compression_virgin && tension_virgin) et = et2;
-        cross_zero(stress, Et, s, eps, et, target_t);
-        state = next;
-    };
-    auto cross_c = [&](int32_t next) {
-        B = 0.0;
-        if (!tension_virgin && compression_virgin) ec = ec2;
-        cross_zero(stress, Et, s, eps, -ec, -target_c);
-        state = next;
-    };
-    auto second_c = [&] {   // onto the second compression branch at Pc1
-        state = 2;
-        branch(stress, Et, s, -Pc1, Ec2);
-    };
-    auto third_c = [&] {    // onto the third compression branch at Pc2
+    // Onto a branch beyond a break, `trial` the stress the step reaches on
+    // the line it started on; a second branch the step passes on its way
+    // goes on along the third.
+    auto third_c = [&](double trial) {
         state = 4;
-        branch(stress, Et, s, -Pc2, Ec3);
+        branch(stress, Et, trial, -Pc2, Ec3);
         Pc1 = fc2;
+    };
+    auto second_c = [&](double trial) {
+        state = 2;
+        branch(stress, Et, trial, -Pc1, Ec2);
+        if (stress <= -Pc2) third_c(stress);
+    };
+    auto third_t = [&](double trial) {
+        state = 5;
+        branch(stress, Et, trial, Pt2, Et3);
+        Pt1 = ft2;
+    };
+    auto second_t = [&](double trial) {
+        state = 3;
+        branch(stress, Et, trial, Pt1, Et2);
+        if (stress >= Pt2) third_t(stress);
+    };
+    // Loading on an elastic line (states 0 and 1, and 8 and 9 before a
+    // crossing) breaks at the first break; on a reloading line (states 6 and
+    // 7) at the first while both sides are virgin, else at the second.
+    auto load_c = [&](double trial, bool reloading) {
+        if (!reloading || both_virgin()) {
+            if (trial <= -Pc1) second_c(trial);
+            else stress = trial;
+        } else if (trial <= -Pc2) {
+            third_c(trial);
+        } else {
+            stress = trial;
+        }
+    };
+    auto load_t = [&](double trial, bool reloading) {
+        if (!reloading || both_virgin()) {
+            if (trial >= Pt1) second_t(trial);
+            else stress = trial;
+        } else if (trial >= Pt2) {
+            third_t(trial);
+        } else {
+            stress = trial;
+        }
+    };
+    // Crossing zero stress into state `next` (1 or 7, 0 or 6) onto the line
+    // towards the peak, and on along it as that state loads.
+    auto cross_t = [&](int32_t next, double trial) {
+        B = 0.0;
+        if (!compression_virgin() && tension_virgin()) et = et2;
+        cross_zero(stress, Et, trial, eps, et, target_t());
+        state = next;
+        load_t(stress, next == 7);
+    };
+    auto cross_c = [&](int32_t next, double trial) {
+        B = 0.0;
+        if (!tension_virgin() && compression_virgin()) ec = ec2;
+        cross_zero(stress, Et, trial, eps, -ec, -target_c());
+        state = next;
+        load_c(stress, next == 6);
+    };
+    // The unloading line of a reversal that reaches zero stress within the
+    // step crosses as the unloading state's next step would.
+    auto unloaded_to_tension = [&] {
+        if (!(stress < 0.0)) cross_t(7, stress);
+    };
+    auto unloaded_to_compression = [&] {
+        if (!(stress > 0.0)) cross_c(6, stress);
     };
 
     switch (state) {
     case 0:
         if (g < 0.0) {
-            if (s <= -Pc1) second_c();
-            else stress = s;
+            load_c(s, false);
         } else if (s < 0.0) {
             stress = s;
         } else {
-            cross_t(1);
+            cross_t(1, s);
         }
         break;
     case 1:
         if (g > 0.0) {
-            if (s >= Pt1) {
-                state = 3;
-                branch(stress, Et, s, Pt1, Et2);
-            } else {
-                stress = s;
-            }
+            load_t(s, false);
         } else if (s > 0.0) {
             stress = s;
         } else {
-            cross_c(0);
+            cross_c(0, s);
         }
         break;
     case 2:
         if (g < 0.0) {
-            if (s <= -Pc2) third_c();
+            if (s <= -Pc2) third_c(s);
             else stress = s;
         } else {
             reversal(stress, Et, g, old, Ecu);
             state = 8;
             ec = -eps0;
             Pc1 = -old;
+            unloaded_to_tension();
         }
         break;
     case 3:
         if (g > 0.0) {
-            if (s >= Pt2) {
-                state = 5;
-                branch(stress, Et, s, Pt2, Et3);
-                Pt1 = ft2;
-            } else {
-                stress = s;
-            }
+            if (s >= Pt2) third_t(s);
+            else stress = s;
         } else {
             reversal(stress, Et, g, old, Etu);
             state = 9;
             et = eps0;
             Pt1 = old;
+            unloaded_to_compression();
         }
         break;
     case 4:
@@ -279,6 +342,7 @@ void FIBRE_RULE_08(double& Et, int32_t& state, const double& Et1, const double& 
             state = 8;
             ec = -eps0;
             Pc2 = -old;
+            unloaded_to_tension();
         }
         break;
     case 5:
@@ -289,83 +353,59 @@ void FIBRE_RULE_08(double& Et, int32_t& state, const double& Et1, const double& 
             state = 9;
             et = eps0;
             Pt2 = old;
+            unloaded_to_compression();
         }
         break;
     case 6:
         if (g < 0.0) {
-            if (tension_virgin && compression_virgin) {
-                if (s <= -Pc1) second_c();
-                else stress = s;
-            } else if (s <= -Pc2) {
-                third_c();
-            } else {
-                stress = s;
-            }
+            load_c(s, true);
         } else {
             slot11 = Et;
             B = 1.0;
             reversal(stress, Et, g, old, Ecu);
             state = 8;
+            unloaded_to_tension();
         }
         break;
     case 7:
         if (g > 0.0) {
-            if (tension_virgin && compression_virgin) {
-                if (s >= Pt1) {
-                    state = 3;
-                    branch(stress, Et, s, Pt1, Et2);
-                } else {
-                    stress = s;
-                }
-            } else if (s >= Pt2) {
-                state = 5;
-                branch(stress, Et, s, Pt2, Et3);
-            } else {
-                stress = s;
-            }
+            load_t(s, true);
         } else {
             slot10 = Et;
             B = 1.0;
             reversal(stress, Et, g, old, Etu);
             state = 9;
+            unloaded_to_compression();
         }
         break;
     case 8:
         if (g < 0.0) {
             if (B == 0.0) {
-                if (s <= -Pc1) second_c();
-                else stress = s;
-            } else {
-                if (rejoin_line(stress, Et, s, -target_c + slot11 * (eps + ec), slot11, -1)) {
-                    state = 6;
-                    B = 0.0;
-                }
+                load_c(s, false);
+            } else if (rejoin_line(stress, Et, s, -target_c() + slot11 * (eps + ec), slot11, -1)) {
+                state = 6;
+                B = 0.0;
+                load_c(stress, true);
             }
         } else if (s < 0.0) {
             stress = s;
         } else {
-            cross_t(7);
+            cross_t(7, s);
         }
         break;
     default:  // 9
         if (g > 0.0) {
             if (B == 0.0) {
-                if (s >= Pt1) {
-                    state = 3;
-                    branch(stress, Et, s, Pt1, Et2);
-                } else {
-                    stress = s;
-                }
-            } else {
-                if (rejoin_line(stress, Et, s, target_t + slot10 * (eps - et), slot10, 1)) {
-                    state = 7;
-                    B = 0.0;
-                }
+                load_t(s, false);
+            } else if (rejoin_line(stress, Et, s, target_t() + slot10 * (eps - et), slot10, 1)) {
+                state = 7;
+                B = 0.0;
+                load_t(stress, true);
             }
         } else if (s > 0.0) {
             stress = s;
         } else {
-            cross_c(6);
+            cross_c(6, s);
         }
         break;
     }
@@ -391,18 +431,50 @@ void FIBRE_RULE_15(double& Et, int32_t& state, const double& E1, const double& E
     const double old = stress;
     const double s = stress + Et * g;
 
+    // `trial` is the stress the step reaches on the line it started on.
+    auto yield_c = [&](double trial) {
+        state = 1;
+        branch(stress, Et, trial, L, E2);
+    };
+    auto yield_t = [&](double trial) {
+        state = 2;
+        branch(stress, Et, trial, U, E2);
+    };
+    // A pinched line the step follows past its peak goes on along the
+    // yielding branch beyond it.
+    auto past_tension_peak = [&] { past_edge(stress, Et, state, U, false, 2, E2); };
+    auto past_compression_peak = [&] { past_edge(stress, Et, state, L, true, 1, E2); };
+    // From the pinching stress onto the pinched line towards a peak.
+    auto pinch_t = [&](double trial) {
+        const double ep = B == 0.0 ? slot8 + (P - L) / E1 : h8 + (P - h5) / E1;
+        B = 0.0;
+        state = 6;
+        branch(stress, Et, trial, P, (U - P) / (slot9 - ep));
+        past_tension_peak();
+    };
+    auto pinch_c = [&](double trial) {
+        const double en = B == 0.0 ? slot9 - (U + P) / E1 : h7 - (h4 + P) / E1;
+        B = 0.0;
+        state = 5;
+        branch(stress, Et, trial, -P, (L + P) / (slot8 - en));
+        past_compression_peak();
+    };
+    // The unloading line of a reversal that reaches the pinching stress
+    // within the step goes on as the unloading state's next step would.
+    auto unloaded_to_tension = [&] {
+        if (!(stress < P)) pinch_t(stress);
+    };
+    auto unloaded_to_compression = [&] {
+        if (!(stress > -P)) pinch_c(stress);
+    };
+
     switch (state) {
     case 0:
         if (g < 0.0) {
-            if (s <= L) {
-                state = 1;
-                branch(stress, Et, s, L, E2);
-            } else {
-                stress = s;
-            }
+            if (s <= L) yield_c(s);
+            else stress = s;
         } else if (s >= U) {
-            state = 2;
-            branch(stress, Et, s, U, E2);
+            yield_t(s);
         } else {
             stress = s;
         }
@@ -415,6 +487,7 @@ void FIBRE_RULE_15(double& Et, int32_t& state, const double& E1, const double& E
             state = 3;
             L = old;
             slot8 = eps0;
+            unloaded_to_tension();
         }
         break;
     case 2:
@@ -425,72 +498,52 @@ void FIBRE_RULE_15(double& Et, int32_t& state, const double& E1, const double& E
             state = 4;
             U = old;
             slot9 = eps0;
+            unloaded_to_compression();
         }
         break;
     case 3:
         if (g < 0.0) {
             if (B == 0.0) {
-                if (s <= L) {
-                    state = 1;
-                    branch(stress, Et, s, L, E2);
-                } else {
-                    stress = s;
-                }
+                if (s <= L) yield_c(s);
+                else stress = s;
             } else if (s <= h5) {
+                // Back on the pinched line where the reversal left it.
                 state = 5;
                 B = 0.0;
-                stress = h5 + (s - h5) / Et * slot11;
-                Et = slot11;
+                branch(stress, Et, s, h5, slot11);
+                past_compression_peak();
             } else {
                 stress = s;
             }
         } else if (s < P) {
             stress = s;
         } else {
-            const double ep = B == 0.0 ? slot8 + (P - L) / E1 : h8 + (P - h5) / E1;
-            B = 0.0;
-            state = 6;
-            const double Et_old = Et;
-            Et = (U - P) / (slot9 - ep);
-            stress = P + (s - P) / Et_old * Et;
+            pinch_t(s);
         }
         break;
     case 4:
         if (g > 0.0) {
             if (B == 0.0) {
-                if (s >= U) {
-                    state = 2;
-                    branch(stress, Et, s, U, E2);
-                } else {
-                    stress = s;
-                }
+                if (s >= U) yield_t(s);
+                else stress = s;
             } else if (s >= h4) {
                 state = 6;
                 B = 0.0;
-                stress = h4 + (s - h4) / Et * slot10;
-                Et = slot10;
+                branch(stress, Et, s, h4, slot10);
+                past_tension_peak();
             } else {
                 stress = s;
             }
         } else if (s > -P) {
             stress = s;
         } else {
-            const double en = B == 0.0 ? slot9 - (U + P) / E1 : h7 - (h4 + P) / E1;
-            B = 0.0;
-            state = 5;
-            const double Et_old = Et;
-            Et = (L + P) / (slot8 - en);
-            stress = -P + (s + P) / Et_old * Et;
+            pinch_c(s);
         }
         break;
     case 5:
         if (g < 0.0) {
-            if (s <= L) {
-                state = 1;
-                branch(stress, Et, s, L, E2);
-            } else {
-                stress = s;
-            }
+            if (s <= L) yield_c(s);
+            else stress = s;
         } else {
             slot11 = Et;
             B = 1.0;
@@ -498,16 +551,13 @@ void FIBRE_RULE_15(double& Et, int32_t& state, const double& E1, const double& E
             h8 = eps0;
             reversal(stress, Et, g, old, E1);
             state = 3;
+            unloaded_to_tension();
         }
         break;
     default:  // 6
         if (g > 0.0) {
-            if (s >= U) {
-                state = 2;
-                branch(stress, Et, s, U, E2);
-            } else {
-                stress = s;
-            }
+            if (s >= U) yield_t(s);
+            else stress = s;
         } else {
             slot10 = Et;
             B = 1.0;
@@ -515,6 +565,7 @@ void FIBRE_RULE_15(double& Et, int32_t& state, const double& E1, const double& E
             h7 = eps0;
             reversal(stress, Et, g, old, E1);
             state = 4;
+            unloaded_to_compression();
         }
         break;
     }

@@ -30,9 +30,10 @@ inline void reversal(double& stress, double& Et, double& g, double old, double E
     Et = Eu;
 }
 
-// A reversal whose unloading passes the far edge of the elastic band
-// within the step (down: the lower edge) goes on along the branch beyond
-// it: state := branch_state, the part past the edge carried onto slope.
+// A step whose line passes an edge within the step (down: an edge below
+// it), such as the far edge of the elastic band after a reversal or the
+// peak a reloading line aims at, goes on along the branch beyond it:
+// state := branch_state, the part past the edge carried onto slope.
 inline void past_edge(double& stress, double& Et, std::int32_t& state, double edge, bool down,
                       std::int32_t branch_state, double slope)
 {

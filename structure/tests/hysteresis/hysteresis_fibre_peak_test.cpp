@@ -73,14 +73,15 @@ TEST(FibrePeak, Code8TensionAimsAtItsSecondBreakOnceCompressionPassedIts)
     const double e0 = e3 + 0.02 - 2.195 / 200.0;         // zero-stress strain of the crossing
     const double et2 = 1.0 / 10.0 + 1.0 / 100.0;         // second tension break strain 0.11
     const double Et7 = 2.0 / (et2 - e0);
-    const double e5 = e3 + 0.02 - 0.001;
+    const double e5 = e3 + 0.02 - 0.0004;
     fibre_test::run_history(f, {
         {-0.015, -1.05, 10.0, 2},             // -1.5 <= -1: -1 + (-0.5 / 100) x 10
         {-0.1, -2.005, 1.0, 4},               // -2.05 <= -2: -2 + (-0.05 / 10) x 1
         {0.001, -1.805, 200.0, 8},            // reversal onto Ecu at once: -2.005 + 200 x 0.001
         // -1.805 + 200 x 0.02 = 2.195 crosses zero at e0
         {0.02, on_line(e3 + 0.02, e0, 0.0, et2, 2.0), Et7, 7},
-        {-0.001, on_line(e3 + 0.02, e0, 0.0, et2, 2.0) - 200.0 * 0.001, 200.0, 9},
+        // a small unloading with Etu that stays in tension (0.102 - 0.08)
+        {-0.0004, on_line(e3 + 0.02, e0, 0.0, et2, 2.0) - 200.0 * 0.0004, 200.0, 9},
         {0.003, on_line(e5 + 0.003, e0, 0.0, et2, 2.0), Et7, 7},
     });
 }
