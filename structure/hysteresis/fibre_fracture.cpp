@@ -75,14 +75,6 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
     const double eps = eps0 + g;
     // Secant from the stress before the step to the compression point.
     const auto secant = [&] { return (stress - S) / (eps0 - slot8); };
-    // Leaving a branch of tangent Et for a line of modulus Eu: the stress
-    // moves by |Et| g, the way an unloading goes even on a softening branch.
-    const auto unload = [&](double Eu) {
-        const double Et_old = std::abs(Et);
-        stress = old + Et_old * g;
-        if (Eu != 0.0) g = Et_old * g / Eu;
-        Et = Eu;
-    };
     // The trial stress s stays; the overshoot beyond P is carried as strain
     // on the new modulus X. A flat new branch (X = 0) carries no overshoot:
     // the step ends at P, all its strain taken.
@@ -109,7 +101,7 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
         h5 = a;
         slot9 = eps0;
         R = old;
-        unload(a);
+        reversal(stress, Et, g, old, a);
     };
 
     switch (state) {
@@ -224,7 +216,7 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
             state = 7;
             Yf = 4.0;
             Q = old;
-            unload(G);
+            reversal(stress, Et, g, old, G);
         }
         break;
     case 7:

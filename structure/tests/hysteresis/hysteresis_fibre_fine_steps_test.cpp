@@ -103,4 +103,33 @@ TEST(FibreFineSteps, PeakOrientedRulesFollowTheirLawAcrossTheBandInOneStep)
     for (const Path& p : paths) expect_on_fine_law(p);
 }
 
+// Code 16: tension J 2e4, K 200, E3 20, H 30, F2 60; compression G 2e4,
+// F 200, Ec3 `Ec3`, Y 30, Y2 60.
+Fibre code16(double E3 = 20.0, double Ec3 = 20.0)
+{
+    return Fibre(16, {{1, 2e4}, {2, 200.0}, {3, E3}, {4, 30.0}, {5, 60.0}, {6, 2e4}, {7, 200.0}, {8, Ec3},
+                      {9, 30.0}, {10, 60.0}});
+}
+
+// Steps of `g`, `n` of them, after the steps `first`.
+std::vector<double> then_steps(std::vector<double> first, double g, int n)
+{
+    first.insert(first.end(), static_cast<std::size_t>(n), g);
+    return first;
+}
+
+TEST(FibreFineSteps, Code16UnloadsFromTensionOnItsSecant)
+{
+    const std::vector<Path> paths = {
+        // From the second branch (31.7 at 0.01) along the secant to the
+        // compression point (-0.0015, -30), steps of 0.001 and of 1e-4.
+        {"16 second branch, 0.001", code16(), then_steps({0.01}, -0.001, 10), 30.0},
+        {"16 second branch, 1e-4", code16(), then_steps({0.01}, -1e-4, 100), 30.0},
+        // From the third branch, hardening and softening.
+        {"16 third branch", code16(), then_steps({0.01, 0.2}, -0.002, 20), 30.0},
+        {"16 softening branch", code16(-20.0), then_steps({0.01, 0.2}, -0.002, 20), 30.0},
+    };
+    for (const Path& p : paths) expect_on_fine_law(p);
+}
+
 }  // namespace

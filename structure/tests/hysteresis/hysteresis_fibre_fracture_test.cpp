@@ -76,15 +76,17 @@ TEST(FibreFracture, Code16UnloadingFromASofteningBranchUnloads)
     t.step(0.015);
     t.step(0.1);
     t.step(0.3);
+    // The step runs on the secant from the reversal point, its strain kept.
     const double a = (0.475 + 1.0) / (0.415 + 0.01);
-    fibre_test::run_history(t, {{-0.01, 0.475 - 5.0 * 0.01, a, 3, -5.0 * 0.01 / a}});
-    // Compression: unloading from the softening branch raises the stress.
+    fibre_test::run_history(t, {{-0.01, 0.475 - a * 0.01, a, 3}});
+    // Compression: unloading from the softening branch raises the stress,
+    // on G from the reversal point.
     Fibre c = code16();
     c.step(-0.015);
     c.step(-0.1);
     fibre_test::run_history(c, {
         {-0.3, -0.475, -5.0, 6},
-        {0.01, -0.475 + 5.0 * 0.01, 100.0, 7, 5.0 * 0.01 / 100.0},
+        {0.002, -0.475 + 100.0 * 0.002, 100.0, 7},
     });
 }
 
