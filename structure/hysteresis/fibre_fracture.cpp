@@ -8,6 +8,7 @@
 namespace dyn {
 
 using fibre_steps::branch;
+using fibre_steps::cross_zero;
 using fibre_steps::reversal;
 
 namespace {
@@ -75,24 +76,133 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
     const double eps = eps0 + g;
     // Secant from the stress before the step to the compression point.
     const auto secant = [&] { return (stress - S) / (eps0 - slot8); };
-    // The trial stress s stays; the overshoot beyond P is carried as strain
-    // on the new modulus X. A flat new branch (X = 0) carries no overshoot:
-    // the step ends at P, all its strain taken.
-    const auto restrain = [&](double P, double X) {
-        if (X != 0.0) {
-            g = g - (s - P) / Et + (s - P) / X;
-            stress = s;
-        } else {
-            stress = P;
-        }
-        Et = X;
-    };
+
+    // Each line below takes `trial`, the stress the step reaches on the line
+    // it is on, and ends on the law: where the line ends within the step the
+    // part beyond is carried onto the next branch, and on along it, strain
+    // for strain. `_t` loads towards tension (g > 0), `_c` towards
+    // compression.
     // A side that has fractured stays fractured: reloading that reaches its
     // point goes back onto the fracture tangent, never onto a branch that
     // would regain stress.
-    const auto back_to_fracture = [&](int32_t fracture_state, double P) {
+    const auto back_to_fracture = [&](int32_t fracture_state, double trial, double P) {
         state = fracture_state;
-        branch(stress, Et, s, P, FRACTURE_TANGENT);
+        branch(stress, Et, trial, P, FRACTURE_TANGENT);
+    };
+    // A third branch softened to zero stress: fractured.
+    const auto fracture = [&](int32_t fracture_state, double trial) {
+        state = fracture_state;
+        stress = FRACTURE_TANGENT * trial / Et;
+        Et = FRACTURE_TANGENT;
+    };
+    const auto third_t = [&](double trial) {
+        if (trial > 0.0) stress = trial;
+        else fracture(9, trial);
+    };
+    const auto second_t = [&](double trial) {
+        if (trial < F2) {
+            stress = trial;
+            return;
+        }
+        state = 2;
+        branch(stress, Et, trial, F2, E3);
+        R = F2;
+        third_t(stress);
+    };
+    const auto elastic_t = [&](double trial) {
+        if (trial < H) {
+            stress = trial;
+            return;
+        }
+        state = 1;
+        branch(stress, Et, trial, H, K);
+        second_t(stress);
+    };
+    // Towards the tension point R (states 3 and 8): past it onto the branch
+    // the last unloading from tension left (`second`), else the third.
+    const auto towards_tension_point = [&](double trial, bool second) {
+        if (trial < R) {
+            stress = trial;
+        } else if (Wf == TENSION_FRACTURED) {
+            back_to_fracture(9, trial, R);
+        } else if (second) {
+            state = 1;
+            branch(stress, Et, trial, R, K);
+            second_t(stress);
+        } else {
+            state = 2;
+            branch(stress, Et, trial, R, E3);
+            third_t(stress);
+        }
+    };
+    const auto third_c = [&](double trial) {
+        if (trial < 0.0) stress = trial;
+        else fracture(10, trial);
+    };
+    const auto second_c = [&](double trial) {
+        if (trial > -Y2) {
+            stress = trial;
+            return;
+        }
+        state = 6;
+        branch(stress, Et, trial, -Y2, Ec3);
+        third_c(stress);
+    };
+    const auto elastic_c = [&](double trial) {
+        if (trial > L) {
+            stress = trial;
+            return;
+        }
+        state = 5;
+        branch(stress, Et, trial, L, F);
+        second_c(stress);
+    };
+    // State 7, unloaded from compression with G: back past the compression
+    // reversal stress Q onto the branch the unloading left.
+    const auto unloaded_c = [&](double trial) {
+        if (trial > Q) {
+            stress = trial;
+        } else if (Yf == 3.0) {
+            state = 5;
+            branch(stress, Et, trial, Q, F);
+            second_c(stress);
+        } else if (Yf == 4.0) {
+            state = 6;
+            branch(stress, Et, trial, Q, Ec3);
+            third_c(stress);
+        } else {
+            stress = trial;
+        }
+    };
+    // From zero stress in state 7 onto the line towards the tension point.
+    const auto unloaded_t = [&](double trial) {
+        if (trial < 0.0) {
+            stress = trial;
+            return;
+        }
+        state = 8;
+        S = 0.0;
+        slot8 = eps - trial / Et;
+        cross_zero(stress, Et, trial, eps, slot9, R);
+        towards_tension_point(stress, F2 > R);
+    };
+    // Towards the compression point S (states 3 and 8; in state 8 S is 0
+    // unless compression has fractured): past it onto G from zero stress,
+    // else onto F from the compression reversal stress Q.
+    const auto towards_compression_point = [&](double trial) {
+        if (trial > S) {
+            stress = trial;
+        } else if (Yf == COMPRESSION_FRACTURED) {
+            back_to_fracture(10, trial, S);
+        } else if (S == 0.0) {
+            state = 7;
+            branch(stress, Et, trial, 0.0, G);
+            unloaded_c(stress);
+        } else {
+            state = 5;
+            branch(stress, Et, trial, Q, F);
+            second_c(stress);
+        }
     };
     const auto leave_tension = [&](double flag) {   // states 1 and 2, g <= 0
         const double a = secant();
@@ -102,168 +212,68 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
         slot9 = eps0;
         R = old;
         reversal(stress, Et, g, old, a);
+        towards_compression_point(stress);
+    };
+    const auto leave_compression = [&](double flag) {   // states 5 and 6, g >= 0
+        state = 7;
+        Yf = flag;
+        Q = old;
+        reversal(stress, Et, g, old, G);
+        unloaded_t(stress);
     };
 
     switch (state) {
     case 0:
         if (g > 0.0) {
-            if (s >= H) {
-                state = 1;
-                branch(stress, Et, s, H, K);
-            } else {
-                stress = s;
-            }
+            elastic_t(s);
         } else if (s > 0.0) {
             stress = s;
         } else {
             state = 4;
             stress = G * s / Et;
             Et = G;
+            elastic_c(stress);
         }
         break;
     case 1:
-        if (g > 0.0) {
-            if (s >= F2) {
-                state = 2;
-                branch(stress, Et, s, F2, E3);
-                R = F2;
-            } else {
-                stress = s;
-            }
-        } else {
-            leave_tension(1.0);
-        }
+        if (g > 0.0) second_t(s);
+        else leave_tension(1.0);
         break;
     case 2:
-        if (g > 0.0) {
-            if (s > 0.0) {
-                stress = s;
-            } else {
-                state = 9;
-                stress = FRACTURE_TANGENT * s / Et;
-                Et = FRACTURE_TANGENT;
-            }
-        } else {
-            leave_tension(2.0);
-        }
+        if (g > 0.0) third_t(s);
+        else leave_tension(2.0);
         break;
     case 3:
-        if (g > 0.0) {
-            if (s < R) {
-                stress = s;
-            } else if (Wf == TENSION_FRACTURED) {
-                back_to_fracture(9, R);
-            } else if (Wf == 1.0) {
-                state = 1;
-                restrain(R, K);
-            } else if (Wf == 2.0) {
-                state = 2;
-                branch(stress, Et, s, R, E3);
-            } else {
-                stress = s;
-            }
-        } else if (s > S) {
-            stress = s;
-        } else if (Yf == COMPRESSION_FRACTURED) {
-            back_to_fracture(10, S);
-        } else if (S == 0.0) {
-            state = 7;
-            restrain(0.0, G);
-        } else {
-            state = 5;
-            restrain(Q, F);
-        }
+        if (g > 0.0) towards_tension_point(s, Wf == 1.0);
+        else towards_compression_point(s);
         break;
     case 4:
-        if (g > 0.0) {
-            if (s < 0.0) {
-                stress = s;
-            } else {
-                state = 0;
-                stress = J * s / Et;
-                Et = J;
-            }
-        } else if (s > L) {
+        if (g <= 0.0) {
+            elastic_c(s);
+        } else if (s < 0.0) {
             stress = s;
         } else {
-            state = 5;
-            branch(stress, Et, s, L, F);
+            state = 0;
+            stress = J * s / Et;
+            Et = J;
+            elastic_t(stress);
         }
         break;
     case 5:
-        if (g > 0.0) {
-            state = 7;
-            Yf = 3.0;
-            Q = old;
-            reversal(stress, Et, g, old, G);
-        } else if (s > -Y2) {
-            stress = s;
-        } else {
-            state = 6;
-            branch(stress, Et, s, -Y2, Ec3);
-        }
+        if (g > 0.0) leave_compression(3.0);
+        else second_c(s);
         break;
     case 6:
-        if (g < 0.0) {
-            if (s < 0.0) {
-                stress = s;
-            } else {
-                state = 10;
-                stress = FRACTURE_TANGENT * s / Et;
-                Et = FRACTURE_TANGENT;
-            }
-        } else {
-            state = 7;
-            Yf = 4.0;
-            Q = old;
-            reversal(stress, Et, g, old, G);
-        }
+        if (g < 0.0) third_c(s);
+        else leave_compression(4.0);
         break;
     case 7:
-        if (g > 0.0) {
-            if (s < 0.0) {
-                stress = s;
-            } else {
-                const double e0 = eps - s / Et;
-                state = 8;
-                S = 0.0;
-                slot8 = e0;
-                Et = (R - s) / (slot9 - e0);
-                stress = s;
-            }
-        } else if (s > Q) {
-            stress = s;
-        } else if (Yf == 3.0) {
-            state = 5;
-            branch(stress, Et, s, Q, F);
-        } else if (Yf == 4.0) {
-            state = 6;
-            branch(stress, Et, s, Q, Ec3);
-        } else {
-            stress = s;
-        }
+        if (g > 0.0) unloaded_t(s);
+        else unloaded_c(s);
         break;
     case 8:
-        if (g > 0.0) {
-            if (s < R) {
-                stress = s;
-            } else if (Wf == TENSION_FRACTURED) {
-                back_to_fracture(9, R);
-            } else if (F2 > R) {
-                state = 1;
-                restrain(R, K);
-            } else {
-                state = 2;
-                branch(stress, Et, s, R, E3);
-            }
-        } else if (s > S) {
-            stress = s;
-        } else if (Yf == COMPRESSION_FRACTURED) {
-            back_to_fracture(10, S);
-        } else {
-            state = 7;
-            restrain(S, G);
-        }
+        if (g > 0.0) towards_tension_point(s, F2 > R);
+        else towards_compression_point(s);
         break;
     case 9:
         if (g > 0.0) {
@@ -276,18 +286,21 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
             slot9 = eps0;
             h5 = a;
             reversal(stress, Et, g, old, a);
+            towards_compression_point(stress);
         }
         break;
     default:  // 10
         if (g < 0.0) {
             stress = s;
         } else {
+            // Reloading from the fractured compression side runs from where
+            // it stands towards the tension point.
             state = 8;
             Yf = COMPRESSION_FRACTURED;
             S = stress;
             slot8 = eps0;
-            Et = (R - stress) / (slot9 - eps0);
-            g = 0.0;
+            reversal(stress, Et, g, old, (R - stress) / (slot9 - eps0));
+            towards_tension_point(stress, F2 > R);
         }
         break;
     }

@@ -32,9 +32,13 @@ namespace dyn {
 // unloading with G, 8 reloading towards the tension point, 9 / 10 fracture
 // in tension / compression (absolute tangent 1e-9). A fractured side
 // regains no stress: reloading on that side past the point where the secant
-// left it returns to the fracture state. Unloading from any branch, a
-// softening one too, runs on the unloading line (the secant towards the
-// compression point, or G) from the point of the reversal.
+// left it returns to the fracture state; reloading from a compression
+// fracture runs on the line towards the tension point from the step's
+// start. Unloading from any branch, a softening one too, runs on the
+// unloading line (the secant towards the compression point, or G) from the
+// point of the reversal. A step ends on the law however many breaks it
+// passes: the part beyond each is carried onto the next branch, and g is
+// never rewritten.
 void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K, const double& E3,
                    const double& H, const double& F2, const double& G, const double& F, const double& Ec3,
                    const double& Y, const double& Y2, double& g, double& stress, double& h1, double& h2,

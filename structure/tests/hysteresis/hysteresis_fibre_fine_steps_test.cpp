@@ -37,6 +37,7 @@ struct Path {
     Fibre fibre;
     std::vector<double> steps;
     double scale;   // stress scale of the tolerance (the yield stress)
+    std::vector<int> visits = {};   // states the path must end a step in
 };
 
 // Runs the coarse and the fine fibre side by side; after every coarse step
@@ -45,6 +46,7 @@ void expect_on_fine_law(const Path& p)
 {
     SCOPED_TRACE(p.name);
     Fibre coarse = p.fibre, fine = p.fibre;
+    std::vector<int> seen;
     int n = 0;
     for (const double g : p.steps) {
         ++n;
@@ -57,7 +59,9 @@ void expect_on_fine_law(const Path& p)
         EXPECT_EQ(coarse.rule_state, fine.rule_state);
         ASSERT_NEAR(coarse.stress(), fine.stress(), 1e-6 * p.scale) << "fine " << fine.stress();
         EXPECT_NEAR(coarse.Et(), fine.Et(), 1e-6 * std::max(1.0, std::abs(fine.Et())));
+        seen.push_back(coarse.rule_state);
     }
+    for (const int v : p.visits) EXPECT_NE(std::find(seen.begin(), seen.end(), v), seen.end()) << "state " << v;
 }
 
 Fibre code7()
@@ -85,20 +89,29 @@ TEST(FibreFineSteps, PeakOrientedRulesFollowTheirLawAcrossTheBandInOneStep)
         // From compression yielding past zero and the tension peak, then a
         // small unloading from the reloading line and back past its peak.
         {"7 from compression", code7(), {-0.004, 0.012, -0.0005, 0.004, -0.003, 0.002, 0.006}, 30.0},
-        {"7 coarse cycles", code7(), legs_through({0.006, -0.006, 0.01, -0.012, 0.004, -0.002, 0.015}, 3), 30.0},
+        {"7 coarse cycles", code7(), legs_through({0.0061, -0.0063, 0.0107, -0.0121, 0.0043, -0.0022, 0.0157}, 3), 30.0,
+         {2, 3, 4, 5}},
+        {"7 cycles in 20 steps a leg", code7(), legs_through({0.0061, -0.0063, 0.0107, -0.0121, 0.0043, -0.0022, 0.0157}, 20),
+         30.0, {2, 3, 4, 5, 6, 7}},
         {"8 reversal across zero", code8(), {0.0015, -0.0045, -0.0005, -0.002, 0.001}, 30.0},
         // Past the second tension break, back across zero, the compression
         // first and second breaks in one step.
         {"8 past both breaks", code8(), {0.008, -0.03, 0.002, 0.05, -0.001, 0.003, -0.08}, 30.0},
         {"8 from compression", code8(), {-0.0015, 0.006, -0.0002, 0.004, -0.02, 0.03}, 30.0},
-        {"8 coarse cycles", code8(), legs_through({0.004, -0.004, 0.012, -0.015, 0.006, -0.003, 0.02}, 3), 30.0},
+        {"8 coarse cycles", code8(), legs_through({0.0041, -0.0043, 0.0123, -0.0151, 0.0062, -0.0031, 0.0207}, 3), 30.0,
+         {2, 3, 4, 5, 6, 7}},
+        {"8 cycles in 20 steps a leg", code8(), legs_through({0.0041, -0.0043, 0.0123, -0.0151, 0.0062, -0.0031, 0.0207}, 20),
+         30.0, {2, 3, 4, 5, 6, 7, 8, 9}},
         {"15 reversal past the pinch", code15(), {0.004, -0.012, -0.001, -0.002}, 30.0},
         // Past the pinch and the compression peak in one step, and back.
         {"15 reversal past the peak", code15(), {0.004, -0.02, 0.03, -0.0005, 0.002, -0.05}, 30.0},
         // A small unloading from the pinched line and a step that rejoins it
         // and goes on past the peak.
         {"15 rejoins past the peak", code15(), {-0.004, 0.006, -0.0004, 0.01, -0.0003, -0.02}, 30.0},
-        {"15 coarse cycles", code15(), legs_through({0.006, -0.006, 0.01, -0.012, 0.004, -0.002, 0.015}, 3), 30.0},
+        {"15 coarse cycles", code15(), legs_through({0.0061, -0.0063, 0.0107, -0.0121, 0.0043, -0.0022, 0.0157}, 3), 30.0,
+         {1, 2, 5, 6}},
+        {"15 cycles in 20 steps a leg", code15(), legs_through({0.0061, -0.0063, 0.0107, -0.0121, 0.0043, -0.0022, 0.0157}, 20),
+         30.0, {1, 2, 3, 4, 5, 6}},
     };
     for (const Path& p : paths) expect_on_fine_law(p);
 }
@@ -128,6 +141,25 @@ TEST(FibreFineSteps, Code16UnloadsFromTensionOnItsSecant)
         // From the third branch, hardening and softening.
         {"16 third branch", code16(), then_steps({0.01, 0.2}, -0.002, 20), 30.0},
         {"16 softening branch", code16(-20.0), then_steps({0.01, 0.2}, -0.002, 20), 30.0},
+    };
+    for (const Path& p : paths) expect_on_fine_law(p);
+}
+
+TEST(FibreFineSteps, Code16FollowsItsLawOnCoarseCycles)
+{
+    const std::vector<Path> paths = {
+        // One step from the second branch past the compression point, and
+        // on; one from compression yielding past zero and the tension point.
+        {"16 tension to compression yield", code16(), {0.01, -0.02, -0.05, 0.004, -0.01}, 30.0},
+        {"16 compression to tension", code16(), {-0.01, 0.03, 0.08, -0.002, 0.01, -0.2}, 30.0},
+        // From elastic compression straight past zero and both tension
+        // breaks, and back past zero and both compression breaks.
+        {"16 elastic across both breaks", code16(), {-0.001, 0.4, -0.9}, 30.0},
+        {"16 coarse cycles", code16(), legs_through({0.006, -0.006, 0.01, -0.012, 0.2, -0.25, 0.3}, 3), 30.0,
+         {1, 2, 3, 5, 6, 7, 8}},
+        // Softening to fracture on both sides in coarse steps, then cycles.
+        {"16 fracture", code16(-20.0, -20.0), legs_through({0.01, 4.0, -0.01, -4.0, 4.6, -5.0}, 3), 30.0,
+         {9, 10}},
     };
     for (const Path& p : paths) expect_on_fine_law(p);
 }

@@ -90,7 +90,7 @@ TEST(FibreFracture, Code16UnloadingFromASofteningBranchUnloads)
     });
 }
 
-TEST(FibreFracture, Code16CompressionFractureKeepsItsStressThenReloadsTowardsTension)
+TEST(FibreFracture, Code16CompressionFractureReloadsTowardsTensionFromWhereItStands)
 {
     Fibre f = code16();
     const double s10 = TINY * 0.525 / -5.0;
@@ -100,8 +100,8 @@ TEST(FibreFracture, Code16CompressionFractureKeepsItsStressThenReloadsTowardsTen
         {-0.1, -1.975, -5.0, 6},
         {-0.3, -0.475, -5.0, 6},
         {-0.2, s10, TINY, 10},
-        {0.01, s10, Et8, 8, 0.0},          // the step keeps its stress, drops its strain
-        {0.1, s10 + Et8 * 0.1, Et8, 8},
+        {0.01, s10 + Et8 * 0.01, Et8, 8},  // on the line at once, the strain kept
+        {0.1, s10 + Et8 * 0.11, Et8, 8},
     });
     for (int i = 0; i < 10; ++i) {         // compression is not regained
         f.step(-0.1);
