@@ -306,7 +306,7 @@ void SHEAR_RULE_POWER_STEP(const int& c, ShearSpringState& spring, const RoModel
 void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData&, const RoModel& model,
                              const double& member_length, Vec1<const double> du, Vec1<const double> d)
 {
-    if (spring.state(1) == 0 && spring.state(2) == 0) return first_call(spring);
+    if (spring.state(1) == 0 && spring.state(2) == 0) first_call(spring);
     for (int c = 1; c <= 2; ++c)
         bilinear_direction(spring, c, model, member_length, relative_component(du, c + 1),
                            relative_component(d, c + 1));
@@ -315,7 +315,7 @@ void SHEAR_RULE_MOD_BILINEAR(ShearSpringState& spring, const ElementData&, const
 void SHEAR_RULE_MOD_RO(ShearSpringState& spring, const ElementData& element, const RoModel& model,
                        const double& member_length, Vec1<const double> du, Vec1<const double> d)
 {
-    if (spring.state(1) == 0 && spring.state(2) == 0) return first_call(spring);
+    if (spring.state(1) == 0 && spring.state(2) == 0) first_call(spring);
     const RambergOsgood r{model, element.place(9), member_length};
     for (int c = 1; c <= 2; ++c)
         ro_direction(spring, c, r, relative_component(du, c + 1), relative_component(d, c + 1));

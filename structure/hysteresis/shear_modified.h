@@ -19,9 +19,10 @@
 // outer branch's end and start; 9 δ0 the deformation at the last reversal;
 // the integer word the branch parity σ.
 //
-// First call (both states 0): states 100, memory and forces 0, nothing
-// else. Afterwards a direction whose increment is exactly 0 is skipped, and
-// state 100 starts the skeleton in the direction of the increment (±10).
+// First call (both states 0): states 100, memory and forces 0, and then the
+// step from there. A direction whose increment is exactly 0 is skipped, and
+// state 100 starts the skeleton in the direction of the increment (±10), so
+// that a first step ends on the skeleton.
 #pragma once
 
 #include "structure/hysteresis/spring_records.h"

@@ -334,10 +334,9 @@ using Step = void (*)(ShearSpringState&, const int&, const double&, const double
 void form(int flag, bool takeda, ShearSpringState& s, const ElementData& element, Vec1<const double> du,
           Vec1<const double> d)
 {
-    if (s.state(1) == 0 && s.state(2) == 0) {
-        first_call(flag, s, element, takeda);
-        return;
-    }
+    // A history may start at full value: the first call sets the initial
+    // state and takes its step from there, as every later call does.
+    if (s.state(1) == 0 && s.state(2) == 0) first_call(flag, s, element, takeda);
     const Step step = takeda ? SHEAR_RULE_TAKEDA_STEP : SHEAR_RULE_PEAK_STEP;
     for (int c = 1; c <= 2; ++c) {
         if (flag != 0 && flag != c) continue;

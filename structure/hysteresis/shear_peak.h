@@ -18,7 +18,8 @@
 // copy of the parameters (AK_1 <= 0 becomes 1, AK_2 <= 0 becomes AK_1,
 // Q_2 <= Q_1 becomes Q_1), completes it (ANP := Dc = Q1/K1,
 // AQPV := Dy = Dc + (Q2 - Q1)/K2), sets both states to 1 and the first
-// memory values, and returns without evaluating the step. The y form sets
+// memory values, and then evaluates the step from that state, so that a
+// first step past the cracking point ends on the skeleton. The y form sets
 // kz to 0 there, the z form ky.
 #pragma once
 

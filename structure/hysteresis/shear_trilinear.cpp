@@ -175,10 +175,9 @@ namespace {
 void trilinear_form(int flag, ShearSpringState& s, const ElementData& element, Vec1<const double> du,
                     Vec1<const double> d)
 {
-    if (s.state(1) == 0 && s.state(2) == 0) {
-        SHEAR_RULE_INIT_2(flag == 3 ? 1 : flag, element, s);
-        return;
-    }
+    // A history may start at full value: the first call sets the initial
+    // state and takes its step from there, as every later call does.
+    if (s.state(1) == 0 && s.state(2) == 0) SHEAR_RULE_INIT_2(flag == 3 ? 1 : flag, element, s);
     if (flag == 3) {
         SHEAR_RULE_TRILINEAR_STEP(1, s, s.axial_force, relative_component(du, 1), relative_component(d, 1));
         return;

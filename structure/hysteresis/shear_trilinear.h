@@ -48,7 +48,9 @@ double SHEAR_BRANCH_FORCE(const int& c, const int& unused, const ShearSpringStat
 
 // The element forms, with the member's 12 end displacement increments du and
 // the 12 end displacements d at the start of the step (member axes). On the
-// call at which both states are 0 they only set the initial state.
+// call at which both states are 0 they set the initial state
+// (SHEAR_RULE_INIT_2) and then evaluate the step from it, so that a first
+// step past the first break ends on the skeleton.
 // The axial form keeps its state, tangent and memory in the y words and its
 // force in the axial slot, the slot the damper's end-force routine holds it in.
 void SHEAR_RULE_TRILINEAR_YZ(ShearSpringState& spring, const ElementData& element, Vec1<const double> du,

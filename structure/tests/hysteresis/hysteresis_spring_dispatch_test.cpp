@@ -62,10 +62,11 @@ TEST(SpringDispatch, EachCodeReachesItsRuleAndSprings)
         EXPECT_EQ(e.s.tangent(1), 0.0);
     }
     {
-        // Code 12: the modified R-O rule; its first call only sets 100.
+        // Code 12: the modified R-O rule; its first call sets 100 and
+        // starts the skeleton of the spring that has the increment.
         Element e(12, {0.0});
         e.step(0.05);
-        EXPECT_EQ(e.s.state(1), 100);
+        EXPECT_EQ(e.s.state(1), 10);
         EXPECT_EQ(e.s.state(2), 100);
     }
     {

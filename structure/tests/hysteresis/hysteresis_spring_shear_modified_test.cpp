@@ -14,14 +14,13 @@ TEST(ShearModified, FirstCallAndZeroIncrement)
     for (bool ro : {false, true}) {
         Modified m{ro};
         m.s.tangent(1) = 50.0;
-        m.step(0.3);
-        EXPECT_EQ(m.s.state(1), 100);
-        EXPECT_EQ(m.s.state(2), 100);
-        EXPECT_EQ(m.s.force(1), 0.0);
-        EXPECT_EQ(m.s.force(2), 0.0);
-        // The next call starts the skeleton in the direction of its increment.
-        m.step(-0.5);
+        // The first call sets both springs to 100 and takes its step from
+        // there: the y spring starts its skeleton in the direction of its
+        // increment, at its full value; the z spring had no increment.
+        m.step(-0.2);
         EXPECT_EQ(m.s.state(1), -10);
+        EXPECT_EQ(m.s.state(2), 100);
+        EXPECT_EQ(m.s.force(2), 0.0);
         EXPECT_NEAR(m.s.force(1), ro ? ro_skeleton(-0.2) : bi_skeleton(-0.2), 1e-9);
         EXPECT_GT(m.s.tangent(1), 0.0);   // the negative skeleton's tangent is positive
         EXPECT_EQ(m.s.state(2), 100);     // the z spring had no increment
