@@ -329,7 +329,9 @@ int run_scheme(const StepSystem& system, const StepVectors& vectors, const Stati
 // from the step's start they need not be (a first iterate that yields
 // every storey has a tangent that throws the next one far beyond). r holds
 // the better of the two passes before, which stands unless this one
-// converges or ends nearer to equilibrium. The arc-length scheme is not
+// converges: the corrections of a pass on other tangents measure its
+// unbalance in other units, and from far off a Newton pass that runs out
+// can end anywhere. The arc-length scheme is not
 // solved so, nor is a case of one iteration a step (n_roop 1), which asks
 // for each step's first solution and carries what it leaves unbalanced.
 // Returns the step's outcome.
@@ -360,8 +362,7 @@ int newton_pass(StaticRunState& r, const IncrementModel& commit, StepSystem& sys
         system.retangent = nullptr;
         system.resume = nullptr;
     }
-    if (outcome != SCHEME_CONVERGED
-        && !(outcome == SCHEME_CARRIED && r.carry.fallback_norm < kept_carry.fallback_norm)) {
+    if (outcome != SCHEME_CONVERGED) {
         r.disp_increment = kept;
         r.carry = kept_carry;
         outcome = SCHEME_CARRIED;

@@ -5,6 +5,7 @@
 // laws, against the portal worked by Newton on the laws.
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +157,23 @@ struct Reference {
 const std::vector<drvfix::LoadStage> LOADS = {{4, 2.0}};
 const std::vector<drvfix::DispStage> PUSHES = {{7, 7, 1, 1.0}, {12, 7, 1, -1.0}, {10, 7, 1, 1.0}, {8, 7, 1, -1.0}};
 
+// The portal's case folder below the test's scratch folder: the loading
+// above, n_roop iterations a step, r_eps 1e-6.
+fs::path portal_case(const char* name, const Spring& lower, const Spring& upper, int n_roop)
+{
+    const fs::path dir = scratch() / name;
+    fs::create_directories(dir);
+    drvfix::StaticCase c;
+    c.structure = structure(lower, upper);
+    c.sload1 = "2\n4 5.0 0.0 0.0 0.0 0.0 0.0\n7 10.0 0.0 0.0 0.0 0.0 0.0\n";
+    c.loads = LOADS;
+    c.disps = PUSHES;
+    c.plane = 1;
+    c.n_roop = n_roop;
+    drvfix::write_static_case(dir, c, 3);
+    return dir;
+}
+
 // The lines of the log that begin with `text`.
 std::size_t count_lines(const std::string& log, const std::string& text)
 {
@@ -187,16 +205,7 @@ TEST_F(CoarsePushover, EveryStepConvergesOnTheLaws)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const fs::path dir = scratch() / row.name;
-        fs::create_directories(dir);
-        drvfix::StaticCase c;
-        c.structure = structure(row.lower, row.upper);
-        c.sload1 = "2\n4 5.0 0.0 0.0 0.0 0.0 0.0\n7 10.0 0.0 0.0 0.0 0.0 0.0\n";
-        c.loads = LOADS;
-        c.disps = PUSHES;
-        c.plane = 1;
-        c.n_roop = 20;
-        drvfix::write_static_case(dir, c, 3);
+        const fs::path dir = portal_case(row.name, row.lower, row.upper, 20);
         drvfix::Window w(3);
         w.setup();
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
@@ -248,6 +257,38 @@ TEST_F(CoarsePushover, EveryStepConvergesOnTheLaws)
         // The steps that yield storey 2 first in each direction are solved on.
         EXPECT_GE(count_lines(log, " 収束しないため各反復の解の状態の接線剛性で解き直すステップ："), 1u);
     }
+}
+
+// With 5 iterations a pass, some Newton passes start too far off (the
+// pass before has not yet walked storey 1 back below its yield) and run
+// out too: such a step ends at the kept iterate of the passes before, as a
+// step that does not converge does, and the run goes on to its end. The log names, for every step so
+// carried, the Newton pass before it, and the count at the end.
+TEST_F(CoarsePushover, ANewtonPassThatRunsOutLeavesTheKeptIterate)
+{
+    const Spring lower{80, 80, 0.08, 60, 60}, upper{60, 60, 0.06, 36, 36};
+    const fs::path dir = portal_case("bilinear", lower, upper, 5);
+    drvfix::Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    w.run(1);
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    EXPECT_EQ(w.finished, 1);
+    EXPECT_EQ(w.counter, 41);
+    const std::string log = read_file(dir / "SOUTPUT");
+    const std::string carried = " 収束しないステップ：", newton = " 収束しないため各反復の解の状態の接線剛性で解き直すステップ：";
+    std::size_t steps = 0;
+    for (std::size_t at = log.find(carried); at != std::string::npos; at = log.find(carried, at + 1)) {
+        ++steps;
+        const std::string number = log.substr(at + carried.size(), 6);
+        const std::size_t pass = log.rfind(newton, at);
+        ASSERT_NE(pass, std::string::npos);
+        EXPECT_EQ(log.substr(pass + newton.size(), 6), number);
+    }
+    EXPECT_GE(steps, 1u);
+    std::ostringstream count;
+    count << " 収束せず不釣り合い力を繰り越したステップ数：" << std::setw(8) << steps;
+    EXPECT_NE(log.find(count.str()), std::string::npos);
 }
 
 }  // namespace
