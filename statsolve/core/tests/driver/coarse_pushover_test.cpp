@@ -63,93 +63,18 @@ std::string structure(const Spring& lower, const Spring& upper)
 
 // The portal along x, as an independent reference: its six free
 // translations (floor u4..u6, roof u7..u9), the springs in the parallel
-// form of the law fixture, the beams' axial stiffness E A / W; pushed
-// steps solve for the other five translations and λ at the roof's u7 by
-// Newton on the laws.
-struct Reference {
-    std::vector<lawfix::IwanSpring> springs;
-    static constexpr int ends[6][2] = {{-1, 0}, {-1, 1}, {-1, 2}, {0, 3}, {1, 4}, {2, 5}};   // -1: the ground
-    static constexpr int beams[4][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}};
-    static constexpr double load[6] = {5.0, 0.0, 0.0, 10.0, 0.0, 0.0};
-    static constexpr int pushed = 3;
-    std::vector<double> u = std::vector<double>(6, 0.0);
-    double lambda = 0.0;
-
-    Reference(const Spring& lower, const Spring& upper)
-    {
-        for (int s = 0; s < 6; ++s) {
-            const Spring& p = s < 3 ? lower : upper;
-            springs.emplace_back(p.K1, p.K2, p.K3, p.Q1, p.Q2);
-        }
+// form of the law fixture, the beams' axial stiffness E A / W; the roof's
+// u7 is pushed.
+lawfix::SpringFrame reference(const Spring& lower, const Spring& upper)
+{
+    lawfix::SpringFrame f{{}, {{-1, 0}, {-1, 1}, {-1, 2}, {0, 3}, {1, 4}, {2, 5}}, {{0, 1}, {1, 2}, {3, 4}, {4, 5}},
+                          E * A / W, {5.0, 0.0, 0.0, 10.0, 0.0, 0.0}, 3};
+    for (int s = 0; s < 6; ++s) {
+        const Spring& p = s < 3 ? lower : upper;
+        f.springs.emplace_back(p.K1, p.K2, p.K3, p.Q1, p.Q2);
     }
-    double deformation(int s, const std::vector<double>& x) const
-    {
-        const double ui = ends[s][0] < 0 ? 0.0 : x[std::size_t(ends[s][0])];
-        return x[std::size_t(ends[s][1])] - ui;
-    }
-    std::vector<double> internal(const std::vector<double>& x, std::vector<double>& K) const
-    {
-        std::vector<double> F(6, 0.0);
-        K.assign(36, 0.0);
-        auto add = [&](int i, int j, double f, double k) {
-            if (i >= 0) F[std::size_t(i)] -= f;
-            F[std::size_t(j)] += f;
-            for (const int a : {i, j})
-                for (const int b : {i, j})
-                    if (a >= 0 && b >= 0) K[std::size_t(6 * a + b)] += (a == b ? k : -k);
-        };
-        for (int s = 0; s < 6; ++s) {
-            double k = 0.0;
-            const double f = springs[std::size_t(s)].force(deformation(s, x), &k);
-            add(ends[s][0], ends[s][1], f, k);
-        }
-        const double beam = E * A / W;
-        for (const auto& b : beams) add(b[0], b[1], beam * (x[std::size_t(b[1])] - x[std::size_t(b[0])]), beam);
-        return F;
-    }
-    void load_step(double next)
-    {
-        lambda = next;
-        lawfix::newton(u, [&](const std::vector<double>& x, std::vector<double>& J) {
-            std::vector<double> F = internal(x, J);
-            for (int i = 0; i < 6; ++i) F[std::size_t(i)] = lambda * load[i] - F[std::size_t(i)];
-            return F;
-        });
-        commit();
-    }
-    // x: the five free translations, then λ.
-    void pushed_step(double roof)
-    {
-        std::vector<double> x;
-        for (int i = 0; i < 6; ++i)
-            if (i != pushed) x.push_back(u[std::size_t(i)]);
-        x.push_back(lambda);
-        auto full = [&](const std::vector<double>& y) {
-            std::vector<double> at;
-            for (int i = 0, c = 0; i < 6; ++i) at.push_back(i == pushed ? roof : y[std::size_t(c++)]);
-            return at;
-        };
-        lawfix::newton(x, [&](const std::vector<double>& y, std::vector<double>& J) {
-            std::vector<double> K;
-            std::vector<double> F = internal(full(y), K);
-            for (int i = 0; i < 6; ++i) {
-                for (int j = 0, c = 0; j < 6; ++j)
-                    if (j != pushed) J[std::size_t(6 * i + c++)] = K[std::size_t(6 * i + j)];
-                J[std::size_t(6 * i + 5)] = -load[i];
-                F[std::size_t(i)] = y[5] * load[i] - F[std::size_t(i)];
-            }
-            return F;
-        });
-        u = full(x);
-        lambda = x[5];
-        commit();
-    }
-    void commit()
-    {
-        for (int s = 0; s < 6; ++s) springs[std::size_t(s)].commit(deformation(s, u));
-    }
-    double spring_force(int s) const { return springs[std::size_t(s)].force(deformation(s, u)); }
-};
+    return f;
+}
 
 // The loading: λ to 4 in 4 steps, then the roof (node 7) pushed in x by
 // 1 cm steps out to +7, back to -5, out to +5 and back to -3: 41 steps,
@@ -209,7 +134,7 @@ TEST_F(CoarsePushover, EveryStepConvergesOnTheLaws)
         drvfix::Window w(3);
         w.setup();
         ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-        Reference ref(row.lower, row.upper);
+        lawfix::SpringFrame ref = reference(row.lower, row.upper);
         const double Q = row.lower.Q2;   // the lower storey's springs' strength, for the scale of the forces
         double worst_lambda = 0.0, worst_force = 0.0, worst_shear = 0.0;
         int step = 0;
