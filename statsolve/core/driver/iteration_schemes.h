@@ -10,7 +10,10 @@
 // pass over the members for their end forces, which the members whose law
 // bends within a step take from their laws at the trial displacement
 // (law_forces.h), so that a converged step is in equilibrium with the laws.
-// A step that does not converge within n_roop iterations ends at its
+// The driver may ask the load-increment and displacement-increment schemes
+// to go on from an iterate of an earlier pass and to form the tangent
+// again at every iterate (StepSystem::resume, ::retangent: Newton's
+// method). A step that does not converge within n_roop iterations ends at its
 // iterate of the smallest correction; its members' states are put on their
 // laws there by the commit, and what stays unbalanced is carried into the
 // next step's right-hand side with the committed forces. AnalysisType 1

@@ -331,10 +331,10 @@ int run_scheme(const StepSystem& system, const StepVectors& vectors, const Stati
 // the better of the two passes before, which stands unless this one
 // converges: the corrections of a pass on other tangents measure its
 // unbalance in other units, and from far off a Newton pass that runs out
-// can end anywhere. The arc-length scheme is not
-// solved so, nor is a case of one iteration a step (n_roop 1), which asks
-// for each step's first solution and carries what it leaves unbalanced.
-// Returns the step's outcome.
+// can end anywhere. The arc-length scheme is not solved so, nor is a case
+// of one iteration a step (n_roop 1), which asks for each step's first
+// solution and carries what it leaves unbalanced. Returns the step's
+// outcome.
 int newton_pass(StaticRunState& r, const IncrementModel& commit, StepSystem& system, const StepVectors& vectors,
                 const StaticLoadRecord& stage, const SchemeCarry& before, std::int32_t step_counter)
 {
