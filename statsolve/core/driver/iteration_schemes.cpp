@@ -77,6 +77,7 @@ struct Fallback {
         carry.S2 += step_alph * ref2;
         carry.fallback_iteration = iteration;
         carry.fallback_norm = norm;
+        carry.fallback_alph = step_alph;
         dyn::log_list("  収束エラー");
         return SCHEME_CARRIED;
     }
@@ -154,6 +155,10 @@ int LOAD_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
     start_region(s, v, false, [] {});
     if (s.n < 1) return not_converged();
     if (s.analysis_type != LINEAR) subtract_committed(s, v, v.unbalanced_force);
+    if (s.resume && s.analysis_type != LINEAR) {
+        std::copy_n(s.resume->disp_increment.data(), s.n, v.disp_increment.data());
+        if (!unbalanced_after(s, v, v.unbalanced_force)) return not_converged();
+    }
     const int limit = iteration_limit(s);
     if (limit < 1) return not_converged();
     const double amp1 = STAGE_VALUE(stage, 1), amp2 = STAGE_VALUE(stage, 2);
@@ -173,6 +178,8 @@ int LOAD_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
         fallback.offer(s, v, i, 1.0, std::numeric_limits<double>::infinity());
         if (i == limit) return fallback.end(s, v, amp1, amp2, carry);
         if (!unbalanced_after(s, v, v.unbalanced_force)) break;
+        if (s.retangent && !(*s.retangent)(Vec1<const double>(v.disp_increment)))
+            return fallback.end(s, v, amp1, amp2, carry);
     }
     return not_converged();
 }
@@ -191,6 +198,13 @@ int DISP_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
     Add_point_ld(ref1, ref2, 0.0, v.unbalanced_force, s.n, *s.control, s.case_loads);
     solve(s, v.unbalanced_force, v.iter_disp);
     subtract_committed(s, v, v.unbalanced_force_2);
+    const bool resumed = s.resume && s.analysis_type != LINEAR;
+    if (resumed) {
+        std::copy_n(s.resume->disp_increment.data(), s.n, v.disp_increment.data());
+        step_alph = s.resume->step_alph;
+        target -= v.disp_increment(k);
+        if (!unbalanced_after(s, v, v.unbalanced_force_2)) return not_converged();
+    }
     const int limit = iteration_limit(s);
     Fallback fallback;
     for (int i = 1; i <= limit; ++i) {
@@ -203,7 +217,7 @@ int DISP_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
             return SCHEME_NOT_CONVERGED;
         }
         double alph = (target - dd2) / dd1;
-        if (i == 1 && alph != 0.0) {
+        if (i == 1 && alph != 0.0 && !resumed) {
             if (s.control->limit_increment != 0) {
                 LIMIT_LOAD_INCREMENT(alph, carry.prev_first_alph, carry.increment_ratio, s.control->increment_limit);
             } else {
@@ -222,6 +236,13 @@ int DISP_INCREMENT_SCHEME(const StepSystem& s, const StepVectors& v, const Stati
         if (const int end = controlled_iteration_end(s, v, i, limit, step_alph, ref1, ref2, carry, fallback);
             end >= 0)
             return end;
+        if (s.retangent) {
+            // The reference load's displacements on the new tangent.
+            if (!(*s.retangent)(Vec1<const double>(v.disp_increment))) return fallback.end(s, v, ref1, ref2, carry);
+            for (int j = 1; j <= s.n; ++j) v.unbalanced_force(std::size_t(j)) = 0.0;
+            Add_point_ld(ref1, ref2, 0.0, v.unbalanced_force, s.n, *s.control, s.case_loads);
+            solve(s, v.unbalanced_force, v.iter_disp);
+        }
     }
     return not_converged();
 }

@@ -10,7 +10,10 @@
 // pass over the members for their end forces, which the members whose law
 // bends within a step take from their laws at the trial displacement
 // (law_forces.h), so that a converged step is in equilibrium with the laws.
-// A step that does not converge within n_roop iterations ends at its
+// The driver may ask the load-increment and displacement-increment schemes
+// to go on from an iterate of an earlier pass and to form the tangent
+// again at every iterate (StepSystem::resume, ::retangent: Newton's
+// method). A step that does not converge within n_roop iterations ends at its
 // iterate of the smallest correction; its members' states are put on their
 // laws there by the commit, and what stays unbalanced is carried into the
 // next step's right-hand side with the committed forces. AnalysisType 1
@@ -18,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "structure/model/model_records.h"
@@ -53,6 +57,26 @@ struct StepSystem {
     Vec1<const double> sky_values, sky_pivot_inv;
     Vec1<const std::int32_t> sky_first_row;
     Vec1<double> sky_work, sky_block_sum;
+    // Set: the load-increment and displacement-increment schemes iterate on
+    // the tangent of every iterate (Newton) instead of the one factor.
+    // After each iteration's correction retangent(disp_increment) puts the
+    // members' tangents at total_disp + disp_increment and decomposes their
+    // sum in place of the factor above (the views stay valid); false when
+    // it cannot (a singular tangent, or under a growing load one that is
+    // not positive definite), which ends the scheme at its kept iterate as
+    // after its last iteration (SCHEME_CARRIED).
+    const std::function<bool(Vec1<const double>)>* retangent = nullptr;
+    // Set: the load-increment and displacement-increment schemes begin at
+    // this iterate of the step (its increment, n terms, and load-factor
+    // increment step_alph of the displacement scheme) instead of at zero;
+    // its first iteration is a correction, so the increment ratio is not
+    // taken from it.
+    const struct StepStart* resume = nullptr;
+};
+
+struct StepStart {
+    Vec1<const double> disp_increment;
+    double step_alph = 0.0;
 };
 
 // The vectors of a step, n each. total_disp is the state before the step
@@ -75,7 +99,8 @@ struct SchemeCarry {
                                       // displacement-controlled step
     double increment_ratio = 0.0;     // this step's first increment / that one (logged)
     int fallback_iteration = 0;       // SCHEME_CARRIED: the iterate the step ended at,
-    double fallback_norm = 0.0;       // and the norm of the correction that followed it
+    double fallback_norm = 0.0;       // the norm of the correction that followed it,
+    double fallback_alph = 0.0;       // and its load-factor increment (step_alph)
 };
 
 enum SchemeOutcome : int {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,57 @@ int run_scheme(const StepSystem& system, const StepVectors& vectors, const Stati
     return LOAD_INCREMENT_SCHEME(system, vectors, stage, carry);
 }
 
+// A step that neither tangent of one factor leads to the laws (a
+// bilinear spring that yields or unloads within the step meets a branch a
+// thousand times stiffer or softer than the factor's: the corrections
+// shrink by a few per cent an iteration, or swing between two branches) is
+// solved on from the iterate it ended at, by Newton's method on the laws:
+// the tangent formed again at every iterate. From that iterate, near the
+// answer, the springs' tangents are those of the branches they end on;
+// from the step's start they need not be (a first iterate that yields
+// every storey has a tangent that throws the next one far beyond). r holds
+// the better of the two passes before, which stands unless this one
+// converges: the corrections of a pass on other tangents measure its
+// unbalance in other units, and from far off a Newton pass that runs out
+// can end anywhere. The arc-length scheme is not solved so, nor is a case
+// of one iteration a step (n_roop 1), which asks for each step's first
+// solution and carries what it leaves unbalanced. Returns the step's
+// outcome.
+int newton_pass(StaticRunState& r, const IncrementModel& commit, StepSystem& system, const StepVectors& vectors,
+                const StaticLoadRecord& stage, const SchemeCarry& before, std::int32_t step_counter)
+{
+    dyn::log_format("(A,I6)", " 収束しないため各反復の解の状態の接線剛性で解き直すステップ：", step_counter);
+    const std::vector<double> kept(r.disp_increment);
+    const SchemeCarry kept_carry = r.carry;
+    const std::function<bool(Vec1<const double>)> retangent = [&](Vec1<const double> step) {
+        int status = 0;
+        TRIAL_TANGENTS_STATIC(commit, Vec1<const double>(r.total_disp), step, status);
+        if (const int error = assemble_and_decompose(r); error != 0) {
+            dyn::log_list(" decomp_sky err", error);
+            return false;
+        }
+        return !(stage.type_analysis != 1 && negative_pivots(r) > 0);
+    };
+    int outcome = SCHEME_CARRIED;
+    if (retangent(Vec1<const double>(kept))) {
+        const StepStart start{Vec1<const double>(kept), kept_carry.fallback_alph};
+        r.carry = before;
+        r.carry.prev_first_alph = kept_carry.prev_first_alph;
+        r.carry.increment_ratio = kept_carry.increment_ratio;
+        system.retangent = &retangent;
+        system.resume = &start;
+        outcome = run_scheme(system, vectors, stage, r.carry);
+        system.retangent = nullptr;
+        system.resume = nullptr;
+    }
+    if (outcome != SCHEME_CONVERGED) {
+        r.disp_increment = kept;
+        r.carry = kept_carry;
+        outcome = SCHEME_CARRIED;
+    }
+    return outcome;
+}
+
 // The scheme a stage's steps run, on the log at its first step: the
 // linear analysis solves each step once; the others iterate, taking the
 // yielding members' forces from their laws at every trial.
@@ -496,6 +548,9 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                         r.carry = first_carry;
                         outcome = SCHEME_CARRIED;
                     }
+                    if (outcome != SCHEME_CONVERGED && Control.n_roop > 1
+                        && !(stage.type_analysis == 1 && Control.method == 1))
+                        outcome = newton_pass(r, commit, system, vectors, stage, before, step_counter);
                 }
             }
             if (outcome == SCHEME_NO_ROOT) {

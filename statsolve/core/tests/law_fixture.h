@@ -12,7 +12,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb,
@@ -133,5 +135,95 @@ template <class Residual> double newton(std::vector<double>& x, Residual&& resid
     }
     return norm;
 }
+
+// A plane frame of storey springs along x, as an independent reference for
+// the driver's portals: its free translations x (the ground is -1), the
+// springs between them in the parallel form above, beams of axial
+// stiffness `beam` between the nodes of a floor, and the load pattern
+// `load` times λ. Load steps solve for x at λ, pushed steps for the other
+// translations and λ at the pushed translation's value, both by Newton on
+// the laws; every step commits the springs where it ends.
+struct SpringFrame {
+    std::vector<IwanSpring> springs;
+    std::vector<std::array<int, 2>> spring_ends;   // translation below, above
+    std::vector<std::array<int, 2>> beam_ends;
+    double beam = 0.0;
+    std::vector<double> load;
+    int pushed = 0;
+    std::vector<double> u = std::vector<double>(load.size(), 0.0);
+    double lambda = 0.0;
+
+    double deformation(std::size_t s, const std::vector<double>& x) const
+    {
+        const int below = spring_ends[s][0];
+        return x[std::size_t(spring_ends[s][1])] - (below < 0 ? 0.0 : x[std::size_t(below)]);
+    }
+    // The internal forces F(x) of the translations and their Jacobian K
+    // (row-major).
+    std::vector<double> internal(const std::vector<double>& x, std::vector<double>& K) const
+    {
+        const std::size_t n = x.size();
+        std::vector<double> F(n, 0.0);
+        K.assign(n * n, 0.0);
+        auto add = [&](int i, int j, double f, double k) {
+            if (i >= 0) F[std::size_t(i)] -= f;
+            F[std::size_t(j)] += f;
+            for (const int a : {i, j})
+                for (const int b : {i, j})
+                    if (a >= 0 && b >= 0) K[n * std::size_t(a) + std::size_t(b)] += (a == b ? k : -k);
+        };
+        for (std::size_t s = 0; s < springs.size(); ++s) {
+            double k = 0.0;
+            const double f = springs[s].force(deformation(s, x), &k);
+            add(spring_ends[s][0], spring_ends[s][1], f, k);
+        }
+        for (const auto& b : beam_ends)
+            add(b[0], b[1], beam * (x[std::size_t(b[1])] - x[std::size_t(b[0])]), beam);
+        return F;
+    }
+    void load_step(double next)
+    {
+        lambda = next;
+        newton(u, [&](const std::vector<double>& x, std::vector<double>& J) {
+            std::vector<double> F = internal(x, J);
+            for (std::size_t i = 0; i < F.size(); ++i) F[i] = lambda * load[i] - F[i];
+            return F;
+        });
+        commit();
+    }
+    // y: the translations but the pushed one, then λ.
+    void pushed_step(double at)
+    {
+        const std::size_t n = u.size(), p = std::size_t(pushed);
+        auto full = [&](const std::vector<double>& y) {
+            std::vector<double> x;
+            for (std::size_t i = 0, c = 0; i < n; ++i) x.push_back(i == p ? at : y[c++]);
+            return x;
+        };
+        std::vector<double> y;
+        for (std::size_t i = 0; i < n; ++i)
+            if (i != p) y.push_back(u[i]);
+        y.push_back(lambda);
+        newton(y, [&](const std::vector<double>& v, std::vector<double>& J) {
+            std::vector<double> K;
+            std::vector<double> F = internal(full(v), K);
+            for (std::size_t i = 0; i < n; ++i) {
+                for (std::size_t j = 0, c = 0; j < n; ++j)
+                    if (j != p) J[n * i + c++] = K[n * i + j];
+                J[n * i + n - 1] = -load[i];
+                F[i] = v[n - 1] * load[i] - F[i];
+            }
+            return F;
+        });
+        u = full(y);
+        lambda = y[n - 1];
+        commit();
+    }
+    void commit()
+    {
+        for (std::size_t s = 0; s < springs.size(); ++s) springs[s].commit(deformation(s, u));
+    }
+    double spring_force(int s) const { return springs[std::size_t(s)].force(deformation(std::size_t(s), u)); }
+};
 
 }  // namespace lawfix

@@ -73,76 +73,16 @@ TEST_F(PushoverExample, RunsToItsEndAtTheSoftStoreyMechanism)
 // and 10 λ at node 5. Load steps solve for the translations at λ, pushed
 // steps for u3, u4, u6 and λ at the roof's displacement u5, both by Newton
 // on the laws.
-struct PortalReference {
-    std::vector<lawfix::IwanSpring> springs{{80, 80, 0.08, 40, 40}, {80, 80, 0.08, 40, 40},
-                                            {60, 60, 0.06, 25, 25}, {60, 60, 0.06, 25, 25}};
-    static constexpr int ends[4][2] = {{-1, 0}, {-1, 1}, {0, 2}, {1, 3}};   // -1: the ground
-    static constexpr double beam = 20500.0 * 150.0 / 600.0;
-    static constexpr double load[4] = {5.0, 0.0, 10.0, 0.0};
-    std::vector<double> u = std::vector<double>(4, 0.0);
-    double lambda = 0.0;
-
-    double deformation(int s, const std::vector<double>& x) const
+struct PortalReference : lawfix::SpringFrame {
+    PortalReference()
+        : SpringFrame{{{80, 80, 0.08, 40, 40}, {80, 80, 0.08, 40, 40}, {60, 60, 0.06, 25, 25}, {60, 60, 0.06, 25, 25}},
+                      {{-1, 0}, {-1, 1}, {0, 2}, {1, 3}},
+                      {{0, 1}, {2, 3}},
+                      20500.0 * 150.0 / 600.0,
+                      {5.0, 0.0, 10.0, 0.0},
+                      2}
     {
-        const double ui = ends[s][0] < 0 ? 0.0 : x[std::size_t(ends[s][0])];
-        return x[std::size_t(ends[s][1])] - ui;
     }
-    // The internal forces F(x) of the translations and their Jacobian K.
-    std::vector<double> internal(const std::vector<double>& x, std::vector<double>& K) const
-    {
-        std::vector<double> F(4, 0.0);
-        K.assign(16, 0.0);
-        auto add = [&](int i, int j, double f, double k) {
-            if (i >= 0) F[std::size_t(i)] -= f;
-            F[std::size_t(j)] += f;
-            for (const int a : {i, j})
-                for (const int b : {i, j})
-                    if (a >= 0 && b >= 0) K[std::size_t(4 * a + b)] += (a == b ? k : -k);
-        };
-        for (int s = 0; s < 4; ++s) {
-            double k = 0.0;
-            const double f = springs[std::size_t(s)].force(deformation(s, x), &k);
-            add(ends[s][0], ends[s][1], f, k);
-        }
-        add(0, 1, beam * (x[1] - x[0]), beam);
-        add(2, 3, beam * (x[3] - x[2]), beam);
-        return F;
-    }
-    void load_step(double next)
-    {
-        lambda = next;
-        lawfix::newton(u, [&](const std::vector<double>& x, std::vector<double>& J) {
-            std::vector<double> F = internal(x, J);
-            for (int i = 0; i < 4; ++i) F[std::size_t(i)] = lambda * load[i] - F[std::size_t(i)];
-            return F;
-        });
-        commit();
-    }
-    void pushed_step(double roof)
-    {
-        u[2] = roof;
-        std::vector<double> x = {u[0], u[1], u[3], lambda};
-        lawfix::newton(x, [&](const std::vector<double>& y, std::vector<double>& J) {
-            const std::vector<double> at = {y[0], y[1], roof, y[2]};
-            std::vector<double> K;
-            std::vector<double> F = internal(at, K);
-            const int free[3] = {0, 1, 3};
-            for (int i = 0; i < 4; ++i) {
-                for (int c = 0; c < 3; ++c) J[std::size_t(4 * i + c)] = K[std::size_t(4 * i + free[c])];
-                J[std::size_t(4 * i + 3)] = -load[i];
-                F[std::size_t(i)] = y[3] * load[i] - F[std::size_t(i)];
-            }
-            return F;
-        });
-        u = {x[0], x[1], roof, x[2]};
-        lambda = x[3];
-        commit();
-    }
-    void commit()
-    {
-        for (int s = 0; s < 4; ++s) springs[std::size_t(s)].commit(deformation(s, u));
-    }
-    double spring_force(int s) const { return springs[std::size_t(s)].force(deformation(s, u)); }
 };
 
 // The example as a case of the driver's tests: its structure and loads,
