@@ -181,9 +181,9 @@ TEST(ReadFiberm, FibreRecordLayoutPerComponentCode)
         const fs::path dir = scratch();
         FibreRun r;
         // A closing fibre of code 1 with area 777 shows that exactly the
-        // extra values of the code were read.
+        // extra values of the code were read; it yields at 23.5, as steel does.
         const std::string text = "1\n" + header(1, 2, 1.0, 0.0, 0.0, c.section_8) + c.body +
-                                 component(1, {777, 0, 0, 0, 0, 0, 0, 0, 0});
+                                 component(1, {777, 0, 0, 0, 0, 23.5, 0, 0, 0});
         r.read(dir, text, c.o);
         ASSERT_EQ(r.count_error, 0);
         ASSERT_EQ(r.data_error, 0) << r.log;
