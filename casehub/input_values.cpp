@@ -55,9 +55,9 @@ std::string element_record_refusal(int element, int m_type, const double* r, int
 {
     if (m_type != 8) return {};
     const std::string who = "element " + std::to_string(element) + " (a spring, model type 8): ";
-    if (code < 0 || code > kLastSpringRuleCode)
+    if (code < 0 || code % 10 > kLastSpringDirectionDigit)
         return who + "its rule code (the last value) " + std::to_string(code) +
-               " names no rule (0 to 69: ten times the family 0 to 6, plus the direction digit)";
+               " names no rule (ten times the rule family, plus the direction: 0 axial, 1 y, 2 z, 3 y and z)";
     if (!(r[0] >= kMinStiffness))
         return who + "its stiffness (value 1) " + real_text(r[0]) + " is not 1.0E-09 or more";
     const int digit = code % 10;

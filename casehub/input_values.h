@@ -54,14 +54,17 @@ inline constexpr double kMinYieldStress = 1e-6;
 inline constexpr double kMinStiffness = 1e-9;
 
 // The rule code of a two-node hysteretic spring (element model type 8) is
-// 10 x family + direction digit; the families are 0 to 6 (0 and 1 the
-// trilinear rule, 2 the S-shaped slip, 3 to 6 the slip rules), so that a
-// code below 0 or above 69 names no rule.
-inline constexpr int kLastSpringRuleCode = 69;
+// 10 x family + direction digit: families 2 to 6 the slip rules, every
+// other family the trilinear rule; digits 0 axial, 1 y, 2 z, 3 y and z. A
+// code below 0, or one whose digit is 4 to 9, names no rule and no
+// direction: taken as an axial spring it would leave the shear it was
+// typed for to nothing, and the run would end on a zero pivot.
+inline constexpr int kLastSpringDirectionDigit = 3;
 
 // The refusal of an element record of model type m_type, values r (place k
 // at r[k - 1]) and closing integer `code`, "" when a structure can have it:
-// for a type-8 spring, a rule code no rule has, a spring stiffness (place
+// for a type-8 spring, a rule code no rule has (below 0, or a direction
+// digit beyond kLastSpringDirectionDigit), a spring stiffness (place
 // 1) not positive or below kMinStiffness, an axial stiffness (place 6,
 // direction digits 1 to 3) below 0 or, not 0, below kMinStiffness. The text
 // names the element and the value, for the line "<file>, record <n>: ...".

@@ -261,6 +261,8 @@ TEST(Statrun, AbsurdYieldingInputsAreRefusedNamingFileRecordAndValue)
          "-1.0000E+00 is neither 0 nor"},
         {"pushover", "pushover.ctl", "struct.dat", 13, " 13", " 99", "Statrun: code 11 ",
          ", record 13: element 2 (a spring, model type 8): its rule code (the last value) 99 names no rule"},
+        {"pushover", "pushover.ctl", "struct.dat", 13, " 13", " 14", "Statrun: code 11 ",
+         ", record 13: element 2 (a spring, model type 8): its rule code (the last value) 14 names no rule"},
         {"pushover", "pushover.ctl", "struct.dat", 14, " 13", " -3", "Statrun: code 11 ",
          ", record 14: element 3 (a spring, model type 8): its rule code (the last value) -3 names no rule"},
         {"pushover", "pushover.ctl", "struct.dat", 13, "8 80.0", "8 1e-30", "Statrun: code 11 ",
