@@ -244,6 +244,11 @@ TEST(Statrun, AbsurdYieldingInputsAreRefusedNamingFileRecordAndValue)
         const char* code;      // Statrun's code line
         std::string why;       // after the file's path
     };
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& l : lines) text += l + "\n";
+        return text;
+    };
     const Row rows[] = {
         {"pushover", "pushover.ctl", "scontl.dat", 8, "0.200000E+00", "1.000000E+30", "Statrun: code 3 ",
          ": record 8: the load increment of load stage 1 on S1 (real 2), 1.0000E+30, is beyond 1E+09"},
@@ -279,9 +284,7 @@ TEST(Statrun, AbsurdYieldingInputsAreRefusedNamingFileRecordAndValue)
             std::vector<std::string> lines = lines_of(read_file(dir / "struct.dat"));
             ASSERT_EQ(lines[12].rfind("11 ", 0), 0u);
             lines[12].replace(0, 2, "31");
-            std::string text;
-            for (const std::string& l : lines) text += l + "\n";
-            write_file(dir / "struct.dat", text);
+            write_file(dir / "struct.dat", joined(lines));
         } else {
             std::vector<std::string> lines = lines_of(read_file(dir / row.file));
             ASSERT_GE(lines.size(), std::size_t(row.line));
@@ -289,9 +292,7 @@ TEST(Statrun, AbsurdYieldingInputsAreRefusedNamingFileRecordAndValue)
             const std::size_t at = l.find(row.from);
             ASSERT_NE(at, std::string::npos) << l;
             l.replace(at, row.from.size(), row.to);
-            std::string text;
-            for (const std::string& x : lines) text += x + "\n";
-            write_file(dir / row.file, text);
+            write_file(dir / row.file, joined(lines));
         }
         char head[16];
         std::snprintf(head, sizeof head, "%8d", 3);
