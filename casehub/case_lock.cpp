@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <time.h>
@@ -218,6 +219,34 @@ void remove_stale_lock(const std::string& lock, ino_t judged)
     ::unlink(aside.c_str());
 }
 
+// The name of a writer's own file before it becomes the lock file:
+// "<lock>.new.<machine>.<process>-<count>", so that one a writer of this
+// machine left when it was killed can be told and removed.
+std::string made_prefix(const std::string& lock) { return lock + ".new." + this_host() + "."; }
+
+// Removes the own files that writers of this machine which have ended left
+// beside the lock file (killed before their file took the lock file's name,
+// or before they removed it after).
+void remove_dead_writers_files(const std::string& lock)
+{
+    const std::size_t slash = lock.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : lock.substr(0, slash);
+    const std::string prefix = made_prefix(lock).substr(slash == std::string::npos ? 0 : slash + 1);
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    std::vector<std::string> dead;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || end == nullptr || *end != '-') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) dead.push_back(folder + "/" + name);
+    }
+    ::closedir(d);
+    for (const std::string& f : dead) ::unlink(f.c_str());
+}
+
 // Makes the lock file `lock` naming this process in one step: the owner
 // line goes into a file of its own beside it, which is then linked in
 // under the lock file's name (a link fails where the name is taken, as an
@@ -228,7 +257,7 @@ void remove_stale_lock(const std::string& lock, ino_t judged)
 int link_lock_file(const std::string& lock, ino_t& ino)
 {
     static long made_count = 0;
-    const std::string made = lock + ".new." + std::to_string(::getpid()) + "-" + std::to_string(++made_count);
+    const std::string made = made_prefix(lock) + std::to_string(::getpid()) + "-" + std::to_string(++made_count);
     const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
     lock_file_step(LockFileStep::made);
@@ -278,6 +307,7 @@ LockFileTry try_lock_file(const std::string& lock, int wait_ms)
             ino_t ino = 0;
             const int linked = link_lock_file(lock, ino);
             if (linked == 0) {
+                remove_dead_writers_files(lock);
                 t.outcome = LockFileTry::taken;
                 t.ino = ino;
                 return t;

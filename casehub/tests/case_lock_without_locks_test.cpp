@@ -213,6 +213,9 @@ TEST_F(WithoutLocks, AWriterKilledAtEachPointOfItsLockFileLeavesTheCaseToTheNext
             EXPECT_GE(now_ms() - start, 1000) << "a lock file being made is left alone";
         }
         EXPECT_FALSE(fs::exists(lock_file()));
+        for (const auto& f : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(f.path().filename().string().find(".case.ctl.lock"), std::string::npos)
+                << f.path() << ": the dead writer's own file is removed";
     }
     links_fail = false;
 }
