@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <time.h>
@@ -22,7 +23,15 @@
 #include "platform/text/text.h"
 
 namespace casehub {
+
+void (*lock_file_step_hook)(LockFileStep) = nullptr;
+
 namespace {
+
+void lock_file_step(LockFileStep step)
+{
+    if (lock_file_step_hook) lock_file_step_hook(step);
+}
 
 // The locks this process holds: one per file, shared by the nested holds.
 // A child forked without exec inherits the table but holds nothing of it.
@@ -210,38 +219,145 @@ void remove_stale_lock(const std::string& lock, ino_t judged)
     ::unlink(aside.c_str());
 }
 
-LockFileTry try_lock_file(const std::string& lock)
+// The name of a writer's own file before it becomes the lock file:
+// "<lock>.new.<machine>.<process>-<count>", so that one a writer of this
+// machine left when it was killed can be told and removed.
+std::string made_prefix(const std::string& lock) { return lock + ".new." + this_host() + "."; }
+
+// Removes the own files that writers of this machine which have ended left
+// beside the lock file (killed before their file took the lock file's name,
+// or before they removed it after).
+void remove_dead_writers_files(const std::string& lock)
+{
+    const std::size_t slash = lock.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : lock.substr(0, slash);
+    const std::string prefix = made_prefix(lock).substr(slash == std::string::npos ? 0 : slash + 1);
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    std::vector<std::string> dead;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || end == nullptr || *end != '-') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) dead.push_back(folder + "/" + name);
+    }
+    ::closedir(d);
+    for (const std::string& f : dead) ::unlink(f.c_str());
+}
+
+// Makes the lock file `lock` naming this process in one step: the owner
+// line goes into a file of its own beside it, which is then linked in
+// under the lock file's name (a link fails where the name is taken, as an
+// exclusive create does), so that no writer ever sees the lock file empty
+// and a writer killed at any point leaves either no lock file or one that
+// names it. Returns 0 taken (ino set), EEXIST when another writer has it,
+// or the error (no_links tells one of a file system that makes no links).
+int link_lock_file(const std::string& lock, ino_t& ino)
+{
+    static long made_count = 0;
+    const std::string made = made_prefix(lock) + std::to_string(::getpid()) + "-" + std::to_string(++made_count);
+    const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    lock_file_step(LockFileStep::made);
+    const std::string line = owner_line();
+    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    const int write_error = errno;
+    struct stat st{};
+    ::fstat(fd, &st);
+    ::close(fd);
+    if (!written) {
+        ::unlink(made.c_str());
+        return write_error != 0 ? write_error : EIO;
+    }
+    lock_file_step(LockFileStep::named);
+    const int linked = ::link(made.c_str(), lock.c_str()) == 0 ? 0 : errno;
+    if (linked == 0) lock_file_step(LockFileStep::linked);
+    ::unlink(made.c_str());
+    if (linked == 0) ino = st.st_ino;
+    return linked;
+}
+
+// Whether an error of link() says the file system makes no links at all.
+bool no_links(int error) { return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS; }
+
+// The age of a file's last change [ms], by the clock of the machine.
+long long age_ms(const struct stat& st)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return (static_cast<long long>(now.tv_sec) - st.st_mtim.tv_sec) * 1000 +
+           (static_cast<long long>(now.tv_nsec) - st.st_mtim.tv_nsec) / 1000000;
+}
+
+// An empty lock file older than this [ms] was left by a writer that ended
+// between making it and naming itself (where the file system makes no
+// links, or by a program of the suite that made it so): a live maker names
+// itself within microseconds. Never below a second, so that a writer that
+// waits not at all takes over no lock file being made this instant.
+long long empty_lock_age_ms(int wait_ms) { return std::max<long long>(wait_ms, 1000); }
+
+LockFileTry try_lock_file(const std::string& lock, int wait_ms)
 {
     LockFileTry t;
+    bool links = true;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            const std::string line = owner_line();
-            const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-            struct stat st{};
-            ::fstat(fd, &st);
-            ::close(fd);
-            if (!written) {
-                const int why = errno;
-                ::unlink(lock.c_str());
-                t.holder = std::strerror(why);
+        if (links) {
+            ino_t ino = 0;
+            const int linked = link_lock_file(lock, ino);
+            if (linked == 0) {
+                remove_dead_writers_files(lock);
+                t.outcome = LockFileTry::taken;
+                t.ino = ino;
                 return t;
             }
-            t.outcome = LockFileTry::taken;
-            t.ino = st.st_ino;
-            return t;
-        }
-        if (errno != EEXIST) {
-            t.holder = std::strerror(errno);
-            return t;
+            if (no_links(linked)) {
+                links = false;
+                --attempt;
+                continue;
+            }
+            if (linked != EEXIST) {
+                t.holder = std::strerror(linked);
+                return t;
+            }
+        } else {
+            const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                lock_file_step(LockFileStep::made);
+                const std::string line = owner_line();
+                const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+                struct stat st{};
+                ::fstat(fd, &st);
+                ::close(fd);
+                if (!written) {
+                    const int why = errno;
+                    ::unlink(lock.c_str());
+                    t.holder = std::strerror(why);
+                    return t;
+                }
+                lock_file_step(LockFileStep::linked);
+                t.outcome = LockFileTry::taken;
+                t.ino = st.st_ino;
+                return t;
+            }
+            if (errno != EEXIST) {
+                t.holder = std::strerror(errno);
+                return t;
+            }
         }
         const int other = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (other < 0) continue;   // gone in between: try again
         struct stat st{};
         Owner o;
-        const bool named = ::fstat(other, &st) == 0 && read_owner(other, o);
+        const bool seen = ::fstat(other, &st) == 0;
+        const bool named = seen && read_owner(other, o);
         ::close(other);
         if (named && owner_ended(o)) {
+            remove_stale_lock(lock, st.st_ino);
+            continue;
+        }
+        if (!named && seen && st.st_size == 0 && age_ms(st) > empty_lock_age_ms(wait_ms)) {
             remove_stale_lock(lock, st.st_ino);
             continue;
         }
@@ -331,7 +447,7 @@ bool CaseControlHold::hold_by_lock_file(const std::string& path, const std::stri
                                         long deadline, int wait_ms)
 {
     const std::string lock = beside(os, ".lock");
-    const LockFileTry t = try_lock_file(lock);
+    const LockFileTry t = try_lock_file(lock, wait_ms);
     const std::string shown(text::rtrim(path));
     const std::string limit = shown + ": the file system keeps no locks (flock: " + why + "), so the writers of the case take turns by the lock file " + text::from_utf8(lock).value_or(lock);
     if (t.outcome == LockFileTry::failed) {

@@ -22,7 +22,13 @@
 // the case control file NAME, created exclusively by the writer and removed
 // at the end of its hold, naming the process that made it (its number, the
 // time it started and the machine), so that one left by a process that has
-// ended is recognised and taken over. Every writer on such a file system
+// ended is recognised and taken over. The name is written before the file
+// takes the lock file's name (a file of its own, linked into place), so
+// that no lock file is ever empty; an empty one (made where the file system
+// has no links, by a writer that ended before it wrote) is taken over once
+// it is older than the wait, and never before a second. A writer killed
+// before its own file took the name leaves that file, which the next writer
+// of the machine to take the lock file removes. Every writer on such a file system
 // finds flock failing alike, so they all meet at the lock file.
 #pragma once
 
@@ -73,6 +79,13 @@ private:
     recio::Result result_;
     long serial_ = 0;   // the process-wide lock this hold takes part in; 0 none
 };
+
+// The points a writer passes while it makes its lock file (where flock
+// fails), for the tests that end a writer at each of them: made, the file
+// exists (empty); named, it holds the owner line; linked, it is in place as
+// the lock file. The hook is null in the programs.
+enum class LockFileStep { made, named, linked };
+extern void (*lock_file_step_hook)(LockFileStep);
 
 // Whether this process holds the lock of the case control file `path`.
 bool holds_case_control_file(const std::string& path);

@@ -33,6 +33,54 @@ inline constexpr double kMaxForce = 1e15;
 // gravity) the value is a slip (a unit lost, digits repeated).
 inline constexpr double kMaxGroundPeak = 1e5;
 
+// A step's load factor on the static loads S1, S2 (a pure number): the
+// loads it scales are the case's own forces or a unit pattern of them, so
+// beyond 1e9 a single step would put more than 1e9 times those loads on the
+// structure (1e6 kN a step on a pattern of 1 N), past every limit at once.
+inline constexpr double kMaxLoadFactor = 1e9;
+
+// A modulus or strength of a fibre material [force/cm², the file's force
+// unit kN, tf or N]: beyond 1e9 (in N/cm², 10,000 GPa, eight times the
+// modulus of diamond) none a material has. A yield stress lies above 1e-6
+// (in kN/cm², 10 Pa, a thousandth of the yield stress of soft lead): 0 or
+// below makes the fibre yield at once and a tiny one is a slip for a
+// missing value.
+inline constexpr double kMaxMaterialStress = 1e9;
+inline constexpr double kMinYieldStress = 1e-6;
+
+// A spring or hinge stiffness [force/cm or force cm/rad] lies at 1e-9 or
+// above: below it the spring holds nothing (a thousandth of a millinewton
+// per metre) and its quotients run past every range of a result file.
+inline constexpr double kMinStiffness = 1e-9;
+
+// The rule code of a two-node hysteretic spring (element model type 8) is
+// 10 x family + direction digit: families 2 to 6 the slip rules, every
+// other family the trilinear rule; digits 0 axial, 1 y, 2 z, 3 y and z. A
+// code below 0, or one whose digit is 4 to 9, names no rule and no
+// direction: taken as an axial spring it would leave the shear it was
+// typed for to nothing, and the run would end on a zero pivot.
+inline constexpr int kLastSpringDirectionDigit = 3;
+
+// The refusal of an element record of model type m_type, values r (place k
+// at r[k - 1]) and closing integer `code`, "" when a structure can have it:
+// for a type-8 spring, a rule code no rule has (below 0, or a direction
+// digit beyond kLastSpringDirectionDigit), a spring stiffness (place
+// 1) not positive or below kMinStiffness, an axial stiffness (place 6,
+// direction digits 1 to 3) below 0 or, not 0, below kMinStiffness. The text
+// names the element and the value, for the line "<file>, record <n>: ...".
+std::string element_record_refusal(int element, int m_type, const double* r, int code);
+
+// The refusal of a fibre line of the section file ("" when taken): its
+// material code and its nine values x1..x9 (the line's values 3 to 11).
+// Codes 10 and below (0 and below read as 1): moduli and strengths x4..x6
+// beyond kMaxMaterialStress; codes 1 (and below), 2, 5, 6: a yield or first
+// break stress x6 below kMinYieldStress. Hinge components, codes 11 to 13:
+// a stiffness x1 below kMinStiffness or beyond kMaxElementValue, a least
+// tangent x2 below 0 or beyond kMaxElementValue, a full-plastic capacity x4
+// below 0 or outside force_in_bounds (0 is a component with no share of
+// the yield function). The text names section, fibre and value.
+std::string fibre_line_refusal(int section, int fibre, int code, const double* x);
+
 // Whether a load, weight or capacity lies in those bounds (0 does).
 inline bool force_in_bounds(double v)
 {

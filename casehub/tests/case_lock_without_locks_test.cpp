@@ -10,11 +10,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include <cstdio>
 
+#include <sys/syscall.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "casehub/case_lock.h"
@@ -29,6 +32,18 @@ extern "C" int flock(int, int) noexcept
 {
     errno = ENOLCK;
     return -1;
+}
+
+// While set, every link of this program fails as on a file system that
+// makes no hard links; otherwise links are the system's own.
+static bool links_fail = false;
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (links_fail) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_link, from, to));
 }
 
 namespace {
@@ -136,6 +151,97 @@ TEST_F(WithoutLocks, ALockFileOfAProcessThatEndedIsTakenOver)
         }
         EXPECT_FALSE(fs::exists(lock_file()));
     }
+}
+
+static long now_ms()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// The point at which the writer below ends itself, as a kill would end it.
+static casehub::LockFileStep kill_at = casehub::LockFileStep::made;
+static int passes_left = 0;   // times the point is passed before the kill
+static void die_at(casehub::LockFileStep step)
+{
+    if (step == kill_at && passes_left-- == 0) ::kill(::getpid(), SIGKILL);
+}
+
+// A writer killed at each point of making its lock file, with links (the
+// name written before the lock file takes its name) and without (the lock
+// file made first, then named): the next writer gets the case, at once
+// where the lock file is missing or names the dead writer, after a second
+// where it was left empty; the lock file goes with that writer's hold.
+TEST_F(WithoutLocks, AWriterKilledAtEachPointOfItsLockFileLeavesTheCaseToTheNext)
+{
+    using Step = casehub::LockFileStep;
+    struct Row {
+        const char* what;
+        bool no_links;
+        Step step;
+        bool empty_left;   // the kill leaves an empty lock file
+        int passes = 0;    // without links, the writer's own file is made first
+    };
+    const Row rows[] = {
+        {"made its own file", false, Step::made, false},
+        {"named itself in its own file", false, Step::named, false},
+        {"linked it in as the lock file", false, Step::linked, false},
+        {"made the lock file, no links", true, Step::made, true, 1},
+        {"named itself in the lock file, no links", true, Step::linked, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        links_fail = row.no_links;
+        kill_at = row.step;
+        passes_left = row.passes;
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            casehub::lock_file_step_hook = die_at;
+            const casehub::CaseControlHold hold(ctl(), 0);
+            ::_exit(3);   // not reached: the hook ends the writer
+        }
+        EXPECT_EQ(exit_status(writer), -1) << "killed by its signal";
+        ASSERT_EQ(fs::exists(lock_file()) && fs::file_size(lock_file()) == 0, row.empty_left);
+        const long start = now_ms();
+        {
+            const casehub::CaseControlHold hold(ctl(), 3000);
+            EXPECT_TRUE(hold) << hold.result().message;
+            EXPECT_NE(read_file(lock_file()).find(std::to_string(::getpid()) + " "), std::string::npos);
+        }
+        if (row.empty_left) {
+            EXPECT_GE(now_ms() - start, 1000) << "a lock file being made is left alone";
+        }
+        EXPECT_FALSE(fs::exists(lock_file()));
+        for (const auto& f : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(f.path().filename().string().find(".case.ctl.lock"), std::string::npos)
+                << f.path() << ": the dead writer's own file is removed";
+    }
+    links_fail = false;
+}
+
+// An empty lock file: one a writer is making this instant is waited for
+// and the waiter refused; one older than the wait was left by a writer
+// that ended before it named itself, and is taken over.
+TEST_F(WithoutLocks, AnEmptyLockFileIsTakenOverOnceOlderThanTheWait)
+{
+    write_file(lock_file(), "");
+    {
+        const casehub::CaseControlHold hold(ctl(), 100);
+        EXPECT_FALSE(hold);
+        EXPECT_NE(hold.result().message.find("which a writer that the lock file does not name has held longer than "
+                                             "100 ms"),
+                  std::string::npos)
+            << hold.result().message;
+    }
+    // Made 20 s ago: older than a wait of 10 s.
+    const timeval times[2] = {{::time(nullptr) - 20, 0}, {::time(nullptr) - 20, 0}};
+    ASSERT_EQ(::utimes(lock_file().c_str(), times), 0);
+    {
+        const casehub::CaseControlHold hold(ctl(), 10000);
+        EXPECT_TRUE(hold) << hold.result().message;
+    }
+    EXPECT_FALSE(fs::exists(lock_file()));
 }
 
 TEST_F(WithoutLocks, ALiveHolderIsWaitedForThenRefusedNamingTheLimit)

@@ -166,6 +166,12 @@ void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,
             error = fail_with(13, false, ELEMENT_ERROR);
             return;
         }
+        if (const std::string why = casehub::element_record_refusal(j, e.M_TYPE, v, e.NM_TYPE); !why.empty()) {
+            log("(A)", " エラー：" + std::string(text::trim(recio::path_of(INPUT_UNIT))) + ", record " +
+                           std::to_string(recio::record_of(INPUT_UNIT)) + ": " + why);
+            error = fail_with(13, false, ELEMENT_ERROR);
+            return;
+        }
         // Places 11 to 13 hold the capacities that divide the section forces
         // (ANP, AMPY, AMPZ of the members), but for the dampers and springs
         // of types 6 and 7, whose own parameters stand there.

@@ -23,7 +23,9 @@ namespace con {
 //             as malformed), or a node, element or member number (or a tied
 //             degree of freedom) outside its count, a coordinate beyond
 //             casehub::kMaxCoordinate or an element value beyond
-//             casehub::kMaxElementValue; 18 the file ended early. The log
+//             casehub::kMaxElementValue, or a spring element that
+//             casehub::element_record_refusal refuses (the log names the
+//             file, the record and the value); 18 the file ended early. The log
 //             holds the section's message and a line naming the number out
 //             of range or the record not finite.
 void READ_STRUCTURE_CON(Array1<NodeData>& nodes, Array1<MemberData>& members,

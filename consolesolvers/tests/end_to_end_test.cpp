@@ -724,6 +724,12 @@ TEST(EndToEnd, NonFiniteAndOversizedInputNumbersAreRefusedWhereTheyAreRead)
          "0 でない値が 1.0E-09 より小さい："},
         {"node_weight_beyond_any_structure", "Modesolve", "mass.dat", "\n7 200.0 240.0", "\n7 1e30 240.0", 30,
          "節点 7 の重量：値が 1.0E+15 より大きい："},
+        // The first element record as a two-node spring (model type 8).
+        {"spring_stiffness_tiny", "Stepsolve", "struct.dat", "1 20500. 7900. 218.7", "8 1e-30 7900. 218.7", 13,
+         "struct.dat, record 34: element 1 (a spring, model type 8): its stiffness (value 1) 1.0000E-30 is not"},
+        {"spring_rule_code_unknown", "Modesolve", "struct.dat", "1 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 "
+         "0.0171 0.0171 0. 0. 0. 0\n", "8 20500. 7900. 218.7 400. 66600. 22400. 60.0 130.0 0.0171 0.0171 0. 0. 0. 99\n", 13,
+         "struct.dat, record 34: element 1 (a spring, model type 8): its rule code (the last value) 99 names no rule"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -239,6 +239,7 @@ TEST(BuilderReadBack, BothSolversReadAGeneratedSectionAsItsRing)
         s.counts.n_section_param = std::max(s.counts.n_section_param, 1);
         s.section_param_array[0].values[2] = 1;   // steel
         s.section_param_array[0].values[11] = 2.05e4f;
+        s.section_param_array[0].values[17] = 23.5f;   // its yield stress
         mw::FiberSectionRecord& pipe = s.fiber_section_array[0];
         pipe.values[1] = 1;
         pipe.values[3] = 20;   // D
@@ -309,6 +310,7 @@ TEST(BuilderReadBack, BothSolversReadAGeneratedReinforcedConcreteRectangle)
         r1[2] = 1;   // steel bars
         r1[11] = 2.05e4f;
         r1[12] = 34.5f;
+        r1[17] = 34.5f;   // the bars' yield stress
         for (int f = 0; f < 4; ++f) r1[3 + f] = 2;
         for (int w = 4; w <= 7; ++w) r2[w] = 5;
         r2[22] = 5.07f;

@@ -13,6 +13,10 @@ name all three, the hang as a hang with the report written before it, and
 nothing else of those rounds decides it: the wrapper's real run has
 already given its results.
 
+A window solver (a stand-in for Statsolve) that hangs after its whole run
+must be named as a hang too, and the tool's default cases must include the
+fibre, hinge and spring examples and the window solvers' runs.
+
 Usage: fuzz_runs_test.py STATRUN [--sanitizer]
 (--sanitizer: STATRUN is a sanitizer build, run as the tool runs one)
 """
@@ -38,6 +42,46 @@ case $n in
 esac
 exit $rc
 """
+
+
+# A window solver that ends well on its first call (the whole run) and hangs
+# on every later one: the tool must name the hang, whatever a window
+# solver's exit status would have said.
+WINDOW_WRAPPER = """#!/bin/sh
+n=$(cat "$FUZZ_TEST_COUNTER" 2>/dev/null || echo 0)
+echo $((n + 1)) > "$FUZZ_TEST_COUNTER"
+[ "$n" = 0 ] && exit 0
+exec sleep 600
+"""
+
+
+def window_solver_hang(scratch, env):
+    bindir = os.path.join(scratch, "window-bin")
+    os.mkdir(bindir)
+    wrapper = os.path.join(bindir, "Statsolve")
+    with open(wrapper, "w") as f:
+        f.write(WINDOW_WRAPPER)
+    os.chmod(wrapper, 0o755)
+    env = dict(env, FUZZ_TEST_COUNTER=os.path.join(scratch, "window-calls"))
+    p = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "fuzz-runs"), "--programs", "Statsolve",
+                        "--rounds", "1", "--seed", "3", "--bin", bindir, "--timeout", "3"],
+                       env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+    out = p.stdout.decode(errors="replace")
+    if p.returncode == 1 and any(line.startswith("FINDING round 0 Statsolve ") and "a hang" in line
+                                 for line in out.splitlines()):
+        return []
+    print(out)
+    return ["a window solver's run that hangs is not named as a hang"]
+
+
+def yielding_cases_covered():
+    """The cases the solver mode damages by default: the fibre, hinge and
+    spring examples and both window solvers' runs."""
+    p = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "fuzz-runs"), "--help"],
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+    out = "".join(p.stdout.decode(errors="replace").split())   # the help wraps its lines
+    missing = [c for c in ("Statrun-fibre", "Statrun-hinge", "Statsolve", "Dynsolve-fibre") if c not in out]
+    return [f"the solver mode does not damage {', '.join(missing)}"] if missing else []
 
 
 def main():
@@ -75,12 +119,15 @@ def main():
         if not any(line.startswith("FINDING round 2 ") and "a hang" in line and "sanitizer report" in line
                    for line in rounds):
             failures.append("the run that hangs after a sanitizer report is not named as a hang with the report")
+        failures += window_solver_hang(scratch, env)
+        failures += yielding_cases_covered()
         if failures:
             print(out)
             for f in failures:
                 print("FAILED:", f)
             return 1
-        print("fuzz-runs counts the signal, the sanitizer report and the hang as findings")
+        print("fuzz-runs counts the signal, the sanitizer report and the hang as findings, a window solver's "
+              "hang too, and damages the fibre, hinge and spring cases and the window solvers' runs")
         return 0
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -1,7 +1,10 @@
 #include "structure/control/static_control_readers.h"
 
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
+#include "casehub/input_values.h"
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
 
@@ -24,6 +27,41 @@ std::optional<dyn::ControlDataImage> read_image(const char* kind, const dyn::Con
 
 // Step of a stage cut down to a multiple of the interval (toward zero).
 std::int32_t cut_down(std::int32_t step, int interval) { return interval * (step / interval); }
+
+// The record of real `place` in a control-data file of NI integers: the
+// counts line, the integers ten to a line, then the reals five to a line.
+int real_record(int NI, int place) { return 2 + (NI > 0 ? (NI + 9) / 10 : 0) + (place - 1) / 5; }
+
+// The first increment of the stages in use that no structure takes, as the
+// refusal names it, or "": a load stage's factor on S1 (real 1 + i) or S2
+// (real 13 + i) beyond casehub::kMaxLoadFactor, a displacement stage's
+// increment (reals 26..29, 32..37) beyond casehub::kMaxCoordinate [cm].
+std::string stage_value_refusal(const dyn::ControlDataImage& m, int loads, int disps)
+{
+    char text[240];
+    for (int i = 1; i <= loads; ++i)
+        for (const int place : {1 + i, 13 + i}) {
+            const double v = m.R(place);
+            if (std::abs(v) <= casehub::kMaxLoadFactor) continue;
+            std::snprintf(text, sizeof text,
+                          "record %d: the load increment of load stage %d on %s (real %d), %.4E, is beyond %.0E, "
+                          "more than any structure carries",
+                          real_record(m.I(0), place), i, place <= 13 ? "S1" : "S2", place, v,
+                          casehub::kMaxLoadFactor);
+            return text;
+        }
+    for (int i = 1; i <= disps; ++i) {
+        const int place = i <= 4 ? 25 + i : 27 + i;
+        const double v = m.R(place);
+        if (std::abs(v) <= casehub::kMaxCoordinate) continue;
+        std::snprintf(text, sizeof text,
+                      "record %d: the displacement increment of displacement stage %d (real %d), %.4E cm, is "
+                      "beyond %.0E cm",
+                      real_record(m.I(0), place), i, place, v, casehub::kMaxCoordinate);
+        return text;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -63,6 +101,13 @@ void READ_SCONTL(int& err, const int& analysis_type, int& init_imperfection, dou
     }
     if ((loads > 0 || disps > 0) && step_interval < 1) {
         dyn::log_format("(A,I8)", " エラー：出力ステップ間隔が不正です。", step_interval);
+        err = 1;
+        return;
+    }
+    if (const std::string why = stage_value_refusal(m, loads, disps); !why.empty()) {
+        dyn::log_text(" エラー：ファイル[ scontl ]の荷重増分または変位増分が大きすぎます。");
+        dyn::note_control_refusal("scontl", why);
+        dyn::log_text(" " + dyn::control_failure_text("scontl"));
         err = 1;
         return;
     }

@@ -42,8 +42,12 @@ void CTL_DATA_FILE_IO_STATIC(int& result, const std::string& kind_name, std::spa
 // READ_SCONTL  Load and displacement stages of "scontl".
 // err            out  0 read; 1 the file could not be read, or it was read
 //                     but is refused (a line " エラー：" on the log): more than
-//                     12 load stages or 10 displacement stages, or stages
-//                     while the step interval is below 1.
+//                     12 load stages or 10 displacement stages, stages
+//                     while the step interval is below 1, or a stage in use
+//                     whose load increment (its factor on S1 or S2) is
+//                     beyond casehub::kMaxLoadFactor or whose displacement
+//                     increment is beyond casehub::kMaxCoordinate cm (the
+//                     refusal names the file, the record and the value).
 // analysis_type  in   5 (linear buckling): nm_load := 0, no stage is filled.
 // load_amps      out  (12, 2): load_amps(i, 1) real 1 + i, (i, 2) real 13 + i.
 // load_steps     out  12: step of stage i cut down to a multiple of the interval.

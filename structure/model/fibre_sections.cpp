@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "casehub/fibre_section_file.h"
+#include "casehub/input_values.h"
 #include "structure/casefiles/message_log.h"
 #include "structure/model/model_io.h"
 
@@ -84,10 +85,16 @@ struct Component {
     double E(int k) const { return e[static_cast<std::size_t>(k - 1)]; }
 };
 
-int read_component(Component& c, double section_8)
+// A line whose values no material or hinge has is refused here, in the
+// counting pass, before anything is sized from the file.
+int read_component(Component& c, int32_t section, double section_8)
 {
     int o = entry(c.number, c.code, c.p);
     if (o != kRead) return o;
+    if (const std::string why = casehub::fibre_line_refusal(section, c.number, c.code, c.p.data()); !why.empty()) {
+        note_refusal(why);
+        return kBad;
+    }
     c.n_extra = casehub::FIBRE_EXTRA_VALUES(c.code, section_8, c.P(9));
     if (c.n_extra == 0) return kRead;
     std::vector<double> extra(static_cast<std::size_t>(c.n_extra), 0.0);
@@ -448,7 +455,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
             }
             for (int32_t k = 1; k <= h.n; ++k) {
                 Component c;
-                if ((o = read_component(c, h.param(8))) != kRead) return rd.fail(o, "構成要素");
+                if ((o = read_component(c, h.number, h.param(8))) != kRead) return rd.fail(o, "構成要素");
             }
             total += std::max(h.n, 0);
         }
@@ -514,7 +521,7 @@ void READ_FIBERM(const int& pass, int& error, const int& memb, const int& nelem,
         const int32_t first = total + 1;
         for (int32_t k = 1; k <= h.n; ++k) {
             Component c;
-            if ((o = read_component(c, h.param(8))) != kRead) return rd.fail(o, "構成要素");
+            if ((o = read_component(c, h.number, h.param(8))) != kRead) return rd.fail(o, "構成要素");
             if (total + 1 > n_fibres) return rd.refuse("ファイバー数が計数を超える。断面：", h.number);
             ++total;
             fill_record(&fibre_slot(fibres, total, 0), c, opt, isolation);

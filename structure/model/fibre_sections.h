@@ -67,7 +67,11 @@ struct FibreReaderForm {
 //                              pairs, the section summaries and the family
 //                              numbers of the state records.
 // error                   out  0 read; 1 a malformed value or an end of file
-//                              inside the data, or an index beyond the array
+//                              inside the data, a line whose values no
+//                              material or hinge has (casehub::
+//                              fibre_line_refusal, refused in the counting
+//                              pass, model_io::last_refusal naming the file,
+//                              the record and the value), or an index beyond the array
 //                              the driver allocated (a section naming more
 //                              fibres than counted, an element or member
 //                              beyond its type's records): output code 26.

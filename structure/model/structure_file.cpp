@@ -180,6 +180,12 @@ void READ_PARAMETER_C(ParameterC& p, int& error, StructureEcho echo)
         ElementEntry e;
         if (const int o = read_element(e); o != kRead)
             return refuse_entry(o, " 構造データファイルの要素データにエラーが存在する", "element", k, c.nelem);
+        if (const std::string why = casehub::element_record_refusal(k, e.m_type, e.r.data(), e.closing);
+            !why.empty()) {
+            error = 1;
+            log_text(" 構造データファイルの要素データにエラーが存在する");
+            return note_refusal(why);
+        }
         if (element_continuation(e.m_type) == ElementContinuation::list) {
             ++p.n_S_comp_model;
             p.nE_New_Element += e.list_count;

@@ -37,7 +37,9 @@ ElementContinuation element_continuation(int32_t m_type);
 //                   malformed node, boundary or element entry, or a file
 //                   that ends before the entries its counts announce (among
 //                   the nodes, local systems, restraints or elements, or
-//                   fewer entries left than members and rotations): the
+//                   fewer entries left than members and rotations), or an
+//                   element record casehub::element_record_refusal refuses
+//                   (a spring with no rule or no stiffness): the
 //                   caller reserves its arrays from the counts, so counts
 //                   the file cannot hold are refused first. The log names
 //                   the group.

@@ -182,7 +182,10 @@ std::int32_t read_control(std::int32_t& analysis_type, StaticRunState& r)
                 Mat1<double>(load_amps, MAX_LOAD_STAGES, 2), Vec1<std::int32_t>(load_steps), nm_disp,
                 Mat1<std::int32_t>(disp_stages, MAX_DISP_STAGES, 3), Vec1<double>(disp_amps), selector, IT_ANALYS,
                 r_eps, n_roop, method, beta, jikuzero, jikuzero_alph, r.reset_stage, std::max(step_interval, 1));
-    if (err != 0) code = SDRV_SCONTL;
+    if (err != 0) {
+        code = SDRV_SCONTL;
+        r.failure = dyn::control_failure_text("scontl");
+    }
     int has_sload1 = 0, has_sload2 = 0;
     Get_static_loadf(has_sload1, has_sload2);
     if (code != SDRV_OK) return code;
@@ -296,7 +299,9 @@ std::int32_t read_family_files(StaticRunState& r)
                                      Vec1<const dyn::SCompModel>(r.scom.view()), switches)) {
     case SECTION_FILE_READ: break;
     case SECTION_FILE_REOPEN: return SDRV_FIBERM_REOPEN;
-    default: return refuse(SDRV_FIBERM);
+    default:
+        r.failure = dyn::model_io::last_refusal();
+        return refuse(SDRV_FIBERM);
     }
     if (Model_type_table.n_ro_spring != 0) {
         Array1<dyn::RoModel> models(count(Model_type_table.n_ro_spring));

@@ -117,6 +117,48 @@ TEST_F(ControlReaders, BucklingRunHasNoLoadStagesAndBadCountsAreRefused)
     }
 }
 
+// A stage in use whose increment no structure takes is refused, the text
+// naming the file, the record (53 integers: six lines after the counts, so
+// reals 1-5 on record 8, 26-30 on record 13) and the value; a stage not in
+// use is not looked at, and the bounds themselves are taken.
+TEST_F(ControlReaders, IncrementsBeyondAnyStructureAreRefusedNamingRecordAndValue)
+{
+    struct Row {
+        std::vector<std::pair<int, int>> ints;
+        std::vector<std::pair<int, float>> reals;
+        const char* why;   // after "<file>: "; "" taken
+    };
+    const Row rows[] = {
+        {{{2, 1}, {4, 5}}, {{2, 1e30f}},
+         "record 8: the load increment of load stage 1 on S1 (real 2), 1.0000E+30, is beyond 1E+09"},
+        {{{2, 2}, {4, 5}, {5, 5}}, {{2, 0.2f}, {15, -1e10f}},
+         "record 10: the load increment of load stage 2 on S2 (real 15), -1.0000E+10, is beyond 1E+09"},
+        {{{2, 1}, {4, 5}}, {{2, 1e9f}}, ""},
+        {{{2, 1}, {4, 5}}, {{3, 1e30f}}, ""},   // stage 2 is not in use
+        {{{3, 5}, {16, 5}, {20, 1}, {24, 1}, {34, 5}, {40, 1}, {46, 1}}, {{32, 1e30f}},
+         "record 14: the displacement increment of displacement stage 5 (real 32), 1.0000E+30 cm, is beyond 1E+09 cm"},
+        {{{3, 1}, {16, 5}, {20, 1}, {24, 1}}, {{26, -2e9f}},
+         "record 13: the displacement increment of displacement stage 1 (real 26), -2.0000E+09 cm, is beyond"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        write_scontl(dir / "scontl.dat", r.ints, r.reals);
+        Scontl t;
+        LogCapture log(scratch());
+        t.read(3, 1);
+        if (*r.why == 0) {
+            EXPECT_EQ(t.err, 0) << log.text();
+            continue;
+        }
+        EXPECT_EQ(t.err, 1);
+        EXPECT_EQ(t.nm_load, -1);   // outputs untouched
+        const std::string why = (dir / "scontl.dat").string() + ": " + r.why;
+        EXPECT_EQ(dyn::control_failure_text("scontl").rfind(why, 0), 0u) << dyn::control_failure_text("scontl");
+        EXPECT_NE(log.text().find(why), std::string::npos) << log.text();
+        EXPECT_TRUE(dyn::control_file_refused());
+    }
+}
+
 TEST_F(ControlReaders, OutputControlClampsNodesAndDirectionsAndListsMembers)
 {
     std::vector<std::int32_t> i(27, 0);

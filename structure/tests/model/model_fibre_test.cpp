@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "structure/model/fibre_sections.h"
+#include "structure/model/model_io.h"
 #include "structure/tests/model/model_fixture.h"
 
 namespace {
@@ -181,9 +183,9 @@ TEST(ReadFiberm, FibreRecordLayoutPerComponentCode)
         const fs::path dir = scratch();
         FibreRun r;
         // A closing fibre of code 1 with area 777 shows that exactly the
-        // extra values of the code were read.
+        // extra values of the code were read; it yields at 23.5, as steel does.
         const std::string text = "1\n" + header(1, 2, 1.0, 0.0, 0.0, c.section_8) + c.body +
-                                 component(1, {777, 0, 0, 0, 0, 0, 0, 0, 0});
+                                 component(1, {777, 0, 0, 0, 0, 23.5, 0, 0, 0});
         r.read(dir, text, c.o);
         ASSERT_EQ(r.count_error, 0);
         ASSERT_EQ(r.data_error, 0) << r.log;
@@ -421,6 +423,64 @@ TEST(ReadFiberm, CountingPassReportsTheFirstRepeatedSectionNumber)
         r.read(dir, c.text);
         EXPECT_EQ(r.count_error, 0) << r.log;
         EXPECT_EQ(r.repeated, c.repeated);
+    }
+}
+
+// A line whose values no material or hinge has is refused in the counting
+// pass, the log naming the file, the record, the value and its bound; the
+// values at the bounds themselves are taken.
+TEST(ReadFiberm, ValuesNoMaterialOrHingeHasAreRefusedNamingTheRecord)
+{
+    struct Row {
+        int code;
+        std::vector<double> p;   // x1..x9
+        const char* why;         // after "<file>, record 3: section 1, line of part 1 (code c): "; "" taken
+    };
+    const Row rows[] = {
+        {1, {2.73, 0, 18.95, 20500, 205, 23.5, 7900, 0, 0}, ""},
+        {1, {2.73, 0, 18.95, 20500, 1e30, 23.5, 7900, 0, 0},
+         "its modulus (value 7 of the line) 1.0000E+30 is beyond 1.0E+09, beyond any material"},
+        {1, {2.73, 0, 18.95, 2e9, 205, 23.5, 7900, 0, 0}, "its modulus (value 6 of the line) 2.0000E+09 is beyond"},
+        {1, {2.73, 0, 18.95, 1e9, 0, 1e9, 7900, 0, 0}, ""},   // at the bound: taken
+        {1, {2.73, 0, 18.95, 20500, 205, 1e30, 7900, 0, 0}, "its strength (value 8 of the line) 1.0000E+30 is beyond"},
+        {1, {2.73, 0, 18.95, 20500, 205, 0, 7900, 0, 0}, "its yield stress (value 8 of the line) 0.0000E+00 is not 1.0E-06"},
+        {0, {2.73, 0, 18.95, 20500, 205, 1e-30, 7900, 0, 0}, "its yield stress (value 8 of the line) 1.0000E-30 is not"},
+        {5, {2.73, 0, 18.95, 20500, 205, -23.5, 7900, 0, 0}, "its yield stress (value 8 of the line) -2.3500E+01 is not"},
+        {1, {2.73, 0, 18.95, 20500, 205, 1e-6, 7900, 0, 0}, ""},   // at the bound: taken
+        {9, {2.73, 0, 18.95, 20500, 0, 0, 7900, 0, 0}, ""},        // elastic: no yield stress
+        {12, {1e10, 0.01, 0, 1e9, 0, 0, 0, 0, 0}, ""},
+        {12, {1e10, 0.01, 0, 0, 0, 0, 0, 0, 0}, ""},               // a component with no share: taken
+        {12, {1e10, 0.01, 0, 1e-30, 0, 0, 0, 0, 0},
+         "its full-plastic capacity (value 6 of the line) 1.0000E-30 is neither 0 nor between 1.0E-09 and 1.0E+15"},
+        {11, {1e10, 0.01, 0, -1, 0, 0, 0, 0, 0}, "its full-plastic capacity (value 6 of the line) -1.0000E+00"},
+        {13, {1e10, 0.01, 0, 1e16, 0, 0, 0, 0, 0}, "its full-plastic capacity (value 6 of the line) 1.0000E+16"},
+        {12, {1e-30, 0.01, 0, 1e9, 0, 0, 0, 0, 0}, "its stiffness (value 3 of the line) 1.0000E-30 is not between"},
+        {12, {0, 0.01, 0, 1e9, 0, 0, 0, 0, 0}, "its stiffness (value 3 of the line) 0.0000E+00 is not between"},
+        {12, {1e10, -0.01, 0, 1e9, 0, 0, 0, 0, 0}, "its least tangent (value 4 of the line) -1.0000E-02 is not"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << row.code << " " << row.why);
+        const fs::path dir = scratch();
+        FibreRun r;
+        // The values as typed, in their shortest form (std::to_string
+        // would print 1e-30 as 0).
+        std::string line = "1 " + std::to_string(row.code);
+        for (double v : row.p) {
+            char text[32];
+            std::snprintf(text, sizeof text, " %.6g", v);
+            line += text;
+        }
+        r.read(dir, "1\n" + header(1, 1, 1.0) + line + "\n");
+        if (*row.why == 0) {
+            EXPECT_EQ(r.count_error, 0) << r.log;
+            continue;
+        }
+        EXPECT_EQ(r.count_error, 1);
+        EXPECT_EQ(r.data_error, -1) << "no table is sized from a refused file";
+        const std::string where = (dir / "fiberm.dat").string() + ", record 3: section 1, line of part 1 (code " +
+                                  std::to_string(row.code) + "): ";
+        EXPECT_NE(r.log.find(where + row.why), std::string::npos) << r.log;
+        EXPECT_EQ(dyn::model_io::last_refusal().rfind(where + row.why, 0), 0u) << dyn::model_io::last_refusal();
     }
 }
 

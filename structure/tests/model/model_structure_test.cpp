@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "structure/model/model_io.h"
 #include "structure/model/model_records.h"
 #include "structure/model/structure_file.h"
 #include "structure/tests/model/model_fixture.h"
@@ -160,6 +161,50 @@ TEST(ReadParameterC, FailuresNeverReportCountsTheyDidNotRead)
         if (std::string(c.name) == "end before counts" || std::string(c.name) == "empty file") {
             EXPECT_EQ(p.node, -7);
         }
+    }
+}
+
+// The third element record as a two-node spring (model type 8) of stiffness
+// k, axial stiffness ka and rule code `code`: one a structure cannot have is
+// refused in the pre-scan, naming the file, the record (15) and the value.
+TEST(ReadParameterC, SpringsWithNoRuleOrNoStiffnessAreRefusedNamingTheRecord)
+{
+    struct Row { const char* k; const char* ka; int code; const char* why; };   // why "": taken
+    const Row rows[] = {
+        {"80.0", "1e5", 13, ""},
+        {"80.0", "0", 13, ""},     // no axial spring
+        {"80.0", "1e-30", 0, ""},  // the axial digit takes k alone
+        {"80.0", "1e5", 70, ""},   // families beyond 6: the trilinear rule
+        {"80.0", "1e5", 99, "its rule code (the last value) 99 names no rule"},
+        {"80.0", "1e5", 14, "its rule code (the last value) 14 names no rule"},
+        {"80.0", "1e5", -3, "its rule code (the last value) -3 names no rule"},
+        {"1e-30", "1e5", 13, "its stiffness (value 1) 1.0000E-30 is not 1.0E-09 or more"},
+        {"0", "1e5", 13, "its stiffness (value 1) 0.0000E+00 is not 1.0E-09 or more"},
+        {"-80.0", "1e5", 21, "its stiffness (value 1) -8.0000E+01 is not 1.0E-09 or more"},
+        {"80.0", "1e-30", 13, "its axial stiffness (value 6) 1.0000E-30 is neither 0 nor 1.0E-09 or more"},
+        {"80.0", "-1", 11, "its axial stiffness (value 6) -1.0000E+00 is neither 0 nor 1.0E-09 or more"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.k << " " << r.ka << " " << r.code);
+        const std::string spring = std::string("8 ") + r.k + " 80.0 0.08 40.0 40.0 " + r.ka + " 0 0 0 0 0 0 0 " +
+                                   std::to_string(r.code) + "\n";
+        const std::string text = replace(kFrame, "6 1.0 2.0 3.0 4.0 5.0 6.0 7.0 8.0 9.0 10.0 11.0 12.0 13.0 1\n", spring);
+        const fs::path dir = scratch();
+        LogCapture log(dir);
+        open_unit5(dir, "struct.dat", text);
+        dyn::ParameterC p;
+        int error = -1;
+        dyn::READ_PARAMETER_C(p, error);
+        recio::close(5);
+        if (*r.why == 0) {
+            EXPECT_EQ(error, 0) << log.text();
+            continue;
+        }
+        EXPECT_EQ(error, 1);
+        const std::string why = (dir / "struct.dat").string() + ", record 15: element 3 (a spring, model type 8): " + r.why;
+        EXPECT_EQ(dyn::model_io::last_refusal().rfind(why, 0), 0u) << dyn::model_io::last_refusal();
+        EXPECT_TRUE(contains(log.text(), why)) << log.text();
+        EXPECT_TRUE(has_line(log.text(), " 構造データファイルの要素データにエラーが存在する"));
     }
 }
 

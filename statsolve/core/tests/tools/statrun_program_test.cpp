@@ -220,6 +220,94 @@ TEST(Statrun, ACutStructureFileIsNamedWithTheRecordWhereItEnds)
     }
 }
 
+// A value no structure or material has, typed into a shipped example: the
+// run is refused as the model is read, standard error and the log name the
+// file, the record and the value, and the case control file is left as it
+// was (nothing stamped).
+TEST(Statrun, AbsurdYieldingInputsAreRefusedNamingFileRecordAndValue)
+{
+    // A hinge section of three components of yield function 12 (K 1e10,
+    // least tangent 0.01), whose bending capacity is `mp`, for the fibre
+    // portal's columns made plastic-hinge members (model type 31).
+    const auto hinge_section = [](const std::string& mp) {
+        return "1\n1 3 3 1 4 6 40 40 1.3 2.1 0 0 0 0 0 0 0 0 0 0 0 0\n"
+               "1 12 1e10 0.01 0 1e9 0 0 0 0 0\n"
+               "2 12 1e10 0.01 0 " + mp + " 0 0 0 0 0\n"
+               "3 12 1e10 0.01 0 1e7 0 0 0 0 0\n";
+    };
+    struct Row {
+        const char* example;
+        const char* control;
+        const char* file;
+        int line;              // 1-based; 0: the file is `to` whole
+        std::string from, to;  // the first `from` of the line becomes `to`
+        const char* code;      // Statrun's code line
+        std::string why;       // after the file's path
+    };
+    const auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& l : lines) text += l + "\n";
+        return text;
+    };
+    const Row rows[] = {
+        {"pushover", "pushover.ctl", "scontl.dat", 8, "0.200000E+00", "1.000000E+30", "Statrun: code 3 ",
+         ": record 8: the load increment of load stage 1 on S1 (real 2), 1.0000E+30, is beyond 1E+09"},
+        {"pushover-fibre", "pushover-fibre.ctl", "fiberm.dat", 3, " 205 ", " 1e30 ", "Statrun: code 25 ",
+         ", record 3: section 1, line of part 1 (code 1): its modulus (value 7 of the line) 1.0000E+30 is beyond"},
+        {"pushover-fibre", "pushover-fibre.ctl", "fiberm.dat", 4, " 23.5 ", " 0 ", "Statrun: code 25 ",
+         ", record 4: section 1, line of part 2 (code 1): its yield stress (value 8 of the line) 0.0000E+00 is not"},
+        {"pushover-fibre", "pushover-fibre.ctl", "fiberm.dat", 5, " 23.5 ", " 1e-30 ", "Statrun: code 25 ",
+         ", record 5: section 1, line of part 3 (code 1): its yield stress (value 8 of the line) 1.0000E-30 is not"},
+        {"pushover-fibre", "pushover-fibre.ctl", "fiberm.dat", 0, "", hinge_section("1e-30"), "Statrun: code 25 ",
+         ", record 4: section 1, line of part 2 (code 12): its full-plastic capacity (value 6 of the line) "
+         "1.0000E-30 is neither 0 nor"},
+        {"pushover-fibre", "pushover-fibre.ctl", "fiberm.dat", 0, "", hinge_section("-1"), "Statrun: code 25 ",
+         ", record 4: section 1, line of part 2 (code 12): its full-plastic capacity (value 6 of the line) "
+         "-1.0000E+00 is neither 0 nor"},
+        {"pushover", "pushover.ctl", "struct.dat", 13, " 13", " 99", "Statrun: code 11 ",
+         ", record 13: element 2 (a spring, model type 8): its rule code (the last value) 99 names no rule"},
+        {"pushover", "pushover.ctl", "struct.dat", 13, " 13", " 14", "Statrun: code 11 ",
+         ", record 13: element 2 (a spring, model type 8): its rule code (the last value) 14 names no rule"},
+        {"pushover", "pushover.ctl", "struct.dat", 14, " 13", " -3", "Statrun: code 11 ",
+         ", record 14: element 3 (a spring, model type 8): its rule code (the last value) -3 names no rule"},
+        {"pushover", "pushover.ctl", "struct.dat", 13, "8 80.0", "8 1e-30", "Statrun: code 11 ",
+         ", record 13: element 2 (a spring, model type 8): its stiffness (value 1) 1.0000E-30 is not 1.0E-09"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + " line " + std::to_string(row.line) + ": " + row.to);
+        const fs::path dir = scratch();
+        for (const auto& f : fs::directory_iterator(EXAMPLES / row.example))
+            fs::copy_file(f.path(), dir / f.path().filename());
+        if (row.line == 0) {
+            write_file(dir / row.file, row.to);
+            // The columns' element record (the second) as hinge members.
+            std::vector<std::string> lines = lines_of(read_file(dir / "struct.dat"));
+            ASSERT_EQ(lines[12].rfind("11 ", 0), 0u);
+            lines[12].replace(0, 2, "31");
+            write_file(dir / "struct.dat", joined(lines));
+        } else {
+            std::vector<std::string> lines = lines_of(read_file(dir / row.file));
+            ASSERT_GE(lines.size(), std::size_t(row.line));
+            std::string& l = lines[std::size_t(row.line - 1)];
+            const std::size_t at = l.find(row.from);
+            ASSERT_NE(at, std::string::npos) << l;
+            l.replace(at, row.from.size(), row.to);
+            write_file(dir / row.file, joined(lines));
+        }
+        char head[16];
+        std::snprintf(head, sizeof head, "%8d", 3);
+        write_file(dir / "vardosys.xxx", std::string(head) + "\n" + (dir / row.control).string() + "\n");
+        const std::string control = read_file(dir / row.control);
+        const RunOutcome r = run_statrun(dir);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.out.find(row.code), std::string::npos) << r.out;
+        const std::string why = (dir / row.file).string() + row.why;
+        EXPECT_NE(r.err.find("Statrun: " + why), std::string::npos) << r.err;
+        EXPECT_NE(read_file(dir / "SOUTPUT").find(why), std::string::npos);
+        EXPECT_EQ(read_file(dir / row.control), control) << "nothing is stamped";
+    }
+}
+
 // The runner sleeps its threads at the barriers unless the user chose
 // otherwise: started without OMP_WAIT_POLICY it starts again with the
 // passive policy (OpenMP reads it only as it loads, and then spins for 0
