@@ -102,6 +102,9 @@ struct StaticRunState {
     // Why the run failed, for a console when the log could not take it.
     // Kept by reset(), so that it outlives the finish; mode 0 clears it.
     std::string failure;
+    // Steps that ended unconverged (non_converged + carried), kept by
+    // reset() for the console's last line; mode 0 clears it.
+    std::int32_t unconverged_steps = 0;
     SchemeCarry carry;                 // S1, S2, prev_first_alph
     StepWork step_work;
     double prelim_time = 0.0, main_time = 0.0, main_start = 0.0;   // CPU seconds

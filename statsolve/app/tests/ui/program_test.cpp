@@ -346,6 +346,44 @@ TEST_F(StatsolveProgram, AboutOpensTheAboutBox)
     EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Statsolve"));
 }
 
+// A run that stops before its loading ends says what stopped it: loads a
+// hundred times the example's pass the 20 cm bound of soutcl in the first
+// steps (the steps done are stamped); a load increment of 1e30 leaves the
+// first step's iteration no solution (nothing written, no stamp).
+TEST_F(StatsolveProgram, ARunStoppedBeforeItsLoadingEndsSaysWhatStoppedIt)
+{
+    struct Row {
+        const char* what;
+        const char* file;
+        const char *from, *to;
+        const char* text;
+        bool written;
+    };
+    const Row rows[] = {
+        {"the displacement bound", "sload1.dat", "5 10.0 ", "5 1000.0 ",
+         "The static analysis stopped: the largest displacement passed its bound.", true},
+        {"a diverged step", "scontl.dat", "0.200000E+00", "0.100000E+31",
+         "An error occurred: the analysis ends.\nエラー：荷重ステップの反復が発散した。解析を中止しました。", false},
+    };
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string good = testkit::read_file(dir / r.file);
+        testkit::replace_in(dir / r.file, r.from, r.to);
+        fs::remove(dir / "disp_s.out");
+        ui::ScriptedAsker script;
+        answer_start(script, "1");
+        script.answer(ui::IDOK);
+        structure->commands().run(ID_START_ANALYSIS);
+        ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 60000));
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0], r.text);
+        EXPECT_EQ(fs::exists(dir / "disp_s.out"), r.written);
+        testkit::write_file(dir / r.file, good);
+    }
+}
+
 // The user's round: a structure window and a load-displacement graph of
 // the pushed roof node, the start with four threads, the chunks on the
 // worker with the windows following each, the end; the result files and
