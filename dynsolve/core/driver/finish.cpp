@@ -68,11 +68,24 @@ void dynamic_finish(int32_t& finished)
         }
     }
 
+    // A run stopped on a refused step keeps the steps before it on file,
+    // viewable; the set-up cleared their kinds' stamps, and none is put
+    // back: no stamp vouches for a part of a run as the whole.
+    const bool stopped = Driver.STOPPED_CODE != 0;
+    if (stopped && !discarded && Driver.LAST_STEP_DONE > 0) {
+        try {
+            log_format("(A,I8,A,I8,A)", " 解析はステップ", Driver.STOPPED_STEP, "で中止しました。結果ファイルには",
+                       Driver.LAST_STEP_DONE, "ステップまでを書き、タイムスタンプは付けません。");
+        } catch (const recio::Error&) {
+            // The log itself failed: the caller has the code.
+        }
+    }
     // 4-6. The stamps of the result kinds written, in the case control file
     // as it stands now (reloaded, so that nothing changed meanwhile is lost).
     // Only a run that was set up and computed steps stamps its files: the
     // stamp tells the presenters a file holds results.
-    if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && !discarded) {
+    if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && !discarded &&
+        !stopped) {
         try {
             // Held from the load to the rewrite: another writer's rewrite in
             // between would be dropped by this one.

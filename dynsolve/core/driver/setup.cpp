@@ -132,6 +132,8 @@ void begin_run(DynamicRunRecord& r)
     D.LAST_STEP_DONE = 0;
     D.T_EIGN_WRITTEN = false;
     D.RESULTS_DISCARDED = false;
+    D.STOPPED_CODE = 0;
+    D.STOPPED_STEP = 0;
     // The case of this run is not known until the hand-off file is read: a
     // set-up that stops before must not leave the finishing work the case
     // control file of an earlier run.
