@@ -56,6 +56,9 @@ struct DriverState {
     // True once a mid-course eigenvalue analysis of the run wrote its modes
     // into T_Eign: the finishing work keeps an unticked T_Eign only then.
     bool T_EIGN_WRITTEN = false;
+    // Records of each result slot once the set-up has written its headers:
+    // a file that holds no more at the end holds no result of its kind.
+    std::array<long, 30> HEADER_RECORDS{};
     // True when a Maxwell-form damper took a new coefficient after the last
     // factorisation of the iterative method's effective matrix: the next
     // step of that method forms and factors the matrix again.

@@ -55,14 +55,6 @@ int set_yield_stress(double yield)
     return set;
 }
 
-// The stamp columns (67 to 86) of the record of `name` in a case control file.
-std::string stamp_of(const std::string& ctl, const std::string& name)
-{
-    for (const std::string& line : testkit::lines_of(ctl))
-        if (line.find(name) != std::string::npos && line.size() >= 86) return line.substr(66, 20);
-    return "";
-}
-
 TEST_F(DriverRunStop, ARefusedStepEndsTheRunOnceAndNothingOfItIsStamped)
 {
     struct Row {
