@@ -31,9 +31,11 @@ namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
 // preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), as do
-// 41, 42, 44, 45, 47, 48, 51 and 52 (their own log lines); 100, 31 to 33 and 46 from a run
-// call, which then returns without finishing: the caller ends the run with
-// mode 99. 48 and 49 also come from the finish, whichever call runs it.
+// 41, 42, 44, 45, 47, 48, 51 and 52 (their own log lines); 100, 31 to 33, 37 and 46 from a
+// run call, which then returns without finishing: the caller ends the run
+// with mode 99. 36 comes from the run call that finished the run at the
+// displacement bound. 48 and 49 also come from the finish, whichever call
+// runs it.
 enum StaticDriverCode : std::int32_t {
     SDRV_OK = 0,
     SDRV_ANALYSIS_TYPE = 1,      // AnalysisType 5 or above (or below 1)

@@ -93,7 +93,7 @@ struct StaticRunState {
     std::int32_t non_converged = 0;    // steps that ended without convergence
     std::int32_t carried = 0;          // steps that ended at a fallback iterate (SCHEME_CARRIED)
     std::int32_t steps_done = 0;       // steps completed by the run calls
-    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45, 46);
+    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 37, 42, 45, 46);
                                        // every later run call returns it at once
     bool completed = false;            // the run ended by itself: last or an empty stage, or the displacement bound
     // The first member whose plasticity ratio the step's stsp_s records
