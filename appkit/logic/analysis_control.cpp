@@ -90,6 +90,10 @@ std::string analysis_error_text(int32_t code, bool english)
               "  Error: the initial stress file does not exist or cannot be opened."}},
         {36, {"  エラー：初期応力用データに矛盾あるいはエラーがある。",
               "  Error: the initial stress data are wrong or contradict each other."}},
+        {102, {"  エラー：部材の内部剛性が特異になった。解析を中止しました。",
+               "  Error: a member's internal stiffness became singular. The analysis stopped."}},
+        {104, {"  エラー：ステップの反復が発散した。解析を中止しました。",
+               "  Error: a step's iteration diverged. The analysis stopped."}},
         {299, {"  解析制限を越えていました。処理を中止します。",
                "  The limits of the analysis were exceeded. The processing stops."}},
     };

@@ -125,6 +125,14 @@ enum OutputCode : std::int32_t {
     // the file, the step, the unknown or member and the value) and its
     // result files are discarded, no kind stamped.
     CODE_UNRECORDABLE_RESULT = 103,
+    // Mode 1: a step's equilibrium iteration diverged: its iterations ran
+    // out and even the smallest of their corrections (the convergence norm,
+    // the mean over the unknowns) was beyond the collapse displacement of
+    // the output control data, a move no step of a standing structure
+    // makes. The run stops before anything of the step is written (the log
+    // names the step and the norm); the steps before it stay on file,
+    // unstamped.
+    CODE_ITERATION_DIVERGED = 104,
     // Set-up: the second stage's mass set is empty (every second-stage node
     // weight 0 and no member mass; EMPTY_MASS_SET's log line names it): the
     // stage of the ground motion would run without inertia under a ground

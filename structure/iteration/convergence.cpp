@@ -10,7 +10,7 @@ namespace dyn {
 int32_t CHECK_CONVERGENCE(const int32_t& iteration, const int32_t& node,
                           const Array1<NodeData>& nodes, const int32_t& n,
                           Vec1<const double> disp_new, Vec1<const double> disp_trial,
-                          const NewmarkRecord& newmark)
+                          const NewmarkRecord& newmark, double* norm_out)
 {
     double sum = 0.0, largest = 0.0;
     int32_t at_node = 0, at_freedom = 0;
@@ -28,6 +28,7 @@ int32_t CHECK_CONVERGENCE(const int32_t& iteration, const int32_t& node,
         }
     }
     const double norm = sum / double(n);
+    if (norm_out) *norm_out = norm;
     log_format("(A,I4,A,2E12.4,A,2I4,A,E12.4)", " Iteration No.：", iteration, "   Err. Norm:", norm,
                newmark.eps_v, "   Max. Position：", at_node, at_freedom, "   Disp. :", largest);
     // Written so that a NaN norm fails the test.

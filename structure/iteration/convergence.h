@@ -26,12 +26,13 @@ namespace dyn {
 // node       in  node count; nodes the node records (dof(1..6) unknowns).
 // n          in  unknowns, the divisor of the norm.
 // disp_new, disp_trial  in  the new and the previous iterate, n reals.
+// norm_out   out the norm, when given (the driver's divergence test).
 // returns    0 converged, 1 not converged (also when the norm is not a
 //            number: a poisoned iterate never counts as settled).
 int32_t CHECK_CONVERGENCE(const int32_t& iteration, const int32_t& node,
                           const Array1<NodeData>& nodes, const int32_t& n,
                           Vec1<const double> disp_new, Vec1<const double> disp_trial,
-                          const NewmarkRecord& newmark);
+                          const NewmarkRecord& newmark, double* norm_out = nullptr);
 
 // VEC_DIFF  c(i) = a(i) - b(i), i = 1..n: the step's displacement increment
 // once the step is settled. Nothing when n < 1.

@@ -47,9 +47,18 @@ struct DriverState {
     // (CODE_UNRECORDABLE_RESULT): the finishing work discards the run's
     // result files and stamps none.
     bool RESULTS_DISCARDED = false;
+    // The output code of the step that stopped the run and that step (0
+    // while it runs): a refused step is never begun again, so every later
+    // chunk returns the code at once, and the finishing work keeps the
+    // steps before it on file without stamping them as a whole run.
+    int32_t STOPPED_CODE = 0;
+    int32_t STOPPED_STEP = 0;
     // True once a mid-course eigenvalue analysis of the run wrote its modes
     // into T_Eign: the finishing work keeps an unticked T_Eign only then.
     bool T_EIGN_WRITTEN = false;
+    // Records of each result slot once the set-up has written its headers:
+    // a file that holds no more at the end holds no result of its kind.
+    std::array<long, 30> HEADER_RECORDS{};
     // True when a Maxwell-form damper took a new coefficient after the last
     // factorisation of the iterative method's effective matrix: the next
     // step of that method forms and factors the matrix again.

@@ -35,13 +35,14 @@ void dynamic_finish(int32_t& finished)
     // be written out (a full disk shows only here) is logged and left
     // without a stamp: the stamp tells the presenters the file is complete.
     // T_Eign is open in every run, ready for a mid-course eigenvalue
-    // analysis; a run that wrote none into it leaves no empty file that the
-    // case did not ask for (its output flag not set). Any other file the run
-    // wrote nothing to holds no result of its kind: it is removed and its
-    // kind not stamped, so that no empty file passes for results.
-    // A run that stored steps (its displacements hold one) and left a
-    // file without a record does not produce that kind; a run that
-    // stored none keeps its empty step files, which say so.
+    // analysis; a run that wrote none into it leaves no empty file of it,
+    // asked for or not. Any other file the run wrote nothing to beyond its
+    // header records (the section and fibre files of a model without
+    // fibres or listed sections) holds no result of its kind: it is removed
+    // and its kind not stamped, so that no empty file passes for results,
+    // and the old file of the kind stays. A run that stored steps (its
+    // displacements hold one) and left such a file does not produce that
+    // kind; a run that stored none keeps its empty step files, which say so.
     const bool computed = Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && RESULT_SLOT.opened(SLOT_DISP) == 1 &&
                           recio::record_of(RESULT_SLOT.unit(SLOT_DISP)) > 0;
     // A run stopped on a value its files cannot hold keeps none of them.
@@ -53,9 +54,10 @@ void dynamic_finish(int32_t& finished)
             RESULT_SLOT.opened(slot) = 0;
             continue;
         }
-        const bool unasked = slot == SLOT_T_EIGN ? !Driver.T_EIGN_WRITTEN &&
-                                                       CaseFileTable.output_flag(RESULT_SLOT.kind(slot)) != 1
-                                                 : computed && recio::record_of(RESULT_SLOT.unit(slot)) == 0;
+        const bool unasked = slot == SLOT_T_EIGN
+                                 ? !Driver.T_EIGN_WRITTEN
+                                 : computed && recio::record_of(RESULT_SLOT.unit(slot)) <=
+                                                   Driver.HEADER_RECORDS[std::size_t(slot)];
         if (unasked) {
             (void)recio::try_close(RESULT_SLOT.unit(slot), recio::Dispose::Delete);
             RESULT_SLOT.opened(slot) = 0;
@@ -68,11 +70,24 @@ void dynamic_finish(int32_t& finished)
         }
     }
 
+    // A run stopped on a refused step keeps the steps before it on file,
+    // viewable; the set-up cleared their kinds' stamps, and none is put
+    // back: no stamp vouches for a part of a run as the whole.
+    const bool stopped = Driver.STOPPED_CODE != 0;
+    if (stopped && !discarded && Driver.LAST_STEP_DONE > 0) {
+        try {
+            log_format("(A,I8,A,I8,A)", " 解析はステップ", Driver.STOPPED_STEP, "で中止しました。結果ファイルには",
+                       Driver.LAST_STEP_DONE, "ステップまでを書き、タイムスタンプは付けません。");
+        } catch (const recio::Error&) {
+            // The log itself failed: the caller has the code.
+        }
+    }
     // 4-6. The stamps of the result kinds written, in the case control file
     // as it stands now (reloaded, so that nothing changed meanwhile is lost).
     // Only a run that was set up and computed steps stamps its files: the
     // stamp tells the presenters a file holds results.
-    if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && !discarded) {
+    if (!Driver.CONTROL_PATH.empty() && Driver.SETUP_COMPLETE && Driver.LAST_STEP_DONE > 0 && !discarded &&
+        !stopped) {
         try {
             // Held from the load to the rewrite: another writer's rewrite in
             // between would be dropped by this one.

@@ -132,6 +132,9 @@ void begin_run(DynamicRunRecord& r)
     D.LAST_STEP_DONE = 0;
     D.T_EIGN_WRITTEN = false;
     D.RESULTS_DISCARDED = false;
+    D.STOPPED_CODE = 0;
+    D.STOPPED_STEP = 0;
+    D.HEADER_RECORDS.fill(0);
     // The case of this run is not known until the hand-off file is read: a
     // set-up that stops before must not leave the finishing work the case
     // control file of an earlier run.
@@ -622,6 +625,8 @@ int32_t open_results(const int32_t& analysis_code, DynamicRunRecord& r, DynamicV
         log_format("(I4,3I6)", slot, RESULT_SLOT.opened(slot), RESULT_SLOT.unit(slot), RESULT_SLOT.kind(slot));
 
     WRITE_FIBRE_HEADERS(flags, units, Control.IRC_CONC_OUT_ST, Control.IRC_STRAIN_OUT, Control.IRC_BANE_OUT);
+    for (int slot = 1; slot <= RUN_SLOTS; ++slot)
+        if (RESULT_SLOT.opened(slot) == 1) D.HEADER_RECORDS[std::size_t(slot)] = recio::record_of(RESULT_SLOT.unit(slot));
     if (views.node_on != 0 && views.node_fits(Parameter_C.node))
         EXPORT_NODE_VIEW(0, Parameter_C.node, Vec1<const double>(R.disp_n), views.node, Node_data,
                          Vec1<const double>(R.NODE_AXES), Parameter_C);

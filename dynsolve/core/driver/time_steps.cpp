@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -407,8 +408,9 @@ void inertia_free_trial(int32_t n, const std::vector<double>& last_increment)
 
 // 4-5. The iterative pass: the constant effective matrix and equilibrium
 // iteration. A step whose iteration does not settle within iroop turns to
-// the implicit pass (st.implicit) for this and the following step.
-void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
+// the implicit pass (st.implicit) for this and the following step; one
+// whose iteration diverged (CODE_ITERATION_DIVERGED) fails.
+StepEnd iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
 {
     const ParameterC& p = Parameter_C;
     const NewmarkRecord& nm = Newmark_P;
@@ -441,23 +443,40 @@ void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
     // converges is in equilibrium with the laws; the others move on their
     // tangents.
     const bool laws = nm.iroop >= 1 && law_iteration_begin(Control.IANAL);
+    // The smallest norm of the step's iterations; judged only when they ran
+    // out (a member that cannot be solved leaves the step before that).
+    double least_norm = std::numeric_limits<double>::infinity();
+    bool ran_out = nm.iroop >= 1;
     while (nm.iroop >= 1 && D.ITERATION_NO <= nm.iroop) {
         ZERO_VEC(n, v(Run.rhs_iter));
         ADD_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.disp_trial), Member_matrix);
         SUBTRACT_MEMBER_MATRIX_PRODUCT(v(Run.rhs_iter), Member_data, p.memb, c(Run.ddisp), Run.Member_tangent);
         // A member that cannot be solved at the trial displacement leaves
         // the step to the implicit pass, whose own update meets it.
-        if (laws && law_iteration_trial(v(Run.rhs_iter)) != 0) break;
+        if (laws && law_iteration_trial(v(Run.rhs_iter)) != 0) {
+            ran_out = false;
+            break;
+        }
         ADD_VEC(n, v(Run.rhs_iter), c(Run.rhs));
         solve_for_acceleration(Run.rhs_iter);
-        if (CHECK_CONVERGENCE(D.ITERATION_NO, p.node, Node_data, n, c(Run.disp_new), c(Run.disp_trial), nm) == 0) {
+        double norm = 0.0;
+        if (CHECK_CONVERGENCE(D.ITERATION_NO, p.node, Node_data, n, c(Run.disp_new), c(Run.disp_trial), nm, &norm)
+            == 0) {
             converged = true;
             break;
         }
+        if (norm < least_norm) least_norm = norm;
         NEWMARK_TRIAL_STATE(D.ITERATION_NO, n, v(Run.disp_trial), v(Run.vel_trial), v(Run.ddisp),
                             c(Run.disp_n), c(Run.vel_n), c(Run.acc_n), v(Run.disp_new), v(Run.vel_new),
                             c(Run.dacc), v(Run.acc_new), nm);
         ++D.ITERATION_NO;
+    }
+    // Written so that a norm that is not a number counts as diverged.
+    if (!converged && ran_out && !(least_norm <= Control.collapse_maxdisp)) {
+        log_format("(A,I8,A,E12.4,A,E12.4)", " エラー：反復が発散したため解析を中止します。Step:", st.S,
+                   "  Err. Norm:", least_norm, "  限度:", Control.collapse_maxdisp);
+        a.error_code = CODE_ITERATION_DIVERGED;
+        return StepEnd::Failed;
     }
     if (!converged) {
         log_list("  収束エラー発生、陰解法処理開始");
@@ -468,6 +487,7 @@ void iterative_pass(DriverState& D, StepRun& st, ChunkArgs& a)
         ++a.implicit_count;
         st.implicit = true;
     }
+    return StepEnd::Done;
 }
 
 // 6. The implicit pass: the effective matrix of the current tangents,
@@ -647,7 +667,7 @@ StepEnd run_step(int32_t S, ChunkArgs& a)
     // 3-6. The passes.
     st.implicit = Control.IANAL != 7 && D.SOLUTION_METHOD == 2;
     if (Control.IANAL == 7) linear_pass(st);
-    else if (!st.implicit) iterative_pass(D, st, a);
+    else if (!st.implicit && iterative_pass(D, st, a) == StepEnd::Failed) return StepEnd::Failed;
     if (st.implicit && implicit_pass(D, st, a) == StepEnd::Failed) return StepEnd::Failed;
 
     // A response that is not a number stops the run before anything of the
@@ -718,6 +738,12 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
                    int32_t& implicit_count, const int32_t& implicit_on)
 {
     DriverState& D = Dynamic_run.driver;
+    // A run stopped on a refused step goes no further: the step would be
+    // begun again unchanged and refused again.
+    if (D.STOPPED_CODE != 0) {
+        error_code = D.STOPPED_CODE;
+        return;
+    }
     // 1-3.
     SET_IANAL(Control, analysis_code);
     iter_max = 0;
@@ -733,8 +759,14 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
     const int32_t last = first + chunk_steps - 1;
     ChunkArgs args{error_code, time, d_max_v, max_node, views, iter_max, implicit_count, last};
     bool analysis_ends = false;
+    // The step that failed ends the run; its code stays for every later call.
+    const auto stopped = [&](int32_t S) {
+        if (error_code == 0) error_code = CODE_MEMBER_SINGULAR;
+        D.STOPPED_CODE = error_code;
+        D.STOPPED_STEP = S;
+    };
     for (int32_t S = first; S <= last; ++S) {
-        if (run_step(S, args) == StepEnd::Failed) return;
+        if (run_step(S, args) == StepEnd::Failed) return stopped(S);
         D.LAST_STEP_DONE = S;
         if (S < Newmark_P.nn_step && !(d_max_v > Control.collapse_maxdisp)) {
             int member_status = 0;
@@ -743,8 +775,9 @@ void dynamic_chunk(const int32_t& analysis_code, int32_t& finished, int32_t& err
                                   Parameter_C.memb, Model_type_table, Element_data, c(Run.disp_n),
                                   c(Run.MEMBER_END_AXES), Spring_family_states, &Chain_tables,
                                   &member_status, &arbitrary);
-            if (members_failed(member_status, arbitrary, error_code)) return;
-            if (member_chain_failed(error_code, S)) return;
+            // The tangents for the next step: that step cannot be begun.
+            if (members_failed(member_status, arbitrary, error_code)) return stopped(S + 1);
+            if (member_chain_failed(error_code, S)) return stopped(S + 1);
             continue;
         }
         analysis_ends = true;

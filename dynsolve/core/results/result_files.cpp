@@ -4,6 +4,7 @@
 
 #include "structure/casefiles/case_files.h"
 #include "structure/casefiles/message_log.h"
+#include "structure/output/result_slots.h"
 #include "platform/recio/recio.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -48,8 +49,10 @@ void flcheck(Vec1<std::int32_t> opened, Vec1<std::int32_t> kinds, Vec1<std::int3
         // An eigenvalue run writes its modes in one call: they replace the
         // old ones whole when the run keeps them, and a run that fails or
         // dies leaves the old ones. A time-history run, written over many
-        // chunk calls and finished by its own driver, writes in place.
-        options.atomic = analysis_code == 6;
+        // chunk calls and finished by its own driver, writes in place, but
+        // for T_Eign, which waits for a mid-course analysis that may never
+        // come: a run that wrote none into it leaves the old one.
+        options.atomic = analysis_code == 6 || slot == SLOT_T_EIGN;
         const bool ok = !text::rtrim(path).empty() && recio::try_open(spec.unit, path, options).ok();
         if (!ok) {
             error = 1;

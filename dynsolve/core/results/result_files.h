@@ -37,9 +37,9 @@ ResultSlotSpec result_slot_spec(int slot);
 
 // flcheck  Opens the result files of a run, each created when missing and
 // written from its start, and fills the slot tables. The files of an
-// eigenvalue run (code 6) are written aside and replace the old ones only
-// when their units are closed and kept; Dispose::Delete, or a run that
-// dies, leaves the old files.
+// eigenvalue run (code 6), and a time history's T_Eign, are written aside
+// and replace the old ones only when their units are closed and kept;
+// Dispose::Delete, or a run that dies, leaves the old files.
 // opened, kinds, units  out  29 entries each, cleared first.
 // error          out  0 every file that was to be opened is open; 1 a file
 //                     cannot be opened: every file is checked (a name, a

@@ -160,6 +160,16 @@ void StaticAnalysisControl::on_done()
     vars_.DRAWN_STEP = vars_.LOAD_STEP;
     vars_.DRAWN_STEP_DOUBLE = vars_.LOAD_STEP;
     vars_.DRAWN_STEP_FLOAT = float(vars_.LOAD_STEP);
+    // The displacement bound ends the run before its loading: its steps
+    // are in place and stamped, and the window says what ended it.
+    if (r.error == SDRV_DISPLACEMENT_BOUND && vars_.FINISHED_FLAG != 0) {
+        host_.broadcast_redraw();
+        host_.message(host_.in_language("最大変位が制限値を超えたため静的解析を終了しました。",
+                                        "The static analysis stopped: the largest displacement passed its bound."),
+                      false);
+        end_run();
+        return;
+    }
     if (r.error != 0) {
         // A run call that returns a code has not finished: its result files
         // are closed and put in place here, so that the case stays readable

@@ -36,6 +36,8 @@ std::string analysis_error_text(std::int32_t code)
     case 30: return "  エラー：レーリー減衰用データに矛盾あるいはエラーがある。";
     case SDRV_ARC_NO_ROOT: return "  エラー：弧長法の増分に実数解がない。解析を中止しました。";
     case SDRV_NOT_CONVERGED: return "  エラー：荷重ステップが収束しない。解析を中止しました。";
+    case SDRV_DISPLACEMENT_BOUND: return "  最大変位が制限値を超えたため解析を終了しました。";
+    case SDRV_DIVERGED: return "  エラー：荷重ステップの反復が発散した。解析を中止しました。";
     case SDRV_NOT_READY: return "  エラー：予備計算が済んでいないため、実行できない。";
     case 34: return "  エラー：初期応力用データに矛盾あるいはエラーがある。";
     case SDRV_MEMBER_NOT_CARRIED: return "  エラー：この解析で扱えない部材の種類あるいは履歴則がある。";

@@ -68,6 +68,15 @@ std::pair<int, double> unrecordable_displacement(const StaticRunState& r)
     return {0, 0.0};
 }
 
+// The edit descriptor of a real in 12 columns: Fw.d while the fixed form
+// fits them, E12.4 beyond, so that the log prints every value it is given
+// rather than a field of asterisks.
+std::string real12(double v, int decimals)
+{
+    const double fits = std::pow(10.0, 12 - 2 - decimals);   // sign, point
+    return std::abs(v) < fits ? "F12." + std::to_string(decimals) : "E12.4";
+}
+
 // The flag stays set for exactly one run call, however it ends.
 struct RunningMark {
     explicit RunningMark(StaticRunState& r) : r_(r) { r_.running = true; }
@@ -394,8 +403,9 @@ void end_of_analysis(StaticRunState& r, std::int32_t& finished, std::int32_t& er
 {
     try {
         if (bound_reached >= 0.0)
-            dyn::log_format("(A,F12.4,A,F12.4)", " 最大変位が制限値を超えたため解析を終了します。最大変位：",
-                            bound_reached, "　制限値：", Control.collapse_maxdisp);
+            dyn::log_format("(A," + real12(bound_reached, 4) + ",A," + real12(Control.collapse_maxdisp, 4) + ")",
+                            " 最大変位が制限値を超えたため解析を終了します。最大変位：", bound_reached, "　制限値：",
+                            Control.collapse_maxdisp);
         if (r.carried > 0)
             dyn::log_format("(A,I8)", " 収束せず不釣り合い力を繰り越したステップ数：", r.carried);
         r.main_time = sys::cpu_seconds() - r.main_start;
@@ -423,6 +433,8 @@ void end_of_analysis(StaticRunState& r, std::int32_t& finished, std::int32_t& er
         }
     }
     if (const std::int32_t code = FINISH_STATIC_RUN(finished); code != SDRV_OK) error_code = code;
+    // The bound ends the run before its loading does: its caller hears so.
+    if (bound_reached >= 0.0 && error_code == SDRV_OK) error_code = SDRV_DISPLACEMENT_BOUND;
 }
 
 }  // namespace
@@ -507,6 +519,7 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             }
             if (stage_step == 1) log_scheme(r, stage);
             int outcome = SCHEME_CONVERGED;
+            const SchemeCarry step_start = r.carry;
             if (stage.type_analysis != 1 && r.analysis_type != 1 && negative_pivots(r) > 0) {
                 // A tangent that is no longer positive definite under a
                 // growing load: the load has passed a limit point, and no
@@ -557,6 +570,23 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
                 failure = SDRV_ARC_NO_ROOT;
                 break;
             }
+            // A norm that is not a number counts as diverged; an infinite one
+            // is a correction not yet formed (one iteration a step), whose
+            // iterate the response check below still judges.
+            const double norm = r.carry.fallback_norm;
+            if (outcome == SCHEME_CARRIED && (std::isnan(norm) || (std::isfinite(norm) && norm > DIVERGED_NORM))) {
+                dyn::log_format("(A,I6,A,E12.4,A,E12.4)", " エラー：反復が発散したため解析を中止します。ステップ：",
+                                step_counter, "　修正量のノルム：", r.carry.fallback_norm, "　限度：", DIVERGED_NORM);
+                r.failure = "the iteration of load step " + std::to_string(step_counter) +
+                            " diverged: its smallest correction norm " +
+                            recio::format("(1PE12.4)", r.carry.fallback_norm) + " is above " +
+                            recio::format("(1PE12.4)", DIVERGED_NORM);
+                r.unconverged_steps += 1;
+                // The run stands where the last written step left it.
+                r.carry = step_start;
+                failure = SDRV_DIVERGED;
+                break;
+            }
             if (!finite_response(r)) {
                 dyn::log_format("(A,I6)", " エラー：応答が有限の数値でないため解析を中止します。ステップ：",
                                 step_counter);
@@ -583,11 +613,13 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             bool stop = false;
             if (outcome == SCHEME_CARRIED) {
                 r.carried += 1;
+                r.unconverged_steps += 1;
                 dyn::log_format("(A,I6,A,I4,A)", " 収束しないステップ：", step_counter, "　反復", r.carry.fallback_iteration,
                                 "の解で終え、残る不釣り合い力を次のステップへ繰り越します。");
             }
             if (outcome == SCHEME_NOT_CONVERGED) {
                 r.non_converged += 1;
+                r.unconverged_steps += 1;
                 dyn::log_format("(A,I6)", " 未収束ステップ：", step_counter);
                 // The step that stops the run is the last one on file.
                 if (r.non_converged > NON_CONVERGED_STEPS_ALLOWED) {
@@ -618,7 +650,9 @@ void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int
             GATHER_FIBRE_STEP_VALUES(fibre_output_model(r), r.flags.view(), Control.concrete_stress_out,
                                      Control.bane_out, skip, Fibre_step_records);
             r.steps_done += 1;
-            dyn::log_format("(/,A,I4,A,F12.3,A,F12.3,A,I4,A,F12.4)", " Step number :", step_counter,
+            dyn::log_format("(/,A,I4,A," + real12(r.carry.S1, 3) + ",A," + real12(r.carry.S2, 3) + ",A,I4,A," +
+                                real12(max_disp, 4) + ")",
+                            " Step number :", step_counter,
                             " ////    Load S1", r.carry.S1, "    Load S2 ", r.carry.S2, "    Max. disp.(No. node:",
                             max_disp_node, " ) :", max_disp);
             if (Member_families.step_error != 0 || member_family_code(status)) {

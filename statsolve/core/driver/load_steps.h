@@ -12,7 +12,8 @@
 // pass's iterate of the smallest correction, its members on their laws, and
 // what stays unbalanced is carried into the next step's right-hand side
 // (the log names the step, and the count at the end of the run). Such a
-// step does not stop the run.
+// step does not stop the run, unless even that smallest correction is
+// beyond DIVERGED_NORM: the step has diverged, and the run stops before it.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,9 @@
 namespace statsolve {
 
 // RUN_STATIC_STEPS  Mode 1; arguments as SUBMAIN_STATIC_PA's. error_code
-// out: SDRV_DECOMPOSITION, SDRV_ARC_NO_ROOT (both in the middle of the step,
-// which is not committed), SDRV_NOT_CONVERGED (after a step that could not
+// out: SDRV_DECOMPOSITION, SDRV_ARC_NO_ROOT, SDRV_DIVERGED (all three in the
+// middle of the step, which is not committed; the divergence test is
+// DIVERGED_NORM's), SDRV_NOT_CONVERGED (after a step that could not
 // iterate has been committed and written: a load step on a tangent that is
 // no longer positive definite, a control freedom the reference load does
 // not move, n_roop below 1), SDRV_ELEMENT_SETUP,
@@ -32,8 +34,10 @@ namespace statsolve {
 // step's force, state, changed-members or tangent pass; the step has been
 // written, and the log names the member), SDRV_RECORD_IO; the run is then
 // stopped: every further run call returns
-// the same code at once, and only mode 99 follows. SDRV_NOT_READY without a
-// set-up. Otherwise unchanged.
+// the same code at once, and only mode 99 follows. SDRV_DISPLACEMENT_BOUND
+// when the step that passed the bound of soutcl finished the run (finished
+// 1, its results stamped). SDRV_NOT_READY without a set-up. Otherwise
+// unchanged.
 void RUN_STATIC_STEPS(std::int32_t& finished, std::int32_t& error_code, std::int32_t& step_counter,
                       const std::int32_t& steps_per_call, Fixed1<std::int32_t, 2>& start_step, double& max_disp,
                       std::int32_t& max_disp_node, StaticDisplays& displays);

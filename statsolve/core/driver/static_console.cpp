@@ -41,6 +41,10 @@ const char* static_code_summary(std::int32_t code)
     case SDRV_ARC_NO_ROOT: return "the arc-length step has no real root; the run stopped";
     case SDRV_NOT_CONVERGED: return "a step did not converge; the run stopped";
     case SDRV_NOT_READY: return "the run was called without a completed set-up";
+    case SDRV_DISPLACEMENT_BOUND:
+        return "the largest displacement passed the bound of the output control data (soutcl); the run stopped there, "
+               "its steps written and stamped";
+    case SDRV_DIVERGED: return "a step's iteration diverged; the run stopped before writing it";
     case SDRV_MEMBER_NOT_CARRIED: return "a member of a type or rule the static loops do not carry (the log names it)";
     case SDRV_ELEMENT_SETUP: return "a member's set-up refused its data (the log names it)";
     case SDRV_NO_UNKNOWNS: return "the model has no free freedom";
@@ -180,6 +184,7 @@ ConsoleRunResult RUN_STATIC_CASE(const std::int32_t& threads)
     out.code = error != SDRV_OK ? error : setup_code;
     out.reason = Static_run.failure;
     out.steps = counter;
+    out.unconverged = Static_run.unconverged_steps;
     out.max_disp = max_disp;
     out.max_node = node;
     say_if_folder_gone(out, folder);

@@ -15,6 +15,7 @@ struct ConsoleRunResult {
     std::int32_t code = 0;       // a StaticDriverCode, or for BUCKLING_ANALYSIS a
                                  // StaticEigenResult; 0 the run ended by itself
     std::int32_t steps = 0;      // load steps run
+    std::int32_t unconverged = 0;// of them, steps that ended without convergence
     double s1 = 0.0, s2 = 0.0;   // load factors at the end
     double max_disp = 0.0;       // largest |displacement| [cm]
     std::int32_t max_node = 0;

@@ -546,6 +546,7 @@ void preliminary(std::int32_t& analysis_type, std::int32_t& error_code, std::int
     r.prelim_time = sys::cpu_seconds();
     r.threads = std::max(thread_count, 1);
     r.failure.clear();
+    r.unconverged_steps = 0;
     OPEN_MESSAGE_LOG_STATIC(LOG_CODE_STATIC);
     std::int32_t code = SDRV_OK;
     try {

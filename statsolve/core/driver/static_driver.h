@@ -31,9 +31,11 @@ namespace statsolve {
 
 // Output codes of SUBMAIN_STATIC_PA. Codes 1 to 26 and 101 come from the
 // preliminary calculation (their texts: ERROR_MESSAGE_BY_CODE_STATIC), as do
-// 41, 42, 44, 45, 47, 48, 51 and 52 (their own log lines); 100, 31 to 33 and 46 from a run
-// call, which then returns without finishing: the caller ends the run with
-// mode 99. 48 and 49 also come from the finish, whichever call runs it.
+// 41, 42, 44, 45, 47, 48, 51 and 52 (their own log lines); 100, 31 to 33, 37 and 46 from a
+// run call, which then returns without finishing: the caller ends the run
+// with mode 99. 36 comes from the run call that finished the run at the
+// displacement bound. 48 and 49 also come from the finish, whichever call
+// runs it.
 enum StaticDriverCode : std::int32_t {
     SDRV_OK = 0,
     SDRV_ANALYSIS_TYPE = 1,      // AnalysisType 5 or above (or below 1)
@@ -54,6 +56,11 @@ enum StaticDriverCode : std::int32_t {
     SDRV_ARC_NO_ROOT = 31,       // run: the arc-length constraint has no real root (log: "  収束エラー(解が見つからない！）")
     SDRV_NOT_CONVERGED = 32,     // run: a step did not converge (log: " 未収束のため解析を中止します。")
     SDRV_NOT_READY = 33,         // mode 1 or 98 without a completed set-up, or mode 98 during a run call
+    SDRV_DISPLACEMENT_BOUND = 36,// run: the largest displacement passed the bound of "soutcl"; the run
+                                 // ended there with its steps written and stamped, the step that passed
+                                 // the bound the last (log: " 最大変位が制限値を超えたため解析を終了します。")
+    SDRV_DIVERGED = 37,          // run: a step's iteration diverged (DIVERGED_NORM); nothing of the step
+                                 // is written (log: " エラー：反復が発散したため解析を中止します。")
     SDRV_MEMBER_NOT_CARRIED = 41,// a member whose type or rule this build's loops do not carry (log names it)
     SDRV_ELEMENT_SETUP = 42,     // a member's set-up refused its data (log names it)
     SDRV_NO_UNKNOWNS = 44,       // the model has no free freedom
@@ -85,6 +92,15 @@ inline constexpr int SERIAL_MODEL_BELOW = 2000;
 // has been written. A step whose iterations ran out (SCHEME_CARRIED) is no
 // such step: it carries its unbalanced force on.
 inline constexpr int NON_CONVERGED_STEPS_ALLOWED = 0;
+
+// A step whose iterations ran out (SCHEME_CARRIED) has diverged when even
+// its best iterate is followed by a correction of a norm above this: a
+// correction larger than the whole displacement the structure had reached
+// (or, at the first step, a mean correction of more than 1 cm while the
+// iterations stand still) leaves the iterate no solution of the step, and
+// carrying it on would take a step of no equilibrium for one. The run stops
+// there (SDRV_DIVERGED).
+inline constexpr double DIVERGED_NORM = 1.0;
 
 // The window layer's display arrays, owned by it; empty views are allowed
 // when the matching switch is 0.

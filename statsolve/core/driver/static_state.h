@@ -93,7 +93,7 @@ struct StaticRunState {
     std::int32_t non_converged = 0;    // steps that ended without convergence
     std::int32_t carried = 0;          // steps that ended at a fallback iterate (SCHEME_CARRIED)
     std::int32_t steps_done = 0;       // steps completed by the run calls
-    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 42, 45, 46);
+    std::int32_t stopped = 0;          // the code that stopped the run (100, 31, 32, 37, 42, 45, 46);
                                        // every later run call returns it at once
     bool completed = false;            // the run ended by itself: last or an empty stage, or the displacement bound
     // The first member whose plasticity ratio the step's stsp_s records
@@ -102,6 +102,9 @@ struct StaticRunState {
     // Why the run failed, for a console when the log could not take it.
     // Kept by reset(), so that it outlives the finish; mode 0 clears it.
     std::string failure;
+    // Steps that ended unconverged (non_converged + carried), kept by
+    // reset() for the console's last line; mode 0 clears it.
+    std::int32_t unconverged_steps = 0;
     SchemeCarry carry;                 // S1, S2, prev_first_alph
     StepWork step_work;
     double prelim_time = 0.0, main_time = 0.0, main_start = 0.0;   // CPU seconds

@@ -57,9 +57,10 @@ int main(int argc, char** argv)
                       statsolve::buckling_code_summary(r.code));
     else
         std::snprintf(line, sizeof line,
-                      "Statrun: code %d (%s) after %d load steps; S1 = %.4f, S2 = %.4f; "
+                      "Statrun: code %d (%s) after %d load steps (%d of them unconverged); S1 = %.4f, S2 = %.4f; "
                       "largest displacement %.4f cm at node %d\n",
-                      r.code, statsolve::static_code_summary(r.code), r.steps, r.s1, r.s2, r.max_disp, r.max_node);
+                      r.code, statsolve::static_code_summary(r.code), r.steps, r.unconverged, r.s1, r.s2,
+                      r.max_disp, r.max_node);
     // No case line when the hand-off file named none.
     const std::string case_path(text::rtrim(r.case_path));
     if (!case_path.empty()) text::print_out(case_path + "\n");

@@ -62,6 +62,15 @@ struct Window {
     }
 };
 
+// The description columns (67 to 86, where a run puts its date-time
+// stamp) of the record of `kind` in a case control file's text.
+inline std::string stamp_of(const std::string& ctl, const std::string& kind)
+{
+    for (const std::string& line : testkit::lines_of(ctl))
+        if (line.find("||" + kind) != std::string::npos && line.size() >= 86) return line.substr(66, 20);
+    return "";
+}
+
 // The unformatted records of a result file, each as its raw bytes.
 inline std::vector<std::string> records_of(const fs::path& p)
 {

@@ -149,17 +149,19 @@ TEST_F(DriverRun, ChunkedRunGivesTheSameResultsAsOneRun)
     EXPECT_EQ(starts, (std::vector<int32_t>{11, 21, -21}));
     const auto whole = portal_results(dir / "whole", 25);
     ASSERT_EQ(chunked.size(), whole.size());
+    // A portal of beams has no member deformations, section or fibre
+    // results: their files would hold their headers alone, and are not left.
+    const std::set<std::string> unproduced{"dibm_d", "stbm_d", "ave_d", "Stra_D"};
     for (std::size_t i = 0; i < chunked.size(); ++i) {
         SCOPED_TRACE(chunked[i].first);
-        EXPECT_FALSE(chunked[i].second.empty());
+        EXPECT_EQ(chunked[i].second.empty(), unproduced.count(chunked[i].first) == 1);
         EXPECT_TRUE(chunked[i].second == whole[i].second);
     }
+    for (const std::string& kind : unproduced) EXPECT_FALSE(fs::exists(dir / "whole" / (kind + ".dat"))) << kind;
     // The per-step files hold 25 blocks: 6 nodes, 6 members (stsp_d: 2 each).
     EXPECT_EQ(records_of(dir / "whole" / "disp_d.dat").size(), 25u * 6);
     EXPECT_EQ(records_of(dir / "whole" / "shar_d.dat").size(), 25u * 6);
     EXPECT_EQ(records_of(dir / "whole" / "stsp_d.dat").size(), 25u * 12);
-    EXPECT_EQ(records_of(dir / "whole" / "dibm_d.dat").size(), 6u);   // header only for beams
-    EXPECT_EQ(records_of(dir / "whole" / "stbm_d.dat").size(), 1u);   // n = 0
 }
 
 TEST_F(DriverRun, MaximaMatchTheHistories)
@@ -728,13 +730,14 @@ TEST_F(DriverRun, FinishingWithoutAStepStampsNothing)
 }
 
 // T_Eign waits in every run for a mid-course eigenvalue analysis; at the
-// end a run leaves it only where the case asks for it or an analysis wrote
-// into it: no empty file that nobody ticked.
-TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
+// end a run replaces it only where an analysis wrote into it, asked for or
+// not: otherwise the earlier run's modes stay as they were, never an empty
+// file in their place.
+TEST_F(DriverRun, TheModeTableIsReplacedOnlyWhenAMidCourseAnalysisWroteIt)
 {
     struct Case { const char* what; bool ticked, midcourse, file, table; };
     const Case cases[] = {
-        {"unticked, no mid-course analysis", false, false, false, false},
+        {"unticked, no mid-course analysis", false, false, true, false},
         {"unticked, a mid-course analysis", false, true, true, true},
         {"ticked, no mid-course analysis", true, false, true, false},
     };
@@ -773,6 +776,9 @@ TEST_F(DriverRun, AnUntickedModeTableIsLeftOnlyWhenAMidCourseAnalysisWroteIt)
         ASSERT_EQ(fs::exists(dir / "T_Eign.dat"), k.file);
         if (k.file) {
             EXPECT_EQ(read_file(dir / "T_Eign.dat").find("解析時刻：") != std::string::npos, k.table);
+            if (!k.table) {
+                EXPECT_EQ(read_file(dir / "T_Eign.dat"), "an earlier run's modes\n");
+            }
         }
         EXPECT_TRUE(fs::exists(dir / "disp_d.dat"));
     }
@@ -917,6 +923,9 @@ TEST_F(DriverRun, ARunThatFailsAtItsFirstStepLeavesNoStampOnItsEmptiedFiles)
     const std::set<std::string> stamped_kinds = {"nofc_d", "hing_d", "disp_d", "dibm_d", "stsp_d",
                                                  "stbm_d", "shar_d", "acc_d ", "vel_d ", "max_d ",
                                                  "absa_d", "engy_d", "ave_d ", "beta_d", "Stra_D"};
+    // The column of beams produces no member deformations, section or fibre
+    // results: a whole run stamps the other kinds (the set-up clears all).
+    const std::set<std::string> unproduced = {"dibm_d", "stbm_d", "ave_d ", "Stra_D"};
     // Per record: the kind text (blank for the count and title) and whether
     // column 67 begins a stamp.
     auto records = [&] {
@@ -940,7 +949,7 @@ TEST_F(DriverRun, ARunThatFailsAtItsFirstStepLeavesNoStampOnItsEmptiedFiles)
     int stamps = 0;
     for (const auto& [kind, record] : whole)
         if (stamped_kinds.count(kind) != 0) stamps += is_stamp(record) ? 1 : 0;
-    ASSERT_EQ(stamps, int(stamped_kinds.size()));
+    ASSERT_EQ(stamps, int(stamped_kinds.size() - unproduced.size()));
     ASSERT_FALSE(records_of(dir / "disp_d.dat").empty());
 
     // The second run: a freedom with nothing on its diagonal, a zero pivot
@@ -989,7 +998,7 @@ TEST_F(DriverRun, ARunThatFailsAtItsFirstStepLeavesNoStampOnItsEmptiedFiles)
         if (stamped_kinds.count(kind) == 0)
             EXPECT_EQ(record, whole[k].second);
         else
-            EXPECT_TRUE(is_stamp(record)) << record;
+            EXPECT_EQ(is_stamp(record), unproduced.count(kind) == 0) << record;
     }
 }
 

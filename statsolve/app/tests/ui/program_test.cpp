@@ -28,6 +28,7 @@
 #include "statsolve/app/ui/program.h"
 #include "statsolve/app/ui/resources.h"
 #include "statsolve/app/ui/statsolve_view.h"
+#include "statsolve/core/driver/load_stages.h"
 #include "statsolve/core/driver/static_console.h"
 
 namespace fs = std::filesystem;
@@ -344,6 +345,56 @@ std::string without_stamps(const std::string& text)
 TEST_F(StatsolveProgram, AboutOpensTheAboutBox)
 {
     EXPECT_EQ(ui_test::about_dialog_caption(*frame), ui::pick("バージョン情報", "About Statsolve"));
+}
+
+// A run that stops before its loading ends says what stopped it: loads a
+// hundred times the example's pass the 20 cm bound of soutcl in the first
+// steps (the steps done are stamped); a first load increment of 1e16, set
+// once the preliminary calculation has built the model, leaves the first
+// step's iteration no solution (nothing written, no stamp).
+TEST_F(StatsolveProgram, ARunStoppedBeforeItsLoadingEndsSaysWhatStoppedIt)
+{
+    struct Row {
+        const char* what;
+        bool bound;   // the loads raised; else the increment once the model is built
+        const char* text;
+        bool written;
+    };
+    const Row rows[] = {
+        {"the displacement bound", true, "The static analysis stopped: the largest displacement passed its bound.",
+         true},
+        {"a diverged step", false,
+         "An error occurred: the analysis ends.\nエラー：荷重ステップの反復が発散した。解析を中止しました。", false},
+    };
+    StatsolveView* structure = new_view();
+    structure->commands().run(ID_STRUCTURE_WINDOW);
+    const std::string loads = testkit::read_file(dir / "sload1.dat");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.bound) testkit::replace_in(dir / "sload1.dat", "5 10.0 ", "5 1000.0 ");
+        fs::remove(dir / "disp_s.out");
+        ui::ScriptedAsker script;
+        script.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 233);
+            d.set_text(1001, "1");
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        // Dialog 232 comes once the preliminary calculation has built the model.
+        script.answer_dialog([&r](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), 232);
+            if (!r.bound) statsolve::Static_load.stage(1).amp_load_static(1) = 1.0e16;
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        script.answer(ui::IDOK);
+        structure->commands().run(ID_START_ANALYSIS);
+        ASSERT_TRUE(ui_test::pump_until([this] { return idle(); }, 60000));
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0], r.text);
+        EXPECT_EQ(fs::exists(dir / "disp_s.out"), r.written);
+        testkit::write_file(dir / "sload1.dat", loads);
+    }
 }
 
 // The user's round: a structure window and a load-displacement graph of

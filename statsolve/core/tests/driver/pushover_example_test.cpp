@@ -330,4 +330,37 @@ TEST_F(PushoverExample, DamagedCopiesStopAtTheReadWithTheirCode)
     }
 }
 
+// The example's model built, then its first load stage's increment set to
+// 1e16, a load no iteration of this portal balances (the iterations stand
+// still with a mean correction of 17 cm while nothing has moved): the first
+// step has diverged. The run stops there once, with its code and one log
+// line; a further run call begins no step; the finish writes nothing of
+// the step and leaves the old results.
+TEST_F(PushoverExample, ADivergedStepEndsTheRunOnceWithNothingOfItWritten)
+{
+    const fs::path dir = example_case({});
+    write_file(dir / "disp_s.dat", "an older run\n");
+    drvfix::Window w(3);
+    w.setup();
+    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+    statsolve::Static_load.stage(1).amp_load_static(1) = 1.0e16;
+    w.run(10);
+    EXPECT_EQ(w.error, statsolve::SDRV_DIVERGED);
+    EXPECT_EQ(w.finished, 0);
+    EXPECT_EQ(w.counter, 1);
+    EXPECT_EQ(w.s1.back(), 0.0);   // the load factor of the last written step
+    w.run(10, 1);
+    EXPECT_EQ(w.error, statsolve::SDRV_DIVERGED);
+    EXPECT_EQ(w.counter, 1);
+    w.finish();
+    EXPECT_EQ(w.finished, 1);
+    const std::string log = read_file(dir / "SOUTPUT");
+    const std::string line = " エラー：反復が発散したため解析を中止します。ステップ：     1";
+    EXPECT_NE(log.find(line), std::string::npos);
+    EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos);
+    // One run call began: the later one returned before its first step.
+    EXPECT_EQ(log.find(" Analysis start "), log.rfind(" Analysis start "));
+    EXPECT_EQ(read_file(dir / "disp_s.dat"), "an older run\n");
+}
+
 }  // namespace

@@ -644,7 +644,8 @@ TEST_F(StaticDriver, MemoryThatCannotBeHadEndsTheCallWithASystemFault)
 }
 
 // Where a run ends or turns: a displacement bound of 0 ends it after the
-// first step that moves a node (with the timing lines); a stage cut to 0
+// first step that moves a node (with the timing lines, and its code for
+// the caller); a stage cut to 0
 // steps by the output interval ends it when reached (without them); a stage
 // that ends inside a chunk ends that call, and the next call begins the
 // next stage at its step 1.
@@ -658,7 +659,7 @@ TEST_F(StaticDriver, RunEndsAndStageTurns)
         Window w(1);
         w.setup();
         w.run(1);
-        EXPECT_EQ(w.error, 0);
+        EXPECT_EQ(w.error, statsolve::SDRV_DISPLACEMENT_BOUND);
         EXPECT_EQ(w.finished, 1);
         EXPECT_EQ(w.counter, 1);
         const std::string log = read_file(dir / "SOUTPUT");

@@ -96,17 +96,21 @@ std::string record_of(const std::string& ctl, const std::string& kind)
 
 // Loads a hundred times the example's: the elastic first steps already pass
 // the 20 cm bound of soutcl. The step that passed it is the last on file,
-// the run counts as ended by itself, and the log says what ended it.
+// its results are stamped, and the terminal, the exit status and the log
+// say that the bound, not the loading, ended the run.
 TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
 {
     PushoverCase c("statrun_bound");
     replace_in(c / "sload1.dat", "3 5.0 ", "3 500.0 ");
     replace_in(c / "sload1.dat", "5 10.0 ", "5 1000.0 ");
     const Outcome r = c.run();
-    ASSERT_EQ(r.status, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("code 0 (the run ended by itself)"), std::string::npos) << r.out;
+    ASSERT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 36 (the largest displacement passed the bound"), std::string::npos) << r.out;
     const std::string log = read_file(c / "SOUTPUT");
     EXPECT_NE(log.find("最大変位が制限値を超えたため解析を終了します。"), std::string::npos);
+    // Every figure of the run's log printed, none as a field of asterisks.
+    EXPECT_EQ(log.find("****"), std::string::npos);
+    EXPECT_NE(r.out.find("(0 of them unconverged)"), std::string::npos) << r.out;
     // One line per written step: the bound falls inside the first chunk of
     // ten steps, whose last step is never reached.
     const std::vector<std::string> pd = lines_of(read_file(c / "pd_s.out"));
@@ -120,6 +124,30 @@ TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
     const std::string ctl = read_file(c / "pushover.ctl");
     EXPECT_EQ(ctl.find("Load factors"), std::string::npos);
     EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
+}
+
+// A load increment of 1e16 leaves the first step's iteration no solution:
+// even its best iterate is followed by a correction larger than every
+// displacement. The step is counted unconverged, said on the terminal, in
+// the log and in the exit status as a divergence; nothing of it is written,
+// and the old results and the case control file stay as they were.
+TEST(Statrun, ADivergedStepStopsTheRunWithNothingOfItWritten)
+{
+    PushoverCase c("statrun_diverged");
+    replace_in(c / "scontl.dat", "0.200000E+00", "0.100000E+17");
+    const std::string ctl = read_file(c / "pushover.ctl");
+    const Outcome r = c.run();
+    ASSERT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 37 (a step's iteration diverged; the run stopped before writing it) after 1 load "
+                         "steps (1 of them unconverged); S1 = 0.0000"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find("the iteration of load step 1 diverged"), std::string::npos) << r.err;
+    const std::string log = read_file(c / "SOUTPUT");
+    EXPECT_NE(log.find("エラー：反復が発散したため解析を中止します。ステップ：     1"), std::string::npos);
+    EXPECT_EQ(log.find("Static analysis stop. No error."), std::string::npos);
+    EXPECT_EQ(c.results(), c.old_results());
+    EXPECT_EQ(read_file(c / "pushover.ctl"), ctl);
 }
 
 // Magnitudes no structure has, a section capacity of 1e-21 (a slip for 0,
