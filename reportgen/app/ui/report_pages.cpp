@@ -37,7 +37,8 @@ void ReportJob::print_page(ui::DC& dc, ui::PrintInfo& info)
 
 namespace {
 
-std::string format(const char* f, double v) { return text::c_format(f, v); }
+// A value the table's format rounds to zero reads 0, never -0.
+std::string format(const char* f, double v) { return text::shown_real(f, v); }
 
 std::string format_int(const char* f, int v) { return text::c_format(f, v); }
 
