@@ -337,7 +337,8 @@ TEST_F(CasehubProgram, AWaveRegisteredWhileADialogIsOpenStays)
 // three-dimensional analysis: the run follows the wave as it follows one
 // Quakegen registers, its second stage as long as the wave (2048 samples
 // of 0.02 s: 40.96 s) and the analysis in the model's plane, and a box
-// says so; a stage the user typed in the same dialog stands.
+// says so; a stage the user typed in the same dialog stands, and a box
+// says so when the wave outlasts it.
 TEST_F(CasehubProgram, AWaveNamedInTheCalculationDataSetsTheStageAndThePlane)
 {
     struct Case {
@@ -352,7 +353,12 @@ TEST_F(CasehubProgram, AWaveNamedInTheCalculationDataSetsTheStageAndThePlane)
          "第２段階の解析時間を地震波の長さ 40.96 秒としました。\n平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
          "The second stage now lasts 40.96 s, the length of the wave.\nThe model is a plane frame, so the analysis "
          "type is now \"2 dimentions x - z plan\"."},
-        {"a stage typed", "5", 5.0f, "平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
+        {"a shorter stage typed", "5", 5.0f,
+         "平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。\n"
+         "第２段階の解析時間は入力された 5 秒のままです。地震波の長さ 40.96 秒より短いため、地震波の 5 秒より後は解析されません。",
+         "The model is a plane frame, so the analysis type is now \"2 dimentions x - z plan\".\n"
+         "The second stage stays at the 5 s typed, shorter than the wave's 40.96 s: the wave after 5 s is not analysed."},
+        {"a longer stage typed", "60", 60.0f, "平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
          "The model is a plane frame, so the analysis type is now \"2 dimentions x - z plan\"."},
     };
     for (const Case& c : cases) {
