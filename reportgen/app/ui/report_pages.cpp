@@ -79,8 +79,7 @@ std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown)
             // The table belongs to the case the engineer named, not to the
             // folder it happens to lie in: its title heads the page (the
             // path where the case has no title).
-            DrawPageTitle(p, c.case_title.empty() ? std::string_view(c.case_ctl_path) : c.case_title,
-                          "固有値解析結果");
+            DrawPageTitle(p, c, "固有値解析結果");
             p.select_report_font(2);
             p.set_align(ui::TA_CENTER | ui::TA_TOP);
             p.text(3300, -2040, "次数");
