@@ -38,6 +38,17 @@ std::string wave_follow_note(float stage_lengthened, int plane_set, bool japanes
     return note;
 }
 
+std::string wave_outlasts_stage_note(float stage, float wave_seconds, bool japanese)
+{
+    char a[32], b[32];
+    const std::string s(a, std::to_chars(a, a + sizeof a, stage).ptr);
+    const std::string w(b, std::to_chars(b, b + sizeof b, wave_seconds).ptr);
+    return japanese ? "第２段階の解析時間は入力された " + s + " 秒のままです。地震波の長さ " + w + " 秒より短いため、地震波の " +
+                          s + " 秒より後は解析されません。"
+                    : "The second stage stays at the " + s + " s typed, shorter than the wave's " + w +
+                          " s: the wave after " + s + " s is not analysed.";
+}
+
 std::string MakeCaseRelativePath(const std::string& path, const std::string& case_folder)
 {
     // The common part, a whole character at a time, and the last separator

@@ -72,6 +72,12 @@ WaveFollow follow_registered_wave(std::span<std::int32_t> I, std::span<float> R,
 // One line each, joined by '\n'; "" when nothing changed.
 std::string wave_follow_note(float stage_lengthened, int plane_set, bool japanese);
 
+// wave_outlasts_stage_note  What the user is told when a second stage of
+// `stage` [s] that the user typed stands beside a wave of `wave_seconds`
+// [s] that lasts longer: the stage is kept, and the wave's end is not
+// analysed. One line, in Japanese or English.
+std::string wave_outlasts_stage_note(float stage, float wave_seconds, bool japanese);
+
 // What a registration did.
 struct WaveRegistration {
     recio::Result result;        // Ok, or Error naming the file and what is wrong

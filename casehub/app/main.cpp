@@ -74,10 +74,6 @@ int main(int argc, char** argv)
         enter_case_folder(ctl);
         write_last_case(last_case, ctl);
     });
-    frame.on_close([&hub] {
-        hub.release_held();
-        return true;
-    });
 
     // A case named by the hand-off file is opened at start-up, so that a
     // desktop command can bring the case manager up on a case.

@@ -240,7 +240,7 @@ struct ModelStore {
     std::vector<AuxRecord> aux_array;
     std::vector<UndoRecord> undo_log;
     std::vector<std::int32_t> undo_index;
-    std::vector<std::string> structure_title;   // title lines, 80 bytes each
+    std::vector<std::string> structure_title;   // title lines, 80 bytes at least (a longer line as read)
     std::vector<StoreyRecord> storey_table;
     std::vector<GridLineRecord> grid_x_lines, grid_y_lines;
     std::vector<GridNodeRecord> grid_nodes;

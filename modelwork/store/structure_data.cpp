@@ -206,7 +206,9 @@ void READ_STRUCT_COUNTS(const ModelCase& mc, ModelStore& s, ReadReport& report)
             std::string line;
             const recio::Result r = recio::try_read_line(STRUCT_UNIT, line);
             if (!r.ok()) refuse(STRUCT_UNIT, "a title line");
-            s.structure_title.push_back(text::fixed(line, TITLE_WIDTH));
+            // Padded to the title width, never cut: a longer line the
+            // file holds goes back to it whole when the model is written.
+            s.structure_title.push_back(line.size() >= TITLE_WIDTH ? line : text::fixed(line, TITLE_WIDTH));
         }
         c.title_count = t;
         std::string line;

@@ -77,4 +77,41 @@ TEST(WindowOptions, HelpAndVersionAnswerWithoutADisplay)
     }
 }
 
+// An option neither the program's nor Qt's is answered without a display
+// as the console programs answer it: its name and the usage on standard
+// error, status 2, nothing written; Qt's own options before it are passed
+// over with their values.
+TEST(WindowOptions, AnUnknownOptionIsAnsweredWithoutADisplay)
+{
+    const std::vector<std::string> programs = packaging::test::split(VARDO_WINDOW_PROGRAMS);
+    ASSERT_EQ(programs.size(), 13u);
+    struct Case { std::vector<std::string> args; std::string named; };
+    const Case cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"-x"}, "-x"},
+        {{"-display", ":99", "-platform=xcb", "--reverse", "--no-such"}, "--no-such"},
+    };
+    for (const std::string& name : programs) {
+        SCOPED_TRACE(name);
+        const fs::path here = testkit::scratch(), tmp = testkit::scratch();
+        const std::string exe = (fs::path(VARDO_BUILD_DIR) / "bin" / name).string();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.named);
+            std::vector<std::string> argv{exe};
+            argv.insert(argv.end(), c.args.begin(), c.args.end());
+            const auto r = run(argv, here,
+                               {{"TMP", tmp.string()},
+                                {"DISPLAY", std::nullopt},
+                                {"WAYLAND_DISPLAY", std::nullopt},
+                                {"QT_QPA_PLATFORM", std::nullopt}});
+            EXPECT_EQ(r.status, 2) << r.err;
+            EXPECT_EQ(r.out, "");
+            const std::string head = name + ": unknown option \"" + c.named + "\"\nUsage: " + name + " [--help | --version]\n";
+            EXPECT_EQ(r.err.substr(0, head.size()), head) << r.err;
+        }
+        EXPECT_TRUE(fs::is_empty(here)) << "a file was written in the current folder";
+        EXPECT_TRUE(fs::is_empty(tmp)) << "a file was written in TMP";
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/text/text.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <iconv.h>
 
@@ -248,6 +249,16 @@ std::string c_format(const char* format, double value)
     char b[64];
     std::snprintf(b, sizeof b, format, value);
     return b;
+}
+
+std::string shown_real(const char* format, double value)
+{
+    std::string s = c_format(format, value);
+    if (!std::isfinite(value) || s.find('-') == std::string::npos) return s;
+    // Only the mantissa's digits count: an exponent's own digits ("e-05")
+    // come after a non-zero mantissa digit anyway.
+    if (s.find_first_of("123456789") != std::string::npos) return s;
+    return c_format(format, 0.0);
 }
 
 }  // namespace text

@@ -76,6 +76,9 @@ std::string get_field(std::string_view record, std::size_t pos, std::size_t widt
 // ("%5d", "%.2f"; the format holds exactly one conversion of that type).
 std::string c_format(const char* format, int value);
 std::string c_format(const char* format, double value);
+// The same for a number shown to the user: a finite value that the format
+// rounds to zero reads as 0 does ("0.000", not "-0.000"), whatever its sign.
+std::string shown_real(const char* format, double value);
 
 // Console output: CP932 text converted for a UTF-8 terminal.
 void print_out(std::string_view cp932);   // standard output, no line end added

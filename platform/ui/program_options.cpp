@@ -35,6 +35,33 @@ const char* role_text(ProgramRole role)
            "manager Casehub writes before it starts the program.\n";
 }
 
+// Qt's own options, which QApplication takes from the command line: those
+// followed by a value, and those that stand alone. Qt reads each with one
+// dash or two, and a value also after '='.
+constexpr std::string_view QT_VALUE_OPTIONS[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name",
+    "title", "visual", "ncols", "fn", "font", "bg", "background", "fg", "foreground", "btn", "button",
+    "im", "inputstyle"};
+constexpr std::string_view QT_FLAG_OPTIONS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap",
+                                                "testability"};
+
+// How many arguments from argv[k] on a Qt option takes (1 or 2); 0 when
+// argv[k] is no option of Qt's.
+int qt_option_length(int argc, char** argv, int k)
+{
+    std::string_view a = argv[k];
+    if (a.size() < 2 || a[0] != '-') return 0;
+    a.remove_prefix(a.size() > 2 && a[1] == '-' ? 2 : 1);
+    const std::size_t equals = a.find('=');
+    const std::string_view name = a.substr(0, equals);
+    for (std::string_view o : QT_FLAG_OPTIONS)
+        if (equals == std::string_view::npos && name == o) return 1;
+    for (std::string_view o : QT_VALUE_OPTIONS)
+        if (name == o) return equals != std::string_view::npos || k + 1 >= argc ? 1 : 2;
+    return 0;
+}
+
 }  // namespace
 
 std::string program_usage(const ProgramIdentity& program)
@@ -48,7 +75,7 @@ std::string program_usage(const ProgramIdentity& program)
            "  --version  print the version and exit\n"
            "\n"
            "Exit status: 0 when its main window is closed, and after --help and\n"
-           "--version.\n";
+           "--version; 2 after an option it does not take.\n";
 }
 
 std::optional<int> answer_program_options(int argc, char** argv, const ProgramIdentity& program)
@@ -61,6 +88,25 @@ std::optional<int> answer_program_options(int argc, char** argv, const ProgramId
         char* one[] = {argv[0], argv[k], nullptr};
         const std::string usage = program_usage(program);
         return sys::answer_command_line(2, one, program.name, VARDO_VERSION, usage.c_str());
+    }
+    // An option neither ours nor Qt's is answered here as the console
+    // programs answer it (its name and the usage on standard error, status
+    // 2): Qt would take it for nothing, and without a display it would
+    // abort in its platform plugin before the program could say a word.
+    // Words without a dash stay the program's (Casehub starts Modelwork
+    // with one).
+    for (int k = 1; k < argc;) {
+        const std::string_view a = argv[k];
+        if (const int length = qt_option_length(argc, argv, k); length > 0) {
+            k += length;
+            continue;
+        }
+        if (a.size() > 1 && a[0] == '-') {
+            char* one[] = {argv[0], argv[k], nullptr};
+            const std::string usage = program_usage(program);
+            return sys::answer_command_line(2, one, program.name, VARDO_VERSION, usage.c_str());
+        }
+        ++k;
     }
     return std::nullopt;
 }

@@ -34,8 +34,11 @@ std::string program_usage(const ProgramIdentity& program);
 // Answers the command line before the window layer starts: --help (or -h)
 // prints program_usage on standard output, --version "<name> <version>";
 // either ends the program with status 0, the first one given deciding.
-// Otherwise nothing (the program runs; Qt takes its own options, such as
-// -display, and the rest is ignored). Keeps `program` for the Application,
+// An option that is neither these nor one of Qt's own (such as -display or
+// -platform) prints its name and program_usage on standard error and ends
+// the program with status 2, before anything needs a display. Otherwise
+// nothing (the program runs; Qt takes its own options, and words without a
+// dash are left to the program). Keeps `program` for the Application,
 // which names the windows' class and desktop entry after it and gives them
 // its icon (program_icon_path). Call it first in main.
 std::optional<int> answer_program_options(int argc, char** argv, const ProgramIdentity& program);

@@ -119,8 +119,9 @@ PrintLines WavePrintLines(const CDynviewwave& g)
     if (g.item_part == -1) {
         static const char* const d[3] = {": X ", ": Y ", ": Z "};
         lines.emplace_back("Direction of Earthquake", g.item >= 1 && g.item <= 3 ? d[g.item - 1] : "");
-        if (g.quantity == 5) lines.emplace_back("Maximum Displacement", graph_text(": %6.1f cm ", m));
-        else lines.emplace_back("Maximum Acceleration", graph_text(": %6.1f gal", m));
+        const double s = g.signed_max();
+        if (g.quantity == 5) lines.emplace_back("Maximum Displacement", graph_text(": %6.1f cm ", s));
+        else lines.emplace_back("Maximum Acceleration", graph_text(": %6.1f gal", s));
         return lines;
     }
     lines.emplace_back("Node number", graph_text(": %5d", g.item));

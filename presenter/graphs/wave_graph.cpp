@@ -232,7 +232,9 @@ float CDynviewwave::signed_max() const
 
 std::string CDynviewwave::WaveCaption() const
 {
-    const double m = graph_kind == 1 && quantity <= 3 ? double(signed_max()) : double(max_value);
+    // Waves carry the sign of their largest sample, the earthquake's as the
+    // nodes' do; loops, stresses, modes and energies their magnitude.
+    const double m = (graph_kind == 1 && quantity <= 3) || graph_kind == 0 ? double(signed_max()) : double(max_value);
     if (graph_kind == 0)
         return quantity == 5 ? format(" Maximum Displacement:[%6.1f]cm  ", m) : format(" Maximum Acceleration:[%6.1f]gal ", m);
     switch (quantity) {

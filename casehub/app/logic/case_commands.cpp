@@ -60,17 +60,32 @@ std::string in_use_message(const std::string& path, bool japanese)
 
 }  // namespace
 
-void release_held_case(CaseSession& s)
+std::string mark_not_cleared_message(const std::string& path, const std::string& reason, bool japanese)
 {
-    if (!s.held) return;
+    if (japanese)
+        return "「" + path + "」の使用中の印を消せませんでした。\n" + reason +
+               "\n次にこのケースを開くとき、印を消すかどうか尋ねます。";
+    return "The in-use mark of \"" + path + "\" could not be cleared:\n" + reason +
+           "\nThe next open of the case asks whether to clear it.";
+}
+
+std::string release_held_case(CaseSession& s)
+{
+    if (!s.held) return {};
+    std::string reason;
     {
         const CaseControlHold hold(s.held_path);
-        registry_op(0, s.held_path);
-        if (hold) registry_op(4, s.held_path);
+        if (!hold) {
+            reason = hold.result().message;
+        } else if (registry_op(0, s.held_path) == REGISTRY_UNREADABLE || registry_op(4, s.held_path) != 4) {
+            reason = CaseFileTable.error;
+        }
     }
     let_case_go(s.held_path);
+    const std::string path = s.held_path;
     s.held = false;
     s.held_path.clear();
+    return reason.empty() ? std::string() : mark_not_cleared_message(path, reason, s.japanese);
 }
 
 std::string stale_mark_question(const std::string& path, bool japanese)
@@ -108,7 +123,7 @@ bool open_case(CaseSession& s, const std::string& path, const Sink& message, boo
         return false;
     }
     take(s, path);
-    release_held_case(s);
+    if (const std::string m = release_held_case(s); !m.empty()) message(m, "");
     {
         const CaseControlHold hold(path);
         registry_op(0, path);
@@ -275,7 +290,7 @@ bool copy_case(CaseSession& s, const CopyRequest& request, const std::function<b
         message(rewrite_failed_message(CaseFileTable.error), "");
         return false;
     }
-    release_held_case(s);
+    if (const std::string m = release_held_case(s); !m.empty()) message(m, "");
     take(s, target);
     if (const recio::Result kept = keep_case(target); !kept) message(kept.message, "");
     s.held = true;
@@ -333,7 +348,9 @@ bool new_case(CaseSession& s, const std::string& path,
     }
     registry_op(0, path);
     // One case is held at a time: the one held before is let go.
-    if (s.held && s.held_path != path) release_held_case(s);
+    if (s.held && s.held_path != path) {
+        if (const std::string m = release_held_case(s); !m.empty()) message(m, "");
+    }
     if (const recio::Result kept = keep_case(path); !kept) message(kept.message, "");
     s.view->ctl_state = 1;
     s.held = true;
@@ -361,7 +378,9 @@ bool new_lumped_case(CaseSession& s, const std::string& path, const std::functio
         if (const recio::Result kept = keep_case(path); !kept) {
             message(kept.message, "");
         } else {
-            if (s.held && s.held_path != path) release_held_case(s);
+            if (s.held && s.held_path != path) {
+                if (const std::string m = release_held_case(s); !m.empty()) message(m, "");
+            }
             const CaseControlHold hold(path);
             if (reload_for_rewrite(hold, true, *s.view, message)) {
                 CaseFileTable.entry(KIND_S_CONT).flag_a = 0;

@@ -128,7 +128,11 @@ bool new_lumped_case(CaseSession& s, const std::string& path, const std::functio
                      const Sink& message);
 
 // Releases the held case (at exit and before another case is taken): its
-// marks cleared and its keep let go.
-void release_held_case(CaseSession& s);
+// marks cleared and its keep let go. "" when done; else what to tell the
+// user: the marks stay in the file (a full disk, a file that cannot be
+// written), named with the reason, and that the next open asks to clear
+// them (mark_not_cleared_message).
+std::string release_held_case(CaseSession& s);
+std::string mark_not_cleared_message(const std::string& path, const std::string& reason, bool japanese);
 
 }  // namespace casehub::app

@@ -199,6 +199,7 @@ std::string follow_named_waves(const EditorSpec& spec, const EditorState& shown,
                                SlotBuffers& buffers, bool japanese)
 {
     const SlotBuffers typed = buffers;
+    double longest_named = 0.0;   // [s], of the waves named anew
     const int plane =
         CaseFileTable.entry(INFO_KIND).flag_a == 1 ? model_plane(CaseFileTable.file_path(INFO_KIND), INPUT_UNIT) : 0;
     for (std::size_t i = 0; i < spec.entries.size() && i < state.entries.size() && i < shown.entries.size(); ++i) {
@@ -206,14 +207,22 @@ std::string follow_named_waves(const EditorSpec& spec, const EditorState& shown,
         const EntryField& was = shown.entries[i];
         if (now.read != 1 || now.name.empty() || (now.name == was.name && was.read == 1)) continue;
         const int kind = spec.entries[i].kind;
-        follow_registered_wave(buffers.integers, buffers.reals, kind, registered_wave_seconds(kind), plane);
+        const double seconds = registered_wave_seconds(kind);
+        longest_named = std::max(longest_named, seconds);
+        follow_registered_wave(buffers.integers, buffers.reals, kind, seconds, plane);
     }
     for (const SlotSpec& s : spec.slot_specs)
         if (take_slot(s, state) != take_slot(s, shown)) store_slot(s, slot_value(s, typed), buffers);
     const float stage = buffers.reals[WAVE_STAGE_SLOT];
     const int type = buffers.integers[ANALYSIS_TYPE_SLOT];
-    const std::string note = wave_follow_note(stage != typed.reals[WAVE_STAGE_SLOT] ? stage : 0.0f,
-                                              type != typed.integers[ANALYSIS_TYPE_SLOT] ? type : 0, japanese);
+    std::string note = wave_follow_note(stage != typed.reals[WAVE_STAGE_SLOT] ? stage : 0.0f,
+                                        type != typed.integers[ANALYSIS_TYPE_SLOT] ? type : 0, japanese);
+    // A stage the user typed stands, but not without a word when a wave
+    // named with it outlasts it.
+    if (longest_named > double(stage) && stage > 0.0f) {
+        if (!note.empty()) note += "\n";
+        note += wave_outlasts_stage_note(stage, float(longest_named), japanese);
+    }
     return note;
 }
 

@@ -41,6 +41,12 @@ std::string_view text_rtrim(std::string_view s)
 
 CasehubView::CasehubView(ui::MainFrame& frame) : frame_(frame)
 {
+    // The case is let go as the frame closes, while a box can still say
+    // that its marks could not be cleared.
+    frame.on_close([this] {
+        release_held();
+        return true;
+    });
     session_.view = &view_;
     session_.japanese = ui::language() == ui::Language::japanese;
     session_.ask = [](const std::string& question) {
@@ -138,7 +144,10 @@ bool CasehubView::open_case(const std::string& path, bool tell_path)
     return ok;
 }
 
-void CasehubView::release_held() { release_held_case(session_); }
+void CasehubView::release_held()
+{
+    if (const std::string m = release_held_case(session_); !m.empty()) editor_host_.message(m, "");
+}
 
 void CasehubView::open_command()
 {

@@ -38,7 +38,9 @@ public:
     // open from the hand-off file shows only refusals.
     bool open_case(const std::string& path, bool tell_path = true);
 
-    // Lets go of the case held by this program (on close and at exit).
+    // Lets go of the case held by this program (the frame's close, which
+    // the view asks for itself, and at exit); a box says when its in-use
+    // marks could not be cleared, naming the file and why.
     void release_held();
 
     // How the start commands start a program: the launcher's own process

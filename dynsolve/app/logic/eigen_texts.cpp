@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "appkit/logic/analysis_control.h"
+#include "platform/text/text.h"
 #include "dynsolve/core/eigen/eigen_case.h"
 #include "dynsolve/core/eigen/eigen_driver.h"
 #include "structure/casefiles/result_case.h"
@@ -44,10 +45,11 @@ std::string eigen_periods_text(const std::string& omeg_path, bool english)
                        : "モード  固有周期(秒)  固有振動数(Hz)  刺激係数";
         for (int i = 0; i < count && i < MAX_LISTED_MODES; ++i) {
             const double period = block(5, i);
-            char line[160];
-            std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f    βx %7.3f  βy %7.3f  βz %7.3f", i + 1, period,
-                          period > 0.0 ? 1.0 / period : 0.0, block(1, i), block(2, i), block(3, i));
-            out += line;
+            char line[64];
+            std::snprintf(line, sizeof line, "\n%4d  %12.4f  %14.3f", i + 1, period, period > 0.0 ? 1.0 / period : 0.0);
+            // A factor that rounds to zero reads 0.000, not -0.000.
+            out += line + std::string("    βx ") + text::shown_real("%7.3f", block(1, i)) + "  βy " +
+                   text::shown_real("%7.3f", block(2, i)) + "  βz " + text::shown_real("%7.3f", block(3, i));
         }
         if (count > MAX_LISTED_MODES) {
             char more[96];

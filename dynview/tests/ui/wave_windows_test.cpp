@@ -219,6 +219,14 @@ TEST_F(WaveWindows, InputWaveDrawsTheFileAndItsMarkerFollowsTheClock)
     for (std::size_t i = 0; i < wave.values.size(); ++i)
         if (std::fabs(wave.values[i]) > peak) peak = std::fabs(wave.values[top = i]);
     const float acceleration = s.wave_max_acceleration[0];
+    // The caption gives the case's maximum acceleration with the sign of
+    // the file's largest sample, as a node wave's caption does.
+    auto* picture = dynamic_cast<WavePicture*>(&static_cast<GraphWindow*>(v->content())->graph());
+    ASSERT_NE(picture, nullptr);
+    char caption[96];
+    std::snprintf(caption, sizeof caption, " Maximum Acceleration:[%6.1f]gal ",
+                  double(wave.values[top] < 0.0f ? -acceleration : acceleration));
+    EXPECT_EQ(picture->graph.WaveCaption(), caption);
     float M = 0.0f, S = 0.0f;
     AXIS_RANGE(acceleration, M, S);
     const int W = 600, H = 200, x0 = 40, y0 = 220;

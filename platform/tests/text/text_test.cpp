@@ -4,6 +4,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -256,4 +257,18 @@ TEST(CFormat, OneNumberInTheTablesFormats)
     for (const Case& c : cases)
         EXPECT_EQ(c.integer ? text::c_format(c.format, int(c.value)) : text::c_format(c.format, c.value), c.text)
             << c.format;
+}
+
+// A number shown to the user never reads as a negative zero: what rounds to
+// zero at the format's precision reads as 0 does, in its width; what does
+// not keeps its sign, and so do the non-finite values.
+TEST(ShownReal, ARoundedZeroHasNoSign)
+{
+    struct Case { const char* format; double value; const char* text; };
+    const Case cases[] = {
+        {"%7.3f", -0.0004, "  0.000"},  {"%7.3f", -0.0, "  0.000"},     {"%.4f", -0.00004, "0.0000"},
+        {"%8.4f", -0.00005, " -0.0001"}, {"%7.3f", -0.0006, " -0.001"},  {"%7.3f", -12.5, "-12.500"},
+        {"%.2e", -1e-300, "-1.00e-300"}, {"%g", -0.0, "0"},              {"%6.1f", -INFINITY, "  -inf"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text::shown_real(c.format, c.value), c.text) << c.format << " " << c.value;
 }

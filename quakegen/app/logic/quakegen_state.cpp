@@ -641,7 +641,10 @@ float output_peak(const QuakegenState& s, int waveChoice, float step, int count)
 
 std::string output_peak_note(float analysisPeak, float filePeak)
 {
-    if (!(analysisPeak > 0.0f) || std::fabs(filePeak - analysisPeak) < 0.0005f * analysisPeak) return {};
+    // A file peak of 0 is no file wave (a step or count it cannot take),
+    // not a wave resampled to nothing.
+    if (!(analysisPeak > 0.0f) || !(filePeak > 0.0f) || std::fabs(filePeak - analysisPeak) < 0.0005f * analysisPeak)
+        return {};
     return "ファイルの dt・NN への補間で最大加速度は " + text::c_format("%.2f", double(analysisPeak)) + " gal から " +
            text::c_format("%.2f", double(filePeak)) + " gal になります";
 }

@@ -375,7 +375,7 @@ std::string output_refusal(const OutputInput& in);
 float output_peak(const QuakegenState& s, int waveChoice, float step, int count);
 // The note that says resampling to the file's step changes the peak from
 // the analysis' to the file's (both to 0.01 gal); empty when they agree to
-// half a thousandth.
+// half a thousandth, and when there is no file wave (filePeak 0).
 std::string output_peak_note(float analysisPeak, float filePeak);
 
 // PrepareOutput  The wave of the file: the chosen source resampled to the

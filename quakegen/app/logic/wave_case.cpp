@@ -56,6 +56,16 @@ std::string wave_save_name(const WaveCase& c)
     return std::string(casehub::FileKindTable.default_name(casehub::WAVE_KIND_X));
 }
 
+std::string wave_save_filter(const WaveCase& c, const std::string& filter)
+{
+    const std::string name = wave_save_name(c);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot + 1 == name.size()) return filter;
+    const std::string pattern = "*" + name.substr(dot);
+    if (filter.rfind("Earthquake files (" + pattern + ")|", 0) == 0) return filter;
+    return "Earthquake files (" + pattern + ")|" + pattern + "|" + filter;
+}
+
 std::string model_file_refusal(const WaveCase& c, const std::string& path, bool japanese)
 {
     const auto refusal = [&](const std::string& ctl) -> std::string {

@@ -29,6 +29,12 @@ std::string wave_save_folder(const WaveCase& c);
 // The name it proposes: that of the case's X wave, else the kind's own
 // default ("xeathf.dat").
 std::string wave_save_name(const WaveCase& c);
+// The save dialog's filter: `filter` (the earthquake files, *.dat, first)
+// with the earthquake files of the proposed name's own extension before it
+// when that is another ("*.wav" for "groundx.wav"), so that the dialog
+// keeps the name it proposes and lists the case's waves, not its model
+// files.
+std::string wave_save_filter(const WaveCase& c, const std::string& filter);
 
 // The refusal (CP932) of a path that is one of the files of a case's model
 // or control data: of the case `c`, or of a case whose control file lies

@@ -448,8 +448,9 @@ void QuakegenView::OnWaveOutput()
     // and proposes the name of its X wave; no file of a case's model is
     // written over.
     std::string full;
+    const std::string filter = wave_save_filter(wave_for, WAVE_FILTER);
     const std::optional<std::string> path =
-        checked_path(true, WAVE_FILTER, wave_save_folder(wave_for), wave_save_name(wave_for), &full);
+        checked_path(true, filter.c_str(), wave_save_folder(wave_for), wave_save_name(wave_for), &full);
     if (!path) return;
     // The case's files and their registration are this suite's own: their
     // messages speak the build's language.

@@ -2,7 +2,11 @@
 #include "reportgen/app/logic/story_maxima.h"
 
 #include <exception>
+#include <span>
 
+#include "casehub/session.h"
+#include "casehub/stamp_order.h"
+#include "platform/text/text.h"
 #include "platform/num/array.h"
 #include "reportgen/core/story.h"
 #include "reportgen/core/story_steps.h"
@@ -155,6 +159,42 @@ const char* compute_floor_maxima(const dyn::ResultCase& c, const rg::ReportInfo&
     if (status != 0) return STORY_CHOICE_INCONSISTENT;
     out = std::move(r);
     return nullptr;
+}
+
+std::string stored_steps_refusal(const casehub::Session& s, std::string_view why, bool japanese)
+{
+    constexpr std::string_view ENDS = "The file ends before the stored steps.[";
+    std::string out(why);
+    const std::size_t at = why.find(ENDS);
+    if (at == std::string_view::npos) return out;
+    const std::size_t from = at + ENDS.size(), to = why.find(']', from);
+    if (to == std::string_view::npos) return out;
+    const std::string_view name = why.substr(from, to - from);
+    const int result = s.find(name);
+    if (result == 0 || !s.valid(result)) return out;
+    const bool dynamic = name.size() > 2 && name.substr(name.size() - 2) == "_d";
+    static constexpr const char* DYNAMIC_CONTROLS[] = {"dcontl", "dcalcl", "doutcl"};
+    static constexpr const char* STATIC_CONTROLS[] = {"scontl"};
+    const std::string& result_stamp = s.entry(result).description;
+    const auto note = [&](const char* control) -> std::string {
+        const int kind = s.find(control);
+        if (kind == 0 || !s.valid(kind)) return {};
+        const std::string& control_stamp = s.entry(kind).description;
+        if (!casehub::STAMPED_BEFORE(result_stamp, control_stamp)) return {};
+        const std::string r = std::string(name) + " (" + std::string(text::rtrim(s.path(result))) + ", " +
+                              result_stamp.substr(0, 18) + ")";
+        const std::string c = std::string(control) + " (" + std::string(text::rtrim(s.path(kind))) + ", " +
+                              control_stamp.substr(0, 18) + ")";
+        if (japanese)
+            return "結果ファイル " + r + " は制御データ " + c +
+                   " より前に書かれています。制御データを変更する前の解析の結果なので、保存ステップ数が合いません。解析をやり直してください。";
+        return "The result file " + r + " was written before the control data " + c +
+               ": it holds the steps of the run before the control data changed. Run the analysis again.";
+    };
+    for (const char* control : dynamic ? std::span<const char* const>(DYNAMIC_CONTROLS)
+                                       : std::span<const char* const>(STATIC_CONTROLS))
+        if (const std::string n = note(control); !n.empty()) return out + "\n" + n;
+    return out;
 }
 
 }  // namespace rg::app

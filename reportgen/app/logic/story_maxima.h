@@ -9,6 +9,8 @@
 // message it returns.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "reportgen/core/report_model.h"
@@ -86,5 +88,13 @@ struct GraphMaxima {
 // floor computations give them; `out` untouched on a failure.
 const char* compute_graph_maxima(const dyn::ResultCase& c, const rg::ReportInfo& info, const rg::ReportModel& m,
                                  int steps, const StoryChoice& ch, GraphMaxima& out);
+
+// stored_steps_refusal  The message `why` of a read refused because the
+// result file ends before the stored steps ("...[disp_d]"), with the
+// reason where the case's stamps show it: the file was written before the
+// control data that give the steps (dcontl, dcalcl or doutcl for a
+// dynamic result, scontl for a static one), both named with their stamps,
+// in Japanese or English. Any other message comes back as it is.
+std::string stored_steps_refusal(const casehub::Session& s, std::string_view why, bool japanese);
 
 }  // namespace rg::app

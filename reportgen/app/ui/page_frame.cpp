@@ -108,7 +108,9 @@ void ReportPainter::wrapped(int left, int top, int right, int bottom, std::strin
 
 void DrawPageTitle(ReportPainter& p, const ReportCase& c, std::string_view title)
 {
-    DrawPageTitle(p, c.case_ctl_path, title);
+    // Every page of a report names its case alike: by the case's title,
+    // by the control file where the case has none.
+    DrawPageTitle(p, c.case_title.empty() ? std::string_view(c.case_ctl_path) : std::string_view(c.case_title), title);
 }
 
 void DrawPageTitle(ReportPainter& p, std::string_view heading, std::string_view title)

@@ -88,10 +88,11 @@ struct HeaderNames {
     double damping = 0.05;
 };
 
-// DrawPageTitle  The case path line at (880, −200) in size 6, the title at
-// (1880, −900) in size 1 (which stays selected).
+// DrawPageTitle  The case's heading at (880, −200) in size 6 (its title,
+// the control file's path where it has none), the title at (1880, −900)
+// in size 1 (which stays selected).
 void DrawPageTitle(ReportPainter& p, const ReportCase& c, std::string_view title);
-// The same with `heading` in place of the case path line.
+// The same with `heading` in place of the case's heading.
 void DrawPageTitle(ReportPainter& p, std::string_view heading, std::string_view title);
 
 // DrawPageHeader  The header block of `kind`; `index` is the evaluation

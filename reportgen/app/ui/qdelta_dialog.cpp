@@ -160,7 +160,7 @@ bool QDeltaDialog::compute(bool quiet)
     // any file is read.
     const int steps = ch.stories.empty() ? 0 : qdelta_load_steps();
     if (const char* why = compute_static_qd(case_.results, case_.model, steps, ch, curves)) {
-        if (!quiet) ui::message_box(why);
+        if (!quiet) show_read_refusal(case_, why);
         return false;
     }
     QDeltaPage t;

@@ -15,6 +15,7 @@
 #include "platform/ui/commands.h"
 #include "presenter/shell/result_fit.h"
 #include "presenter/shell/result_fit_text.h"
+#include "reportgen/app/logic/story_maxima.h"
 #include "reportgen/core/case_readers.h"
 #include "reportgen/core/modes.h"
 #include "structure/casefiles/case_files.h"
@@ -237,6 +238,11 @@ bool close_report_case(ReportCase& c)
     }
     c.loaded = false;
     return true;
+}
+
+void show_read_refusal(const ReportCase& c, std::string_view why)
+{
+    ui::message_box(rg::app::stored_steps_refusal(c.session, why, ui::language() == ui::Language::japanese));
 }
 
 }  // namespace rg::app

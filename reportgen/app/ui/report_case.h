@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "casehub/session.h"
@@ -75,5 +76,10 @@ bool load_report_case(ReportCase& c);
 // loaded afresh under a hold of the file (nothing when no case was loaded);
 // false with a message when it failed.
 bool close_report_case(ReportCase& c);
+
+// Shows the refusal `why` of a report's read, with the case's stamps where
+// the result file was written before the control data that give its steps
+// (rg::app::stored_steps_refusal), in the user interface's language.
+void show_read_refusal(const ReportCase& c, std::string_view why);
 
 }  // namespace rg::app

@@ -37,7 +37,8 @@ void ReportJob::print_page(ui::DC& dc, ui::PrintInfo& info)
 
 namespace {
 
-std::string format(const char* f, double v) { return text::c_format(f, v); }
+// A value the table's format rounds to zero reads 0, never -0.
+std::string format(const char* f, double v) { return text::shown_real(f, v); }
 
 std::string format_int(const char* f, int v) { return text::c_format(f, v); }
 
@@ -78,8 +79,7 @@ std::vector<SheetDrawer> DrawEigenTable(const ReportCase& c, int shown)
             // The table belongs to the case the engineer named, not to the
             // folder it happens to lie in: its title heads the page (the
             // path where the case has no title).
-            DrawPageTitle(p, c.case_title.empty() ? std::string_view(c.case_ctl_path) : c.case_title,
-                          "固有値解析結果");
+            DrawPageTitle(p, c, "固有値解析結果");
             p.select_report_font(2);
             p.set_align(ui::TA_CENTER | ui::TA_TOP);
             p.text(3300, -2040, "次数");

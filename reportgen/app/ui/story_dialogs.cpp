@@ -169,7 +169,7 @@ bool StoryTableDialog::compute(bool quiet)
         GraphMaxima g;
         if (const char* why =
                 compute_graph_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step, ch, g)) {
-            if (!quiet) ui::message_box(why);
+            if (!quiet) show_read_refusal(case_, why);
             return false;
         }
         if (!g.story.shears_written && !quiet) ui::message_box(STORY_NO_SHEARS);
@@ -193,7 +193,7 @@ bool StoryTableDialog::compute(bool quiet)
     const char* why =
         compute_story_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step, ch, shear(), r);
     if (why) {
-        if (!quiet) ui::message_box(why);
+        if (!quiet) show_read_refusal(case_, why);
         return false;
     }
     if (shear() && !r.shears_written && !quiet) ui::message_box(STORY_NO_SHEARS);
@@ -333,7 +333,7 @@ bool FloorTableDialog::compute(bool quiet)
     const char* why = compute_floor_maxima(case_.results, case_.info, case_.model, case_.clock.n_out_step,
                                            m_direction, r);
     if (why) {
-        if (!quiet) ui::message_box(why);
+        if (!quiet) show_read_refusal(case_, why);
         return false;
     }
     FloorTablePage t;
@@ -428,7 +428,7 @@ int DamperTableDialog::run(bool quiet)
                           : status == 3 ? "Sorry! The file ends before the stored steps.[stsp_d]"
                           : status == 5 ? rg::allocation_failure_message(failed_array)
                                         : "入力パラメータに矛盾がある";
-        if (!quiet) ui::message_box(why);
+        if (!quiet) show_read_refusal(case_, why);
         return status;
     }
     DamperTablePage t;

@@ -163,7 +163,7 @@ TEST_F(Graphs, SpringStressHistoryOffersTheGraphsOfAStaticRun)
             // The shear graphs by the names their windows and axes give.
             EXPECT_EQ(d.text(1015), "Qy - dv");
             EXPECT_EQ(d.text(1016), "Qz - dw");
-            EXPECT_EQ(d.text(IDC_HISTORY_MEMBER), "0");
+            EXPECT_EQ(d.text(IDC_HISTORY_MEMBER), "1");   // the first member, not one that does not exist
             EXPECT_EQ(d.checked(1001), 1);   // the centre
             EXPECT_EQ(d.checked(IDC_HISTORY_GRAPH), 1);
             d.set_text(IDC_HISTORY_MEMBER, std::to_string(frame_member));

@@ -32,7 +32,9 @@ enum StressHistoryGraph : int {
 class CDlgstress_sp : public ui::Dialog {
 public:
     CDlgstress_sp();
-    int member = 0;
+    // The first member: a number the model holds, as Dynview's dialog
+    // opens (no member 0 exists to be accepted).
+    int member = 1;
     int position = 1;                // 0 left, 1 centre, 2 right, 3 left joint, 4 right joint
     int graph = HISTORY_GRAPH_TIME;
     bool nondimensional = false;

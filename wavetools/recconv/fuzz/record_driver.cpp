@@ -47,6 +47,12 @@ int main(int argc, char** argv)
     if (read == rc::RC_OK) {
         int S = 0, E = 0;
         rc::WAVE_WINDOW(0.0f, 0.0f, dt, N, S, E);
+        float peak = 0.0f;
+        for (int i = S; i < E; ++i) peak = std::max(peak, std::fabs(values[std::size_t(i)]));
+        if (const std::string m = rc::PEAK_REFUSAL_RC(peak); !m.empty()) {
+            std::printf("header %d refused %s\n", header, text::to_utf8(m).c_str());
+            return 0;
+        }
         rc::WRITE_KNET_WAVE_FILE_RC(written, text::fixed(wave, rc::PATH_WIDTH), int(wave.size()),
                                     Vec1<const float>(values), dt, rc::TITLE_FIELD("fuzz"), S, E);
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "casehub/input_values.h"
 #include "platform/recio/recio.h"
 #include "platform/text/text.h"
 #include "waves/wave_file.h"
@@ -154,6 +155,7 @@ std::string OUTPUT_REFUSAL_RC(const int& N, const float& dt, const float& target
                               const float& end)
 {
     if (!(target >= 0.0f) || !std::isfinite(target)) return MSG_FIELD_TARGET;
+    if (double(target) > casehub::kMaxGroundPeak) return PEAK_REFUSAL_RC(target);
     if (!(start >= 0.0f) || !std::isfinite(start)) return MSG_FIELD_START;
     if (!(end >= 0.0f) || !std::isfinite(end)) return MSG_FIELD_END;
     const double length = double(N) * double(dt);
@@ -215,17 +217,31 @@ std::string STEP_REFUSAL_RC(const HeaderLines& lines, const float& dt)
            " Hz と合いません。増分時間は " + seconds(1.0 / f) + " 秒として下さい";
 }
 
-std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, const float& peak)
+std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, const float& peak, const float& scale)
 {
-    return "正常に出力しました\n出力した加速度 " + std::to_string(E - S) + " 個（" + seconds(double(S) * double(dt)) +
-           "〜" + seconds(double(E) * double(dt)) + " 秒）、最大加速度 " + seconds(peak) + " gal";
+    std::string m = "正常に出力しました\n出力した加速度 " + std::to_string(E - S) + " 個（" +
+                    seconds(double(S) * double(dt)) + "〜" + seconds(double(E) * double(dt)) + " 秒）、最大加速度 " +
+                    seconds(peak) + " gal";
+    if (scale < 0.0f)
+        m += "\nスケールファクタ（" + seconds(scale) + "）が負のため、加速度の符号を元の記録と逆にして出力しました";
+    return m;
+}
+
+std::string PEAK_REFUSAL_RC(const float& peak)
+{
+    if (!(double(peak) > casehub::kMaxGroundPeak)) return {};
+    return "エラー：出力する波形の最大加速度（" + seconds(peak) + " gal）が " + seconds(casehub::kMaxGroundPeak) +
+           " gal を超えます。地震の記録にこれを超えるものはありません。最大加速度かスケールファクタを確認してください";
 }
 
 std::string OUTPUT_CHECK_RC(const int& N, const float& dt, const float& scale, const float& target,
                             const float& start, const float& end)
 {
     if (N <= 0) return "エラー：地震波形の個数が設定されていません。";
-    if (!(dt > 0.0f)) return "エラー：サンプリング間隔が設定されていません。";
+    if (dt == 0.0f) return "エラー：サンプリング間隔が設定されていません。";
+    // A step that was typed but is negative (or no number) is not "not set".
+    if (!(dt > 0.0f))
+        return "エラー：増分時間（" + seconds(dt) + " 秒）が正ではありません。増分時間は正の値にして下さい";
     if (scale <= 0.0f && target <= 0.0f)
         return "エラー：スケーリングファクターと最大加速度の両者が設定されていません。どちらかを設定してください";
     return OUTPUT_REFUSAL_RC(N, dt, target, start, end);

@@ -70,7 +70,7 @@ extern const char* const MSG_FIELD_END;
 
 // OUTPUT_REFUSAL_RC  The output command's check of the values it converts
 // with, after the count, step and scale of its own: a maximum acceleration
-// below 0 (0 keeps the record's own), a start or end time below 0, a
+// below 0 (0 keeps the record's own) or beyond PEAK_REFUSAL_RC's bound, a start or end time below 0, a
 // start at or after the end (an end of 0 is the record's end) or at or
 // after the record's end N·dt, a window of more values than the wave
 // readers take (qg::WAVE_LONGEST). The message names the field and its
@@ -98,12 +98,19 @@ double HEADER_SAMPLING_FREQUENCY_RC(const HeaderLines& lines);
 std::string STEP_REFUSAL_RC(const HeaderLines& lines, const float& dt);
 
 // WRITTEN_MESSAGE_RC  What the output command says of a file written: the
-// values, their time window and the largest absolute acceleration written.
-std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, const float& peak);
+// values, their time window and the largest absolute acceleration written;
+// with a negative scale factor also that the record's sign was turned.
+std::string WRITTEN_MESSAGE_RC(const int& S, const int& E, const float& dt, const float& peak, const float& scale);
+
+// PEAK_REFUSAL_RC  The refusal of a wave whose largest absolute value
+// (a maximum acceleration typed, or the window's after scaling) is beyond
+// casehub::kMaxGroundPeak gal, which no earthquake record reaches; empty
+// for a peak within it.
+std::string PEAK_REFUSAL_RC(const float& peak);
 
 // OUTPUT_CHECK_RC  Every check the output command makes of the values the
 // user typed before it reads the record, in its order: a count of 0 or
-// less, a step not above 0, neither a scale nor a maximum acceleration
+// less, a step of 0 (not set) or below 0, neither a scale nor a maximum acceleration
 // above 0, then OUTPUT_REFUSAL_RC. The message the command shows; empty
 // when the wave may be written. Whatever writes a wave from typed values
 // (the dialog, the readers' fuzz driver) asks it.

@@ -216,6 +216,18 @@ void RecconvDialog::OnWaveFileOutput()
         ui::message_box("エラー：入力ファイルから加速度を読み込めません。ヘッダ行数と加速度個数を確認してください");
         return;
     }
+    // The window is scaled before the file is asked for, so that a peak no
+    // record has (a scale factor typed a thousandfold) is refused first.
+    float peak = 0.0f;
+    SCALE_WINDOW_RC(result, Vec1<float>(values_), S, E, target, peak);
+    if (result != RC_OK) {
+        ui::message_box("エラー：VARDO用のファイルがオープンできません。処理を中止してください");
+        return;
+    }
+    if (const std::string m = PEAK_REFUSAL_RC(peak); !m.empty()) {
+        ui::message_box(m);
+        return;
+    }
     ui::FileRequest r;
     r.save = true;
     r.name = "****.dat";
@@ -227,16 +239,13 @@ void RecconvDialog::OnWaveFileOutput()
         return;
     }
     if (!CheckFileName(*chosen) || chosen->empty()) return;
-    float peak = 0.0f;
-    SCALE_WINDOW_RC(result, Vec1<float>(values_), S, E, target, peak);
-    if (result == RC_OK)
-        WRITE_KNET_WAVE_FILE_RC(result, text::fixed(*chosen, PATH_WIDTH), int(chosen->size()),
-                                Vec1<const float>(values_), dt, title, S, E);
+    WRITE_KNET_WAVE_FILE_RC(result, text::fixed(*chosen, PATH_WIDTH), int(chosen->size()), Vec1<const float>(values_),
+                            dt, title, S, E);
     if (result != RC_OK) {
         ui::message_box("エラー：VARDO用のファイルがオープンできません。処理を中止してください");
         return;
     }
-    ui::message_box(WRITTEN_MESSAGE_RC(S, E, dt, peak));
+    ui::message_box(WRITTEN_MESSAGE_RC(S, E, dt, peak, scale));
 }
 
 }  // namespace rc

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "casehub/dcalcl.h"
+#include "casehub/input_values.h"
 #include "platform/num/convert.h"
 #include "platform/text/text.h"
 #include "waves/wave_file.h"
@@ -60,21 +61,43 @@ double AmplitudeFunction(const SineParameters& p, double t)
     }
 }
 
-int ValidateInput(const SineParameters& p)
+namespace {
+
+// The tests that need no wave, in the order of ValidateInput.
+int field_checks(const SineParameters& p)
 {
     if (!(p.c > 0.0)) return SINE_BAD_AMPLITUDE;
     if (p.type < 0 || p.type > 4) return SINE_BAD_TYPE;
     if (!(p.T0 > 0.0)) return SINE_BAD_PERIOD;
-    if (p.dt == 0.0) return SINE_BAD_TIME;
+    // A negative step is a wrong step, whatever T1 and T2 are: naming their
+    // relation would send the user to the wrong field.
+    if (!(p.dt > 0.0)) return SINE_BAD_TIME;
     if (p.T2 == 0.0) return SINE_BAD_TIME;
-    if ((p.dt > 0.0 && p.T1 > p.T2) || (p.dt < 0.0 && p.T2 > p.T1)) return SINE_BAD_STEP;
-    // A negative dt with T2 <= T1 would make a negative number of values.
+    if (p.T1 > p.T2) return SINE_BAD_STEP;
     const double values = std::ceil(p.T2 / p.dt);
     if (!(values >= 1.0)) return SINE_BAD_TIME;
     if (values > double(qg::WAVE_LONGEST)) return SINE_TOO_MANY_VALUES;
     if (p.T0 < 2.0 * std::fabs(p.dt)) return SINE_PERIOD_BELOW_STEPS;
     if (p.mode == 0 ? !(p.interval / p.T0 >= 1.0) || p.interval / p.T0 > 1.0e9 : p.cycles < 1) return SINE_BAD_STEPPING;
     return 0;
+}
+
+int build_wave(const SineParameters& p, SineWave& wave);
+
+}  // namespace
+
+int ValidateInput(const SineParameters& p)
+{
+    if (const int code = field_checks(p); code != 0) return code;
+    // What only the wave shows (a period that shrinks to zero, a peak no
+    // earthquake has) is found by making it once: at most WAVE_LONGEST
+    // values, so the save can refuse before it asks for a file.
+    try {
+        SineWave scratch;
+        return build_wave(p, scratch);
+    } catch (const std::bad_alloc&) {
+        return SINE_NO_STORAGE;
+    }
 }
 
 std::string ErrorMessage(int code)
@@ -89,6 +112,11 @@ std::string ErrorMessage(int code)
     case SINE_TOO_MANY_VALUES:
         return "値の個数（T2 ÷ 増分時間）が多すぎます。地震波を読むプログラムが扱えるのは " +
                std::to_string(qg::WAVE_LONGEST) + " 個までです。";
+    case SINE_PERIOD_VANISHES:
+        return "増分周期ΔTが不正です。周期が加速度を作成する区間T2の終わりまでに0以下になります。";
+    case SINE_PEAK_BEYOND_RECORDS:
+        return "振幅が大きすぎます。波形の最大値が " + general_grouped(casehub::kMaxGroundPeak) +
+               " gal を超えます（地震の記録にこれを超えるものはありません）。振幅係数cを小さくして下さい。";
     case SINE_PERIOD_BELOW_STEPS: return "周期が増分時間の2倍より短く、波形を表せません。周期は増分時間の2倍以上にして下さい。";
     case SINE_NO_STORAGE: return "波形データの生成に失敗しました。";
     case SINE_FILE_OPEN: return "ファイルオープンに失敗しました。  ";
@@ -99,11 +127,20 @@ std::string ErrorMessage(int code)
 int GenerateSineWave(const SineParameters& p, SineWave& wave)
 {
     wave = SineWave{};
+    if (const int code = field_checks(p); code != 0) return code;
+    return build_wave(p, wave);
+}
+
+namespace {
+
+// Makes the wave of parameters that passed field_checks; `wave` stays empty
+// on a code.
+int build_wave(const SineParameters& p, SineWave& wave)
+{
     const double two_pi = 8.0 * std::atan(1.0);
     double omega = two_pi / p.T0;
     double A = p.c;
     double t = 0.0;
-    if (const int code = ValidateInput(p); code != 0) return code;
 
     SineWave w;
     w.N = value_count(p);
@@ -157,7 +194,8 @@ int GenerateSineWave(const SineParameters& p, SineWave& wave)
         } else {
             if (w.table[std::size_t(k)] < i - R) {
                 // The table ends, or the period would vanish, before the record.
-                if (k + 1 >= w.K || !(period_of(p, k + 1) > 0.0)) return SINE_BAD_STEPPING;
+                if (k + 1 >= w.K) return SINE_BAD_STEPPING;
+                if (!(period_of(p, k + 1) > 0.0)) return SINE_PERIOD_VANISHES;
                 ++k;
                 const double Tk = period_of(p, k);
                 omega = two_pi / Tk;
@@ -173,11 +211,17 @@ int GenerateSineWave(const SineParameters& p, SineWave& wave)
     w.time_log += log_entry(" st(%d)=%.3f; ", k, t);
     // An amplitude function that outgrows the reals (c e^t over a long
     // ramp) gives no wave: a file of infinities is no record.
-    for (double v : w.values)
+    double peak = 0.0;
+    for (double v : w.values) {
         if (!std::isfinite(v)) return SINE_BAD_AMPLITUDE;
+        peak = std::max(peak, std::fabs(v));
+    }
+    if (peak > casehub::kMaxGroundPeak) return SINE_PEAK_BEYOND_RECORDS;
     wave = std::move(w);
     return 0;
 }
+
+}  // namespace
 
 std::string general_grouped(double v)
 {

@@ -43,7 +43,7 @@ inline constexpr int SINE_BAD_AMPLITUDE = -10;
 inline constexpr int SINE_BAD_TYPE = -12;
 inline constexpr int SINE_BAD_PERIOD = -13;
 inline constexpr int SINE_BAD_STEP = -14;   // the T1-T2 relation
-inline constexpr int SINE_BAD_TIME = -15;   // dt or T2 zero, or no values
+inline constexpr int SINE_BAD_TIME = -15;   // dt not positive, T2 zero, or no values
 // The period steps cannot hold a whole cycle (an interval shorter than T0,
 // 0 cycles), or the segments end, or their period reaches zero, before the
 // record does.
@@ -53,14 +53,21 @@ inline constexpr int SINE_BAD_STEPPING = -16;
 inline constexpr int SINE_TOO_MANY_VALUES = -17;
 // A period T0 shorter than two time steps: the samples cannot hold the sine.
 inline constexpr int SINE_PERIOD_BELOW_STEPS = -18;
+// The period T0 + k dT reaches zero (dT < 0) before the record ends.
+inline constexpr int SINE_PERIOD_VANISHES = -19;
+// The largest |value| is beyond casehub::kMaxGroundPeak gal, a peak no
+// earthquake record has.
+inline constexpr int SINE_PEAK_BEYOND_RECORDS = -21;
 inline constexpr int SINE_NO_STORAGE = -1;
 
 // A(t) for the parameters' type and c; c for a type outside 0..4.
 double AmplitudeFunction(const SineParameters& p, double t);
 
 // The first failing test in the order amplitude, type, period, dt, T2,
-// T1-T2, the count of values, T0 against dt, stepping; 0 when all pass.
-// Every limit is tested here, before anything is allocated.
+// T1-T2, the count of values, T0 against dt, stepping, then what the wave
+// itself shows (the segments, a period reaching zero, a value not finite,
+// the peak); 0 when all pass. Every refusal of GenerateSineWave but a
+// memory it cannot get is found here, before a file is asked for.
 int ValidateInput(const SineParameters& p);
 
 // The message of a code; empty for 0 and unknown codes (CP932).

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -23,6 +25,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/about_box.h"
 #include "platform/ui/tests/ui_test_app.h"
+
+#include <sys/resource.h>
 
 using namespace casehub::app;
 namespace fs = std::filesystem;
@@ -333,7 +337,8 @@ TEST_F(CasehubProgram, AWaveRegisteredWhileADialogIsOpenStays)
 // three-dimensional analysis: the run follows the wave as it follows one
 // Quakegen registers, its second stage as long as the wave (2048 samples
 // of 0.02 s: 40.96 s) and the analysis in the model's plane, and a box
-// says so; a stage the user typed in the same dialog stands.
+// says so; a stage the user typed in the same dialog stands, and a box
+// says so when the wave outlasts it.
 TEST_F(CasehubProgram, AWaveNamedInTheCalculationDataSetsTheStageAndThePlane)
 {
     struct Case {
@@ -348,7 +353,12 @@ TEST_F(CasehubProgram, AWaveNamedInTheCalculationDataSetsTheStageAndThePlane)
          "第２段階の解析時間を地震波の長さ 40.96 秒としました。\n平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
          "The second stage now lasts 40.96 s, the length of the wave.\nThe model is a plane frame, so the analysis "
          "type is now \"2 dimentions x - z plan\"."},
-        {"a stage typed", "5", 5.0f, "平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
+        {"a shorter stage typed", "5", 5.0f,
+         "平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。\n"
+         "第２段階の解析時間は入力された 5 秒のままです。地震波の長さ 40.96 秒より短いため、地震波の 5 秒より後は解析されません。",
+         "The model is a plane frame, so the analysis type is now \"2 dimentions x - z plan\".\n"
+         "The second stage stays at the 5 s typed, shorter than the wave's 40.96 s: the wave after 5 s is not analysed."},
+        {"a longer stage typed", "60", 60.0f, "平面フレームのモデルのため、解析種別を２次元解析（X-Z平面）としました。",
          "The model is a plane frame, so the analysis type is now \"2 dimentions x - z plan\"."},
     };
     for (const Case& c : cases) {
@@ -480,6 +490,52 @@ TEST_F(CasehubProgram, AHoldMarkThatNothingKeepsIsClearedOnYes)
     EXPECT_EQ(script.shown()[1].flags & 0xF, unsigned(ui::MB_YESNO));
     EXPECT_EQ(hub->view().ctl_path, ctl.string());
     EXPECT_EQ(column(record_of(ctl, "S_Cont"), 3), '*');
+}
+
+// The frame closed where the case control file cannot be written (a disk
+// as full as a file limit of 64 bytes makes it): the box names the file and
+// why, the in-use mark stays in the file, and the next open asks to clear
+// it, as the box says.
+TEST_F(CasehubProgram, AClosedCaseWhoseMarkCannotBeClearedSaysSo)
+{
+    start();
+    open();
+    ASSERT_EQ(column(record_of(ctl, "S_Cont"), 3), '*');   // the in-use mark
+    ui::ScriptedAsker script;
+    script.answer(ui::IDOK);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    frame->close();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    const bool japanese = ui::language() == ui::Language::japanese;
+    ASSERT_EQ(script.messages().size(), 1u);
+    const std::string said = script.messages()[0];
+    const std::string head = japanese ? "「" + ctl.string() + "」の使用中の印を消せませんでした。\n"
+                                      : "The in-use mark of \"" + ctl.string() + "\" could not be cleared:\n";
+    EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+    EXPECT_NE(said.find(std::strerror(EFBIG)), std::string::npos) << said;
+    EXPECT_EQ(said, mark_not_cleared_message(ctl.string(), said.substr(head.size(), said.rfind('\n') - head.size()),
+                                             japanese));
+    EXPECT_EQ(column(record_of(ctl, "S_Cont"), 3), '*');
+    EXPECT_FALSE(hub->view().ctl_path.empty());
+
+    // A new Casehub on the case as it was left: the question the box
+    // announced.
+    const std::string left = testkit::read_file(ctl);
+    start();
+    testkit::write_file(ctl, left);
+    ui::ScriptedAsker again;
+    again.answer_file(ctl.string());
+    again.answer(ui::IDYES);
+    again.answer(ui::IDOK);   // what the case holds
+    view->commands().run(ui::ID_FILE_OPEN);
+    ASSERT_GE(again.shown().size(), 2u);
+    EXPECT_EQ(again.shown()[1].text, stale_mark_question(ctl.string(), japanese));
 }
 
 // "表示 > 固有値解析の結果" where no program can show the log: the desktop's

@@ -168,12 +168,22 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
         const std::vector<std::vector<double>> table = last_omeg_table(ours / "omeg_d.out");
         ASSERT_EQ(table.size(), logged.size());
         bool along_x = false, along_y = false;
+        int rounded_to_zero = 0;
         for (std::size_t i = 0; i < logged.size(); ++i) {
             SCOPED_TRACE(stage2[i + 1]);
             std::istringstream row(stage2[i + 1]);
             std::string mode, period, frequency, x_label, y_label, z_label;
-            double bx = 0.0, by = 0.0, bz = 0.0;
-            row >> mode >> period >> frequency >> x_label >> bx >> y_label >> by >> z_label >> bz;
+            std::string bx_text, by_text, bz_text;
+            row >> mode >> period >> frequency >> x_label >> bx_text >> y_label >> by_text >> z_label >> bz_text;
+            const double bx = std::stod(bx_text), by = std::stod(by_text), bz = std::stod(bz_text);
+            // A factor the box rounds to zero reads 0.000, with no sign.
+            for (int k = 0; k < 3; ++k) {
+                const std::string& shown = k == 0 ? bx_text : k == 1 ? by_text : bz_text;
+                if (std::abs(table[i][std::size_t(4 + k)]) < 0.0005) {
+                    EXPECT_EQ(shown, "0.000") << "β" << k;
+                    ++rounded_to_zero;
+                }
+            }
             EXPECT_EQ(x_label, "βx");
             EXPECT_EQ(y_label, "βy");
             EXPECT_EQ(z_label, "βz");
@@ -188,6 +198,7 @@ TEST_F(ExampleRun, CommandsGiveTheDriversOwnResults)
             along_y = along_y || std::abs(by) > 0.5;
         }
         EXPECT_TRUE(along_x && along_y) << "the example frame has modes along X and along Y";
+        EXPECT_GT(rounded_to_zero, 0) << "the example frame has factors of (nearly) zero: βz of its sway modes";
     }
     drv::reset_all();
     const fs::path ctl = example_case(ours, 7);

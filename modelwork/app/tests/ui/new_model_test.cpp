@@ -517,6 +517,47 @@ TEST_F(NewModel, TheTitleDialogStartsFromTheCaseTitleUntilTheStructureFileHasOne
     }
 }
 
+// A structure file whose title line is longer than the title width (84
+// characters): an Output to Files that did not touch the title writes the
+// line back as the file held it, not cut to 80.
+TEST_F(NewModel, ALongTitleLineIsWrittenBackWhole)
+{
+    frame.reset();
+    const std::string long_title = std::string(42, 'T') + " of a title line of eighty-four characters";
+    ASSERT_EQ(long_title.size(), 84u);
+    {
+        const auto dir = testkit::scratch();
+        mw::app::test::example_case(dir, "frame3");
+        std::string bytes = testkit::read_file(dir / "struct.dat");
+        const std::size_t first = bytes.find('\n') + 1, end = bytes.find('\n', first);
+        bytes.replace(first, end - first, long_title);
+        testkit::write_file(dir / "struct.dat", bytes);
+        program.reference_db = (dir / "vardo_db.sqlite").string();
+        *program.store = mw::ModelStore{};
+        start_up(program);
+        ASSERT_EQ(program.status, 0) << program.message;
+        frame = std::make_unique<ui::MainFrame>(frame_spec());
+        program.frame = frame.get();
+        program.wire_frame();
+        frame->show();
+    }
+    start();
+    ui::ScriptedAsker script;
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(1012);   // the structure
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    frame->run_command(ui::ID_FILE_SAVE);
+    ASSERT_EQ(script.messages().back(), " 正常にファイル出力しました。");
+    const std::vector<std::string> lines =
+        testkit::lines_of(testkit::read_file(std::filesystem::path(program.model_case.folder) / "struct.dat"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(lines[0].find_first_not_of(' ')), "1");
+    EXPECT_EQ(lines[1], long_title);
+}
+
 // Without a stand-in, the wizard's grid-line step is the program's dialog
 // 187 on the one direction of a plane frame; its OK goes on.
 TEST_F(NewModel, GridLineStepIsTheGridLineDialog)

@@ -282,6 +282,11 @@ TEST(QuakegenOutput, FieldsThatCannotBeMeantAreRefusedAndThePeakIsTheFilesOwn)
             SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
             const std::string kept = d.text(c.field);
             d.set_text(c.field, c.value);
+            // A step or count refused has no file wave: no note of the
+            // peak going to 0.
+            if (c.field != 1043) {
+                EXPECT_EQ(d.text(OutputDialog::PEAK_NOTE), "");
+            }
             d.press(ui::IDOK);
             EXPECT_FALSE(d.ended());
             EXPECT_EQ(d.text(1030), "kept comment");

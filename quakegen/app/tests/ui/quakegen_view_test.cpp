@@ -1064,6 +1064,53 @@ TEST(QuakegenView, WaveAtTheDefaultsIsSavedBesideTheCaseAndRegistered)
 }
 
 
+// A case whose X wave is registered as groundx.wav: the save dialog
+// proposes that name with the filter of its own extension first, so that
+// the dialog keeps the name and lists the case's waves rather than its
+// model files (*.dat); a .dat name keeps the earthquake files' filter.
+TEST(QuakegenView, TheSaveDialogProposesTheRegisteredWaveByItsOwnExtension)
+{
+    namespace ct = casehub_test;
+    struct Case { const char* registered; const char* name; const char* filter; };
+    const Case cases[] = {
+        {"groundx.wav", "groundx.wav",
+         "Earthquake files (*.wav)|*.wav|Earthquake files (*.dat)|*.dat|All files|*.*||"},
+        {"../earth/quake.dat", "quake.dat", "Earthquake files (*.dat)|*.dat|All files|*.*||"},
+        {"", "xeathf.dat", "Earthquake files (*.dat)|*.dat|All files|*.*||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = testkit::scratch();
+        BackHome back_home;
+        testkit::EnvGuard env{"TMP", "TEMP"};
+        testkit::EnvGuard::set("TMP", dir.string());
+        const std::string ctl = (dir / "frame.ctl").string();
+        ct::write_file(ctl, ct::control_file({ct::title_record("Frame"), ct::kind_record("struct", "struct.dat"),
+                                              ct::kind_record("xeathf", c.registered, ' ', '*')}));
+        ct::write_file(dir / "struct.dat", "the model\n");
+        ASSERT_TRUE(casehub::write_handoff_file(casehub::handoff_file_path(), 1, ctl));
+        QuakegenView view;
+        QuakegenState& s = view.state();
+        s.params.NN = 1024;
+        s.display.dt = 0.01f;
+        s.display.amax = 100.0f;
+        s.BaseWave.assign(1024, 0.0f);
+        s.BaseWave[50] = 100.0f;
+        s.waveReady = true;
+        s.WorkflowStage = STAGE_WAVE_EXISTS;
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([](ui::Dialog& d) {
+            d.press(ui::IDOK);
+            return ui::IDOK;
+        });
+        asker.answer_file(std::nullopt);
+        view.commands().run(ID_WAVE_OUTPUT);
+        ASSERT_EQ(asker.file_requests().size(), 1u);
+        EXPECT_EQ(asker.file_requests()[0].name, c.name);
+        EXPECT_EQ(asker.file_requests()[0].filter, c.filter);
+    }
+}
+
 // The printed report read back from its PDF: the envelope graph carries
 // its vertical "E(t)" beside its value labels, and a long comment is
 // wrapped in its box right of its caption, three lines at most, the words

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ui/tests/ui_test_app.h"
 #include "reportgen/app/ui/report_case.h"
 
@@ -91,6 +93,28 @@ TEST(PageHeader, LayoutsByKind)
     EXPECT_TRUE(has(t, 1500, -980, "方向："));
     EXPECT_TRUE(has(t, 2220, -980, "Ｘ方向"));
     EXPECT_TRUE(has(t, 2700, -1400, "q"));
+}
+
+// Every page is headed by the case's title, by its control file where the
+// case has no title.
+TEST(PageHeader, APageIsHeadedByTheCaseTitle)
+{
+    struct Row { const char* title; const char* heading; };
+    const Row rows[] = {{"Example three-storey frame", "Example three-storey frame"}, {"", "/cases/frame3/frame3.ctl"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.heading);
+        ReportCase c = x_wave_case();
+        c.case_title = r.title;
+        ui::Bitmap page(595, 842);
+        std::vector<PageText> texts;
+        {
+            ui::DC dc(page);
+            ReportPainter p(dc, {0, 0, 595, 842}, 72, &texts);
+            DrawPageTitle(p, c, "応答最大加速度・速度・変位");
+        }
+        EXPECT_TRUE(has(texts, 880, -200, r.heading));
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const PageText& t) { return t.y == -200; }), 1);
+    }
 }
 
 TEST(PageHeader, TitleAndBoxOnThePage)

@@ -230,6 +230,14 @@ TEST_F(ReportgenRound, EigenTableToPreviewAndPdfThenTheMenuEnds)
     EXPECT_TRUE(wrote(page, 6580, -(2580 + 360), cell)) << cell;
     EXPECT_TRUE(wrote(page, 3300, -(2580 + 3 * 360), "  4次"));
     EXPECT_FALSE(wrote(page, 3300, -(2580 + 4 * 360), "  5次"));
+    // The frame's sway modes have no participation along z: those cells
+    // read 0.0000, whatever sign the rounding left in omeg_d, never -0.0000.
+    int z_zeros = 0;
+    for (const PageText& t : page) {
+        EXPECT_NE(t.text, " -0.0000") << t.x << " " << t.y;
+        if (t.x == 9860 && t.text == "  0.0000") ++z_zeros;
+    }
+    EXPECT_GT(z_zeros, 0);
 
     // Ctrl+P, the print command, prints the page chosen last: no printer
     // here, so to the PDF file the file dialog names, one A4 page; it asks

@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "casehub/control_data.h"
 #include "casehub/file_kinds.h"
+#include "casehub/session.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -124,3 +127,53 @@ TEST(ReportgenStale, TheUnchangedCaseStartsAsBefore)
         EXPECT_TRUE(report_enabled(BUTTON_DRIFT_TABLE, menu_case(program.report_case())));
     }
 }
+
+// The calculation control data changed after the run (its second stage
+// twice as long, stamped a minute later): the story drift table's read of
+// the step files ends before the steps the data now give, and its box
+// says why, naming the result file and the control data with their stamps.
+TEST(ReportgenStale, AReportOverResultsOlderThanTheControlDataNamesTheStamps)
+{
+    const fs::path dir = results_copy("control-changed", "20000101 /00:00:00");
+    const fs::path ctl = dir / "frame3-story.ctl";
+    casehub::Session s;
+    ASSERT_TRUE(s.load(ctl.string()).result);
+    const std::string dcalcl = s.path(s.find("dcalcl"));
+    std::array<std::int32_t, 8> I{};
+    std::array<float, 13> R{};
+    ASSERT_TRUE(casehub::read_control_data(dcalcl, I, R).result);
+    R[1] *= 2.0f;   // the second stage
+    ASSERT_TRUE(casehub::write_control_data(dcalcl, I, R));
+    const std::string control_stamp = builder_stamp(60);
+    set_stamp(ctl, "dcalcl", control_stamp);
+
+    ui::ScriptedAsker asker;
+    ReportgenProgram program;
+    ReportgenView& view = program.view();
+    view.skip_first_menu();
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(BUTTON_DRIFT_TABLE);
+        return ui::IDCANCEL;
+    });
+    asker.answer_dialog([](ui::Dialog& d) {
+        d.press(1003);
+        EXPECT_FALSE(d.ended());
+        return ui::IDCANCEL;
+    });
+    asker.answer(ui::IDOK);   // the refusal
+    view.open_menu();
+    ASSERT_FALSE(asker.messages().empty());
+    const std::string said = asker.messages().back();
+    const bool japanese = ui::language() == ui::Language::japanese;
+    const std::size_t bracket = said.find("The file ends before the stored steps.[");
+    ASSERT_NE(bracket, std::string::npos) << said;
+    const std::string kind = said.substr(bracket + 39, said.find(']') - bracket - 39);
+    SCOPED_TRACE(kind);
+    const std::string result = kind + " (" + (dir / (kind + ".out")).string() + ", " + stamp_of(ctl, kind) + ")";
+    const std::string control = "dcalcl (" + dcalcl + ", " + control_stamp + ")";
+    EXPECT_NE(said.find(japanese ? "結果ファイル " + result + " は制御データ " + control + " より前に書かれています。"
+                                 : "The result file " + result + " was written before the control data " + control),
+              std::string::npos)
+        << said;
+}
+

@@ -201,7 +201,9 @@ TEST(FloorTablePages, EveryLevelRoofFirstThirtyASheet)
 
 TEST(FloorTablePages, CellsAndTimes)
 {
-    const ReportCase c;
+    ReportCase c;
+    c.case_ctl_path = "/cases/frame3/frame3.ctl";
+    c.case_title = "Example three-storey frame";
     const auto pages = draw(DrawResponseMaxTable(c, floors(2)));
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = pages[0];
@@ -215,6 +217,9 @@ TEST(FloorTablePages, CellsAndTimes)
     EXPECT_EQ(cell(page, 9910, 0), " 0.040");
     ASSERT_NE(find(page, 1880, -900), nullptr);
     EXPECT_EQ(find(page, 1880, -900)->text, "応答最大加速度・速度・変位");
+    // Headed by the case's title, as the eigen table is, not its file.
+    ASSERT_NE(find(page, 880, -200), nullptr);
+    EXPECT_EQ(find(page, 880, -200)->text, "Example three-storey frame");
     ASSERT_NE(find(page, 3410, -4590), nullptr);
     EXPECT_EQ(find(page, 3410, -4590)->text, "加速度 (gal)");
 }

@@ -227,3 +227,73 @@ TEST(RecconvDialog, TheTargetPeakIsThatOfTheWindowWritten)
     EXPECT_EQ(values, 300);
     EXPECT_NEAR(peak, 100.0, 1e-5);
 }
+
+// Values no earthquake record has are refused before any file is asked
+// for, naming the bound in gal: a maximum acceleration of 1e9 gal typed,
+// and a scale factor that makes a record of counts up to 5 peak at 5e9
+// gal. A negative step is said to be one, not "not set". A negative scale
+// factor with a maximum acceleration writes the record turned over, and
+// the message says so; the file read back holds the record's values
+// times -300 / 5 (the largest count is 5, and no mean is removed).
+TEST(RecconvDialog, AbsurdPeaksAreRefusedAndASignChangeIsSaid)
+{
+    const std::filesystem::path dir = testkit::scratch();
+    const std::string record = (dir / "small.txt").string();
+    const double counts[] = {1, -2, 3, -5, 4, 0, 2, -1};
+    {
+        std::ofstream f(record, std::ios::binary);
+        for (double c : counts) f << c << "\r\n";
+    }
+    const std::string wave = (dir / "turned.dat").string();
+    struct Row { const char* step; const char* scale; const char* target; std::string message; };
+    const Row refused[] = {
+        {"-0.01", "1", "0", "エラー：増分時間（-0.01 秒）が正ではありません。増分時間は正の値にして下さい"},
+        {"0", "1", "0", "エラー：サンプリング間隔が設定されていません。"},
+        {"0.01", "1", "1e9",
+         "エラー：出力する波形の最大加速度（1e+09 gal）が 100000 gal を超えます。地震の記録にこれを超えるものはありません。"
+         "最大加速度かスケールファクタを確認してください"},
+        {"0.01", "1e9", "0",
+         "エラー：出力する波形の最大加速度（5e+09 gal）が 100000 gal を超えます。地震の記録にこれを超えるものはありません。"
+         "最大加速度かスケールファクタを確認してください"},
+    };
+    ui::ScriptedAsker asker;
+    asker.answer_file(record);
+    for (std::size_t i = 0; i < std::size(refused); ++i) asker.answer(ui::IDOK);
+    asker.answer_file(wave);
+    asker.answer(ui::IDOK);   // written
+    asker.answer_dialog([&](ui::Dialog& d) {
+        d.press(rc::RC_INPUT);
+        d.press(rc::RC_KIND_OTHER);
+        d.set_text(rc::RC_HEADER_COUNT, "0");
+        d.set_check(rc::RC_ZERO_MEAN, 0);
+        d.set_text(rc::RC_COUNT, "8");
+        for (const Row& r : refused) {
+            d.set_text(rc::RC_STEP, r.step);
+            d.set_text(rc::RC_SCALE, r.scale);
+            d.set_text(rc::RC_TARGET, r.target);
+            d.press(rc::RC_OUTPUT);
+        }
+        d.set_text(rc::RC_STEP, "0.01");
+        d.set_text(rc::RC_SCALE, "-1");
+        d.set_text(rc::RC_TARGET, "300");
+        d.press(rc::RC_OUTPUT);
+        d.press(ui::IDCANCEL);
+        return ui::IDCANCEL;
+    });
+    rc::RecconvDialog dialog;
+    dialog.do_modal();
+    std::vector<std::string> expected;
+    for (const Row& r : refused) expected.push_back(r.message);
+    expected.push_back("正常に出力しました\n出力した加速度 8 個（0〜0.08 秒）、最大加速度 300 gal\n"
+                       "スケールファクタ（-1）が負のため、加速度の符号を元の記録と逆にして出力しました");
+    EXPECT_EQ(asker.messages(), expected);
+    ASSERT_EQ(asker.file_requests().size(), 2u);   // the record, then the one wave written
+    std::vector<double> written;
+    const std::vector<std::string> lines = lines_of(wave);
+    for (std::size_t l = 2; l < lines.size(); ++l) {
+        std::istringstream in(lines[l]);
+        for (double v; in >> v;) written.push_back(v);
+    }
+    ASSERT_EQ(written.size(), std::size(counts));
+    for (std::size_t i = 0; i < written.size(); ++i) EXPECT_NEAR(written[i], counts[i] * -300.0 / 5.0, 1e-4) << i;
+}

@@ -153,7 +153,8 @@ TEST(SineWave, ValidationCodesInOrder)
         {"T2 0", 300, 0.1, 0.01, 4, 0, 1, 10, 0, 2, "増分時間(or秒数)が不正です。"},
         {"T1 beyond T2", 300, 0.1, 0.01, 50, 40, 1, 10, 0, 2, "T1とT2の関係が不正です。"},
         {"T1 = T2", 300, 0.1, 0.01, 40, 40, 1, 10, 0, 2, ""},
-        {"negative dt", 300, 0.1, -0.01, 4, 40, 1, 10, 0, 2, "T1とT2の関係が不正です。"},
+        // A negative step is the step's fault, not the T1-T2 relation's.
+        {"negative dt", 300, 0.1, -0.01, 4, 40, 1, 10, 0, 2, "増分時間(or秒数)が不正です。"},
         // A negative dt with T2 <= T1 would give a negative count.
         {"negative count", 300, 0.1, -0.01, 50, 40, 1, 10, 0, 2, "増分時間(or秒数)が不正です。"},
         {"interval below T0", 300, 0.1, 0.01, 4, 40, 0.05, 10, 0, 2,
@@ -174,6 +175,15 @@ TEST(SineWave, ValidationCodesInOrder)
         {"T0 just below 2 dt", 300, 0.0199, 0.01, 4, 40, 1, 10, 0, 2,
          "周期が増分時間の2倍より短く、波形を表せません。周期は増分時間の2倍以上にして下さい。"},
         {"T0 of 2 dt", 300, 0.02, 0.01, 4, 40, 1, 10, 0, 2, ""},
+        // Type 0, all ramp (T1 = T2: the period stays T0 = 10 dt): the
+        // samples' largest sine is sin(0.4 pi) = 0.951057, so c = 105000
+        // peaks at 99861 gal and c = 105300 at 100146 gal, beyond the
+        // 100,000 gal no record reaches.
+        {"peak 99861 gal", 105000, 0.1, 0.01, 40, 40, 1, 10, 0, 0, ""},
+        {"peak 100146 gal", 105300, 0.1, 0.01, 40, 40, 1, 10, 0, 0,
+         "振幅が大きすぎます。波形の最大値が 100,000 gal を超えます（地震の記録にこれを超えるものはありません）。振幅係数cを小さくして下さい。"},
+        {"amplitude 1e30", 1e30, 0.1, 0.01, 4, 40, 1, 10, 0, 2,
+         "振幅が大きすぎます。波形の最大値が 100,000 gal を超えます（地震の記録にこれを超えるものはありません）。振幅係数cを小さくして下さい。"},
     };
     for (const Case& c : cases) {
         sg::SineParameters p;
@@ -198,12 +208,23 @@ TEST(SineWave, ValidationCodesInOrder)
 
 TEST(SineWave, SegmentsThatEndBeforeTheRecordAreRefused)
 {
-    // A shrinking period reaches zero at the second change.
+    // A shrinking period reaches zero at the second change: the validation
+    // finds it and names the period increment.
     sg::SineParameters p;
     p.dT = -0.05;
     sg::SineWave w;
-    EXPECT_EQ(sg::GenerateSineWave(p, w), sg::SINE_BAD_STEPPING);
+    EXPECT_EQ(sg::ValidateInput(p), sg::SINE_PERIOD_VANISHES);
+    EXPECT_EQ(sg::GenerateSineWave(p, w), sg::SINE_PERIOD_VANISHES);
     EXPECT_TRUE(w.values.empty());
+    EXPECT_NE(sg::ErrorMessage(sg::SINE_PERIOD_VANISHES).find("増分周期ΔT"), std::string::npos);
+    // Shrinking by 0.001 s from 0.1 s, segments of ten cycles: the first 47
+    // last 10 (47 · 0.1 - 0.001 · 47 · 46 / 2) = 36.19 s, beyond the 36 s
+    // after the ramp, with the period still 0.054 s.
+    p.dT = -0.001;
+    p.mode = 1;
+    p.cycles = 10;
+    EXPECT_EQ(sg::ValidateInput(p), 0);
+    EXPECT_EQ(sg::GenerateSineWave(p, w), 0);
     // The same period throughout: 41 one-second segments outlast 36 s.
     p.dT = 0.0;
     EXPECT_EQ(sg::GenerateSineWave(p, w), 0);

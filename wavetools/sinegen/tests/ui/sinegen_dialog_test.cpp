@@ -62,14 +62,19 @@ TEST(SinegenDialog, SaveRound)
 }
 
 // A time step that would make more values than any reader takes (40
-// million at 1e-6 s), and a period no step can sample: the save says which
-// limit before it asks for a file or makes a value, and writes nothing.
+// million at 1e-6 s), a period no step can sample, a negative step, a
+// period increment that shrinks the period to zero and an amplitude beyond
+// any record: the save says which limit before it asks for a file or makes
+// a value, and writes nothing.
 TEST(SinegenDialog, LimitsAreRefusedBeforeAnythingIsMade)
 {
     struct Case { int field; const char* value; int code; };
     const Case cases[] = {{sg::SG_STEP, "0.000001", sg::SINE_TOO_MANY_VALUES},
                           {sg::SG_STEP, "0.0000001", sg::SINE_TOO_MANY_VALUES},
-                          {sg::SG_PERIOD, "0.000000001", sg::SINE_PERIOD_BELOW_STEPS}};
+                          {sg::SG_PERIOD, "0.000000001", sg::SINE_PERIOD_BELOW_STEPS},
+                          {sg::SG_STEP, "-0.01", sg::SINE_BAD_TIME},
+                          {sg::SG_PERIOD_STEP, "-0.5", sg::SINE_PERIOD_VANISHES},
+                          {sg::SG_AMPLITUDE, "1e30", sg::SINE_PEAK_BEYOND_RECORDS}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         ui::ScriptedAsker asker;
