@@ -183,18 +183,21 @@ int StructureWindow::load_steps(int kind, int n)
     // empty, with room for every step); whole again once the load ends,
     // whatever way it ends.
     if (!p_.files || !p_.files->open(kind)) {
-        if (kind == 0) end_step_load(s.node_displacement, total);
+        if (kind == 0) end_step_load(s.node_displacement, 0, total);
         return NOT_OPEN;
     }
     StepReader read = p_.files->reader(kind);
+    std::size_t filled = 0;
     if (kind == 0)
-        read = [&s, inner = std::move(read), per_step, total](int& status, int step) {
-            if (status == 1) size_for_step(s.node_displacement, step, per_step, total);
+        read = [&s, &filled, inner = std::move(read), per_step, total](int& status, int step) {
+            const bool reading = status == 1;
+            if (reading) size_for_step(s.node_displacement, step, per_step, total);
             inner(status, step);
+            if (reading && status != -1) filled = std::max(filled, (std::size_t(step) + 1) * per_step);
         };
     CProgressDlg dlg(kind, n, std::move(read));
     const bool loaded = dlg.do_modal() == ui::IDOK;
-    if (kind == 0) end_step_load(s.node_displacement, total);
+    if (kind == 0) end_step_load(s.node_displacement, filled, total);
     if (!loaded) return CANCELLED;
     return dlg.loaded_step_count();
 }

@@ -101,8 +101,8 @@ void BM_StepReaderLoop(benchmark::State& st)
 
 // Dynview's load of the file as the case's disp_d, as its structure window
 // runs it: the store's room made, the file opened, then the dialog's loop
-// sizing the store step by step (/0 the first load of a session, into a
-// fresh store whose pages the reads fault in; /1 a load again, into the
+// (/0 the first load of a session, into a fresh store sized step by step,
+// whose pages the reads fault in; /1 a load again, over the values of the
 // room the store kept).
 void BM_DynviewLoad(benchmark::State& st)
 {
@@ -131,14 +131,17 @@ void BM_DynviewLoad(benchmark::State& st)
         opened = dynview::make_step_room(disp, total) && opened;
         opened = files->open(0) && opened;
         const dynview::StepReader inner = files->reader(0);
+        std::size_t filled = 0;
         loaded = dynview::RunStepLoad(
             STEPS,
             [&](int& status, int step) {
-                if (status == 1) dynview::size_for_step(disp, step, per_step, total);
+                const bool reading = status == 1;
+                if (reading) dynview::size_for_step(disp, step, per_step, total);
                 inner(status, step);
+                if (reading && status != -1) filled = std::max(filled, (std::size_t(step) + 1) * per_step);
             },
             hooks);
-        dynview::end_step_load(disp, total);
+        dynview::end_step_load(disp, filled, total);
         load += std::chrono::duration<double>(clock::now() - l0).count();
     }
     if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");

@@ -18,18 +18,23 @@ namespace dynview {
 // The storage of a load whose reads fill the steps one after another. The
 // array is not cleared whole before the file is read: zeroing hundreds of
 // megabytes first writes every value twice, and on fresh memory faults in
-// every page before the first byte is read. Instead each step is sized
-// just before its read fills it, and the steps no read reached are zeroed
-// once the load ends, so that the array is whole again.
+// every page before the first byte is read. Room kept from a load before
+// is read over as it stands; fresh room is sized a step at a time, just
+// before each read fills it. Once the load ends, every value past the last
+// step read whole is zeroed, so that the array holds the steps read and
+// zeros, whatever the load found and whatever the array held before.
 
-// Makes `values` ready for a load of `total` values: empty, with room for
-// all of them, the room it holds kept when it is enough (a second load
-// touches no fresh page), fresh room asked for on large pages. False, the
-// array then empty, when the memory is not there.
+// Makes `values` ready for a load of `total` values: the room it holds
+// kept when it is enough (a load again touches no fresh page, and nothing
+// is written before the reads), else fresh room for all of them, empty,
+// asked for on large pages. False, the array then empty, when the memory
+// is not there.
 template <class T> bool make_step_room(std::vector<T>& values, std::size_t total)
 {
-    values.clear();
-    if (values.capacity() >= total) return true;
+    if (values.capacity() >= total) {
+        values.resize(total);
+        return true;
+    }
     try {
         std::vector<T>().swap(values);
         values.reserve(total);
@@ -50,9 +55,11 @@ template <class T> void size_for_step(std::vector<T>& values, int step, std::siz
 }
 
 // Once the load ends (read, cut short or cancelled): the array of `total`
-// values, those no read reached zeros.
-template <class T> void end_step_load(std::vector<T>& values, std::size_t total)
+// values, the first `filled` (the steps read whole) as the reads left
+// them, every other one zero.
+template <class T> void end_step_load(std::vector<T>& values, std::size_t filled, std::size_t total)
 {
+    if (values.size() > filled) std::fill(values.begin() + std::ptrdiff_t(filled), values.end(), T{});
     values.resize(std::min(total, values.capacity()), T{});
 }
 

@@ -1,6 +1,7 @@
 // statview/ui/result_loaders.cpp, namespace statview
 #include "statview/ui/result_loaders.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/ui/asker.h"
@@ -76,16 +77,19 @@ DisplacementLoad load_displacements(Program& p)
     std::int32_t ended_at = 0;
     READ_STEP_RECORD_STATIC(c, 1, s.step_disp, state, 0, nodes, ended_at);
     if (state != 0) {
-        dynview::end_step_load(s.step_disp, total);
+        dynview::end_step_load(s.step_disp, 0, total);
         return DisplacementLoad::not_opened;
     }
     const dynview::ShowableReads reads;
-    const int read = run_progress(PROGRESS_DISPLACEMENTS, steps, [&c, &s, nodes, per_step, total](int& status, int step) {
+    std::size_t filled = 0;
+    const int read = run_progress(PROGRESS_DISPLACEMENTS, steps, [&](int& status, int step) {
         std::int32_t complete = 0;
-        if (status == 1) dynview::size_for_step(s.step_disp, step, per_step, total);
+        const bool reading = status == 1;
+        if (reading) dynview::size_for_step(s.step_disp, step, per_step, total);
         READ_STEP_RECORD_STATIC(c, 1, s.step_disp, status, step, nodes, complete);
+        if (reading && status != -1) filled = std::max(filled, (std::size_t(step) + 1) * per_step);
     });
-    dynview::end_step_load(s.step_disp, total);
+    dynview::end_step_load(s.step_disp, filled, total);
     if (read < 0) return DisplacementLoad::cancelled;
     const std::string& path = c.files.path(KIND_DISP_S);
     // A record the reader stopped at is damage, not the end of a run.
