@@ -78,8 +78,8 @@ struct Run {
 // and moves that threshold up as blocks are freed, so that which side's
 // blocks come from memory touched before would hang on what was freed
 // last. Fixed at its largest, every block of the smaller frames is taken
-// from the heap, reused from run to run alike. A benchmark sets it before
-// its first run.
+// from the heap, reused from run to run alike. Set as the program starts,
+// in every benchmark that includes this header.
 inline const bool heap_storage_alike = [] {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
