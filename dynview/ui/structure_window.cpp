@@ -18,6 +18,7 @@
 #include "presenter/shell/result_files.h"
 #include "presenter/shell/result_loading.h"
 #include "presenter/shell/startup_load.h"
+#include "presenter/shell/step_loading.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/shell/result_fit_text.h"
 #include "presenter/ui/view_glue.h"
@@ -176,9 +177,28 @@ void StructureWindow::resized(int width, int height)
 
 int StructureWindow::load_steps(int kind, int n)
 {
-    if (!p_.files || !p_.files->open(kind)) return NOT_OPEN;
-    CProgressDlg dlg(kind, n, p_.files->reader(kind));
-    if (dlg.do_modal() != ui::IDOK) return CANCELLED;
+    DynResultStore& s = p_.store;
+    const std::size_t per_step = s.node_step_size(), total = s.step_count_size() * per_step;
+    // The displacements fill the store's array step by step (open sized it
+    // empty, with room for every step); whole again once the load ends,
+    // whatever way it ends.
+    if (!p_.files || !p_.files->open(kind)) {
+        if (kind == 0) end_step_load(s.node_displacement, 0, total);
+        return NOT_OPEN;
+    }
+    StepReader read = p_.files->reader(kind);
+    std::size_t filled = 0;
+    if (kind == 0)
+        read = [&s, &filled, inner = std::move(read), per_step, total](int& status, int step) {
+            const bool reading = status == 1;
+            if (reading) size_for_step(s.node_displacement, step, per_step, total);
+            inner(status, step);
+            if (reading && status != -1) filled = std::max(filled, (std::size_t(step) + 1) * per_step);
+        };
+    CProgressDlg dlg(kind, n, std::move(read));
+    const bool loaded = dlg.do_modal() == ui::IDOK;
+    if (kind == 0) end_step_load(s.node_displacement, filled, total);
+    if (!loaded) return CANCELLED;
     return dlg.loaded_step_count();
 }
 
@@ -188,10 +208,7 @@ void StructureWindow::open()
     bool stopped_early = false;
     std::string damaged;
     if (!p_.loaded.displacements) {
-        try {
-            s.node_displacement.assign(s.step_count_size() * s.node_step_size(), 0.0f);
-        } catch (const std::exception&) {
-            s.node_displacement = {};
+        if (!make_step_room(s.node_displacement, s.step_count_size() * s.node_step_size())) {
             ui::message_box(NO_MEMORY);
             return;
         }

@@ -31,6 +31,8 @@
 #include <vector>
 
 #include <arpack/arpack.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include "numeric/bench/bench_clock.h"
 #include "numeric/skyline_order.h"
@@ -68,7 +70,29 @@ struct Run {
     int code = 0;
     double seconds = 0.0;
     std::vector<double> lambda, vectors;
+    long page_faults = 0;   // the minor page faults of its timed part
 };
+
+// Storage for both sides from the same place: glibc maps a block above its
+// threshold afresh and faults its pages in, block by block, on every run,
+// and moves that threshold up as blocks are freed, so that which side's
+// blocks come from memory touched before would hang on what was freed
+// last. Fixed at its largest, every block of the smaller frames is taken
+// from the heap, reused from run to run alike. Set as the program starts,
+// in every benchmark that includes this header.
+inline const bool heap_storage_alike = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    return true;
+}();
+
+// The process's minor page faults so far.
+inline long minor_faults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
 
 // LineStart  n reals, zeroed, from a 64-byte boundary. LAPACK's band
 // solution of one right-hand side runs some 13 % slower over a factor whose
@@ -123,13 +147,14 @@ void arpack_modes(int n, std::span<const double> M, int nroot, double tol, Solve
              nn, iparam, ipntr, workd.data(), workl.data(), static_cast<a_int>(workl.size()), &info);
 }
 
-// The run that started at t0 and ended now, its eigenvalues in ascending
-// order with their vectors.
-inline Run finished(std::string name, double t0, std::vector<double>& d, std::vector<double>& z, int n)
+// The run that started at t0, with faults0 minor page faults, and ended
+// now, its eigenvalues in ascending order with their vectors.
+inline Run finished(std::string name, double t0, long faults0, std::vector<double>& d, std::vector<double>& z, int n)
 {
     Run r;
     r.name = std::move(name);
     r.seconds = num::bench::monotonic_seconds() - t0;
+    r.page_faults = minor_faults() - faults0;
     std::vector<std::size_t> order(d.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d[a] < d[b]; });
@@ -156,6 +181,7 @@ inline Run band(const Model& m, int nroot, double tol)
         for (int r = std::max(1, c - kd); r <= c; ++r)
             ab[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(ldab) + static_cast<std::size_t>(kd + r - c)] =
                 m.term(r, c);
+    const long faults0 = minor_faults();
     const double t0 = num::bench::monotonic_seconds();
     int info = 0;
     dpbtrf_("U", &n, &kd, ab.data(), &ldab, &info);
@@ -167,7 +193,7 @@ inline Run band(const Model& m, int nroot, double tol)
         int solved = 0;
         dpbtrs_("U", &n, &kd, &one, ab.data(), &ldab, out, &n, &solved);
     }, d, z);
-    return finished("band", t0, d, z, n);
+    return finished("band", t0, faults0, d, z, n);
 }
 
 #ifdef VARDO_BENCH_CHOLMOD
@@ -176,11 +202,12 @@ inline Run cholmod(const Model& m, int nroot, double tol, const cpeer::Variant& 
 {
     const cpeer::Matrix A = cpeer::members_matrix(m.n, m.cliques, [&](int r, int c) { return m.term(r, c); });
     cpeer::Cholmod k(A, variant);
+    const long faults0 = minor_faults();
     const double t0 = num::bench::monotonic_seconds();
     if (!k.factor()) return Run{variant.name(), 1, 0.0, {}, {}};
     std::vector<double> d, z;
     arpack_modes(m.n, m.M, nroot, tol, [&](const double* b, double* out) { k.solve(b, out); }, d, z);
-    return finished(variant.name(), t0, d, z, m.n);
+    return finished(variant.name(), t0, faults0, d, z, m.n);
 }
 #endif
 

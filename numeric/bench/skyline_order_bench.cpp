@@ -6,10 +6,11 @@
 //                     other, as a model builder's renumbering by node order
 //                     numbers a frame: the profile reaches a whole floor's
 //                     worth of lines back from every node.
-// and the ragged frame of skyline_bench.cpp, a tower on a podium with a
+// the ragged frame of skyline_bench.cpp, a tower on a podium with a
 // set-back (9 x 9 bays for 4 storeys, 6 x 6 for 10, 3 x 3 for 20), numbered
 // floor by floor. (The pushover benchmark's 9 x 9 x 34 tower is the frame
-// numbered floor by floor.)
+// numbered floor by floor.) And a slender tower of 4 x 4 bays and 199
+// storeys, numbered floor by floor.
 // Each row gives the profile as numbered, in reverse Cuthill-McKee's and
 // Sloan's order and in the order the solvers take, the factorisation and
 // solution in each, and the peer at its best on the same matrix in the
@@ -99,6 +100,10 @@ pbench::Structure ragged(const std::vector<std::pair<int, int>>& stages)
 void BM_FrameByFloor(benchmark::State& state) { pbench::measure(state, frame(9, 34, false)); }
 void BM_FrameByColumn(benchmark::State& state) { pbench::measure(state, frame(9, 34, true)); }
 void BM_RaggedFrame(benchmark::State& state) { pbench::measure(state, ragged({{9, 4}, {6, 10}, {3, 20}})); }
+// A slender tower: 4 x 4 bays, 199 storeys (4,975 free nodes, 29,850
+// unknowns), numbered floor by floor.
+void BM_Tower(benchmark::State& state) { pbench::measure(state, frame(4, 199, false)); }
+void BM_TowerTeam(benchmark::State& state) { pbench::measure_team(state, frame(4, 199, false), "BM_TowerTeam"); }
 
 void BM_FrameByFloorTeam(benchmark::State& state)
 {
@@ -123,6 +128,8 @@ void BM_FrameByColumnTeamBusy(benchmark::State& state)
 BENCHMARK(BM_FrameByFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_RaggedFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Tower)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_TowerTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByFloorTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByColumnTeam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FrameByFloorTeamBusy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

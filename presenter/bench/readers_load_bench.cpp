@@ -99,8 +99,11 @@ void BM_StepReaderLoop(benchmark::State& st)
     st.counters["ratio_to_array"] = steps / reads.into_array;
 }
 
-// Dynview's load of the file as the case's disp_d: the store sized as the
-// start-up load sizes it, the file opened, then the dialog's loop.
+// Dynview's load of the file as the case's disp_d, as its structure window
+// runs it: the store's room made, the file opened, then the dialog's loop
+// (/0 the first load of a session, into a fresh store sized step by step,
+// whose pages the reads fault in; /1 a load again, over the values of the
+// room the store kept).
 void BM_DynviewLoad(benchmark::State& st)
 {
     const std::filesystem::path file = history_file();
@@ -110,7 +113,7 @@ void BM_DynviewLoad(benchmark::State& st)
     s.c.files.input_flags[std::size_t(dyn::RESULT_DISP_D - 1)] = 1;
     s.store.node_count = NODES;
     s.store.stored_step_count = STEPS;
-    s.store.node_displacement.assign(s.store.step_count_size() * s.store.node_step_size(), 0.0f);
+    const std::size_t per_step = s.store.node_step_size(), total = s.store.step_count_size() * per_step;
     const std::unique_ptr<dynview::StepFiles> files = dynview::case_step_files(s);
     const dynview::ProgressHooks hooks{[](int) {}, [] {}, [] { return false; }};
     plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
@@ -121,10 +124,24 @@ void BM_DynviewLoad(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         reads.once();
+        if (st.range(0) == 0) std::vector<float>().swap(s.store.node_displacement);
         st.ResumeTiming();
         const auto l0 = clock::now();
+        std::vector<float>& disp = s.store.node_displacement;
+        opened = dynview::make_step_room(disp, total) && opened;
         opened = files->open(0) && opened;
-        loaded = dynview::RunStepLoad(STEPS, files->reader(0), hooks);
+        const dynview::StepReader inner = files->reader(0);
+        std::size_t filled = 0;
+        loaded = dynview::RunStepLoad(
+            STEPS,
+            [&](int& status, int step) {
+                const bool reading = status == 1;
+                if (reading) dynview::size_for_step(disp, step, per_step, total);
+                inner(status, step);
+                if (reading && status != -1) filled = std::max(filled, (std::size_t(step) + 1) * per_step);
+            },
+            hooks);
+        dynview::end_step_load(disp, filled, total);
         load += std::chrono::duration<double>(clock::now() - l0).count();
     }
     if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");
@@ -138,6 +155,6 @@ void BM_DynviewLoad(benchmark::State& st)
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StepReaderLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DynviewLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DynviewLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -5,9 +5,63 @@
 // and the benchmarks drive the readers the same way.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <new>
+#include <vector>
+
+#include "platform/sys/large_pages.h"
 
 namespace dynview {
+
+// The storage of a load whose reads fill the steps one after another. The
+// array is not cleared whole before the file is read: zeroing hundreds of
+// megabytes first writes every value twice, and on fresh memory faults in
+// every page before the first byte is read. Room kept from a load before
+// is read over as it stands; fresh room is sized a step at a time, just
+// before each read fills it. Once the load ends, every value past the last
+// step read whole is zeroed, so that the array holds the steps read and
+// zeros, whatever the load found and whatever the array held before.
+
+// Makes `values` ready for a load of `total` values: the room it holds
+// kept when it is enough (a load again touches no fresh page, and nothing
+// is written before the reads), else fresh room for all of them, empty,
+// asked for on large pages. False, the array then empty, when the memory
+// is not there.
+template <class T> bool make_step_room(std::vector<T>& values, std::size_t total)
+{
+    if (values.capacity() >= total) {
+        values.resize(total);
+        return true;
+    }
+    try {
+        std::vector<T>().swap(values);
+        values.reserve(total);
+        sys::advise_large_pages(values.data(), total * sizeof(T));
+        return true;
+    } catch (const std::bad_alloc&) {
+        std::vector<T>().swap(values);
+        return false;
+    }
+}
+
+// Before the read of step `step` (0-based) of `per_step` values: the array
+// reaches to that step's end, never past `total` nor the room made.
+template <class T> void size_for_step(std::vector<T>& values, int step, std::size_t per_step, std::size_t total)
+{
+    const std::size_t end = std::min({std::size_t(std::max(step, 0) + 1) * per_step, total, values.capacity()});
+    if (values.size() < end) values.resize(end);
+}
+
+// Once the load ends (read, cut short or cancelled): the array of `total`
+// values, the first `filled` (the steps read whole) as the reads left
+// them, every other one zero.
+template <class T> void end_step_load(std::vector<T>& values, std::size_t filled, std::size_t total)
+{
+    if (values.size() > filled) std::fill(values.begin() + std::ptrdiff_t(filled), values.end(), T{});
+    values.resize(std::min(total, values.capacity()), T{});
+}
 
 // A step reader bound to its arguments: status in/out as the readers take
 // it (0 open, -1 close, 1 read), step the stored step to read.

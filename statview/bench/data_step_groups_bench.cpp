@@ -7,12 +7,13 @@
 // The loop's counter ratio_to_plain is its time over the plain read's,
 // measured in the same run (target: within 2).
 // BM_DisplacementLoad is Statview's load of a 400 MB disp_s (4,000 load
-// steps of 5,000 nodes) as its window runs it: the file opened, every load
-// step read into the store's array (sized and cleared before, outside the
-// time, as for Dynview's load: first touching 240 MB of fresh memory
-// costs as much as the load), the values no picture can show left out
-// (presenter/shell/result_values.h: tested as the reads copy them, the
-// array scanned only when they did not pass). The figure judged:
+// steps of 5,000 nodes) as its window runs it: the store's room made, the
+// file opened, every load step read into the store's array (inside the
+// time: /0 the first load of a session, into a fresh store sized step by
+// step, whose 240 MB of pages the reads fault in; /1 a load again, over
+// the values of the room the store kept), the values no picture can show
+// left out (presenter/shell/result_values.h: tested as the reads copy
+// them, the array scanned only when they did not pass). The figure judged:
 // ratio_to_plain, its time over a plain read's of the same bytes in the
 // same run (target: at most 1.5); ratio_to_array over a plain read of them
 // into an array of the file's size, which writes to memory as the load
@@ -155,18 +156,26 @@ void BM_DisplacementLoad(benchmark::State& st)
         st.PauseTiming();
         reads.once();
         st.ResumeTiming();
-        disp.assign(statview::step_array_size(LOAD_STEPS, NODES, 3), 0.0f);
+        if (st.range(0) == 0) std::vector<float>().swap(disp);
         const auto l0 = clock::now();
+        const std::size_t per_step = statview::step_array_size(1, NODES, 3);
+        const std::size_t total = statview::step_array_size(LOAD_STEPS, NODES, 3);
+        if (!dynview::make_step_room(disp, total)) st.SkipWithError("no memory for the store");
         int state = 0;
         std::int32_t ended_at = 0;
         statview::READ_STEP_RECORD_STATIC(c, 1, disp, state, 0, NODES, ended_at);
         const dynview::ShowableReads checked;
+        std::size_t filled = 0;
         const dynview::StepLoad l = dynview::drive_step_reader(
             [&](int& status, int step) {
                 std::int32_t complete = 0;
+                const bool reading = status == 1;
+                if (reading) dynview::size_for_step(disp, step, per_step, total);
                 if (status != 0) statview::READ_STEP_RECORD_STATIC(c, 1, disp, status, step, NODES, complete);
+                if (reading && status != -1) filled = std::max(filled, (std::size_t(step) + 1) * per_step);
             },
             LOAD_STEPS, {});
+        dynview::end_step_load(disp, filled, total);
         clean = (checked.shown(std::size_t(l.loaded) * NODES * 3) || !dynview::leave_out_unshowable(disp)) && clean;
         load += std::chrono::duration<double>(clock::now() - l0).count();
         loaded = l.loaded;
@@ -182,6 +191,6 @@ void BM_DisplacementLoad(benchmark::State& st)
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StepReaders)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DisplacementLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DisplacementLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

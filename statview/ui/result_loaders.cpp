@@ -1,6 +1,7 @@
 // statview/ui/result_loaders.cpp, namespace statview
 #include "statview/ui/result_loaders.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/ui/asker.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "presenter/shell/result_fit.h"
 #include "presenter/shell/result_values.h"
+#include "presenter/shell/step_loading.h"
 #include "presenter/shell/window_texts.h"
 #include "presenter/ui/dialogs/progress_dialog.h"
 #include "presenter/shell/result_fit_text.h"
@@ -65,17 +67,29 @@ DisplacementLoad load_displacements(Program& p)
     const int nodes = p.model.model.node_count;
     StaticResultStore& s = p.store;
     if (!fits_model(p, KIND_DISP_S, dynview::node_step_layout(p.model.model))) return DisplacementLoad::refused;
-    if (!allocate(s.step_disp, steps, nodes, NODE_VALUES)) return DisplacementLoad::no_memory;
+    // The reads fill the array step by step; whatever way the load ends,
+    // the array is whole after it, the steps not read zeros.
+    const std::size_t per_step = step_array_size(1, nodes, NODE_VALUES);
+    const std::size_t total = step_array_size(steps, nodes, NODE_VALUES);
+    if (!dynview::make_step_room(s.step_disp, total)) return DisplacementLoad::no_memory;
     const dynview::DynCase& c = p.startup.c;
     int state = 0;
     std::int32_t ended_at = 0;
     READ_STEP_RECORD_STATIC(c, 1, s.step_disp, state, 0, nodes, ended_at);
-    if (state != 0) return DisplacementLoad::not_opened;
+    if (state != 0) {
+        dynview::end_step_load(s.step_disp, 0, total);
+        return DisplacementLoad::not_opened;
+    }
     const dynview::ShowableReads reads;
-    const int read = run_progress(PROGRESS_DISPLACEMENTS, steps, [&c, &s, nodes](int& status, int step) {
+    std::size_t filled = 0;
+    const int read = run_progress(PROGRESS_DISPLACEMENTS, steps, [&](int& status, int step) {
         std::int32_t complete = 0;
+        const bool reading = status == 1;
+        if (reading) dynview::size_for_step(s.step_disp, step, per_step, total);
         READ_STEP_RECORD_STATIC(c, 1, s.step_disp, status, step, nodes, complete);
+        if (reading && status != -1) filled = std::max(filled, (std::size_t(step) + 1) * per_step);
     });
+    dynview::end_step_load(s.step_disp, filled, total);
     if (read < 0) return DisplacementLoad::cancelled;
     const std::string& path = c.files.path(KIND_DISP_S);
     // A record the reader stopped at is damage, not the end of a run.
@@ -88,8 +102,7 @@ DisplacementLoad load_displacements(Program& p)
     }
     // What the pictures cannot show is left out, the first of it noted for
     // the window to say once. The reads tested what they copied; the steps
-    // not read hold the zeros of the allocation.
-    const std::size_t per_step = step_array_size(1, nodes, NODE_VALUES);
+    // not read hold zeros.
     const std::optional<dynview::LeftOut> out =
         reads.shown(std::size_t(read) * per_step) ? std::nullopt : dynview::leave_out_unshowable(s.step_disp);
     if (out && per_step > 0) {

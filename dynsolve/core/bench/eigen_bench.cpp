@@ -234,6 +234,7 @@ Outcome arpack_outcome(const Frame& f, int nroot, const apeer::Run& r, double c0
 // ARPACK over the suite's skyline factor.
 Outcome arpack_to(const Frame& f, int nroot, double tol)
 {
+    const long faults0 = apeer::minor_faults();
     const double t0 = now(), c0 = cpu_now();
     std::vector<double> K = f.K, rpiv(f.n), work(f.n);
     std::vector<int32_t> first(f.n);
@@ -244,7 +245,7 @@ Outcome arpack_to(const Frame& f, int nroot, double tol)
         dyn::SOLVE_SKY_TO(f.diag[f.n], f.n, f.n, f.diag, K, rpiv, first, Vec1<const double>(b, f.n),
                           Vec1<double>(out, f.n));
     }, d, z);
-    apeer::Run r = apeer::finished("skyline", t0, d, z, f.n);
+    apeer::Run r = apeer::finished("skyline", t0, faults0, d, z, f.n);
     return arpack_outcome(f, nroot, r, c0);
 }
 
@@ -395,6 +396,7 @@ void run(benchmark::State& state)
         state.counters[key + "_seconds"] = r.code == 0 ? r.seconds : 0.0;
     }
     state.counters["best_seconds"] = best.seconds;
+    state.counters["best_page_faults"] = static_cast<double>(peer.fastest().page_faults);
     state.counters["best_error"] = best.error;
     state.counters["ratio_to_best"] = o.seconds / best.seconds;
     state.counters["cpu_seconds"] = o.cpu_seconds;

@@ -1,10 +1,13 @@
 // The progress dialog's loop: each step read once and in order, the end of
-// the file, a cancel, and the ten chunks of the fibre files.
+// the file, a cancel, and the ten chunks of the fibre files; the store
+// sized step by step as the reads fill it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "presenter/shell/progress_load.h"
+#include "presenter/shell/step_loading.h"
 
 namespace {
 
@@ -112,6 +115,67 @@ TEST(ProgressLoad, KindsTheirCommandsAndCounting)
         EXPECT_EQ(k->chunked, c.chunked);
     }
     EXPECT_EQ(FindProgressKind(12), nullptr);
+}
+
+// A load into a store sized step by step: whatever its end (all read, the
+// file short, cut inside a step, a cancel) and whatever the store held
+// before (nothing, a longer load's values in room enough, too little
+// room), the store holds every planned step after it, the steps read whole
+// as the file gave them and every other value zero; room enough is kept,
+// not taken afresh.
+TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
+{
+    constexpr std::size_t PER_STEP = 6;
+    constexpr int STEPS = 20;
+    constexpr std::size_t TOTAL = PER_STEP * STEPS;
+    struct Row { const char* name; std::size_t held; int file_steps; bool torn; int cancel_after, read; };
+    const Row rows[] = {
+        {"fresh store, all read", 0, 1000, false, -1, STEPS},
+        {"fresh store, file short", 0, 7, false, -1, 7},
+        {"fresh store, file cut inside a step", 0, 7, true, -1, 7},
+        {"longer load's values kept, file short", 3 * TOTAL, 5, false, -1, 5},
+        {"longer load's values kept, file cut inside a step", TOTAL, 5, true, -1, 5},
+        {"longer load's values kept, cancelled", TOTAL, 1000, false, 9, 9},
+        {"too little room held", TOTAL / 2, 1000, false, -1, STEPS},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<float> store(row.held, -7.0f);
+        const float* held_at = store.data();
+        ASSERT_TRUE(make_step_room(store, TOTAL));
+        if (row.held >= TOTAL) {
+            EXPECT_EQ(store.data(), held_at);
+        } else {
+            EXPECT_TRUE(store.empty());
+        }
+        Recorder r;
+        r.file_steps = row.file_steps;
+        r.cancel_after = row.cancel_after;
+        const StepReader record = r.reader();
+        // The file's values of step s: s + 1 + k / 10; a cut step gives its
+        // first half and then the end of the file.
+        auto value = [](std::size_t step, std::size_t k) { return float(step + 1) + float(k) / 10.0f; };
+        std::size_t filled = 0;
+        const StepReader read = [&](int& status, int step) {
+            const bool reading = status == 1;
+            if (reading) size_for_step(store, step, PER_STEP, TOTAL);
+            const bool cut = reading && row.torn && step == row.file_steps;
+            record(status, step);
+            const std::size_t s = std::size_t(step);
+            if (reading && (status == 1 || cut)) {
+                ASSERT_GE(store.size(), (s + 1) * PER_STEP);
+                for (std::size_t k = 0; k < (cut ? PER_STEP / 2 : PER_STEP); ++k) store[s * PER_STEP + k] = value(s, k);
+            }
+            if (reading && status != -1) filled = std::max(filled, (s + 1) * PER_STEP);
+        };
+        EXPECT_EQ(RunStepLoad(STEPS, read, r.hooks()), row.read);
+        end_step_load(store, filled, TOTAL);
+        ASSERT_EQ(store.size(), TOTAL);
+        for (std::size_t i = 0; i < TOTAL; ++i) {
+            const std::size_t step = i / PER_STEP, k = i % PER_STEP;
+            ASSERT_EQ(store[i], step < std::size_t(row.read) ? value(step, k) : 0.0f) << "value " << i;
+        }
+    }
 }
 
 }  // namespace
