@@ -5,11 +5,10 @@
 // laws, against the portal worked by Newton on the laws.
 #include <algorithm>
 #include <cmath>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/testkit/ordinary_user.h"
 #include "statsolve/core/driver/static_state.h"
 #include "statsolve/core/tests/law_fixture.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
@@ -187,8 +186,8 @@ TEST_F(CoarsePushover, EveryStepConvergesOnTheLaws)
 // With 5 iterations a pass, some Newton passes start too far off (the
 // pass before has not yet walked storey 1 back below its yield) and run
 // out too: such a step ends at the kept iterate of the passes before, as a
-// step that does not converge does, and the run goes on to its end. The log names, for every step so
-// carried, the Newton pass before it, and the count at the end.
+// step that does not converge does, and the log names, for every step so
+// carried, the Newton pass before it.
 TEST_F(CoarsePushover, ANewtonPassThatRunsOutLeavesTheKeptIterate)
 {
     const Spring lower{80, 80, 0.08, 60, 60}, upper{60, 60, 0.06, 36, 36};
@@ -197,9 +196,10 @@ TEST_F(CoarsePushover, ANewtonPassThatRunsOutLeavesTheKeptIterate)
     w.setup();
     ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
     w.run(1);
-    ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-    EXPECT_EQ(w.finished, 1);
-    EXPECT_EQ(w.counter, 41);
+    // The unbalance the carried step leaves throws the next stage's first
+    // step so far that even its best correction is larger than the whole
+    // displacement: that step is a divergence, and the run stops there.
+    ASSERT_EQ(w.error, statsolve::SDRV_DIVERGED) << read_file(dir / "SOUTPUT");
     const std::string log = read_file(dir / "SOUTPUT");
     const std::string carried = " 収束しないステップ：", newton = " 収束しないため各反復の解の状態の接線剛性で解き直すステップ：";
     std::size_t steps = 0;
@@ -211,9 +211,38 @@ TEST_F(CoarsePushover, ANewtonPassThatRunsOutLeavesTheKeptIterate)
         EXPECT_EQ(log.substr(pass + newton.size(), 6), number);
     }
     EXPECT_GE(steps, 1u);
-    std::ostringstream count;
-    count << " 収束せず不釣り合い力を繰り越したステップ数：" << std::setw(8) << steps;
-    EXPECT_NE(log.find(count.str()), std::string::npos);
+}
+
+// The same portal run by the program as the user starts it: the carried
+// step's unbalance throws the next stage's first step so far that even its
+// best correction is larger than the whole displacement. Statrun says so on
+// the terminal, on standard error, in its log and in its exit status, and
+// the diverged step is neither written nor stamped.
+TEST_F(CoarsePushover, ADivergedStepEndsTheProgramOnceWithItsReason)
+{
+    const Spring lower{80, 80, 0.08, 60, 60}, upper{60, 60, 0.06, 36, 36};
+    const fs::path dir = portal_case("program", lower, upper, 5);
+    const std::string ctl = read_file(dir / "case.ctl");
+    const testkit::ProgramRun r = testkit::run_in_case(fs::path(VARDO_BIN_DIR) / "Statrun", "Statrun", dir, false,
+                                                       {{"OMP_WAIT_POLICY", "passive"}});
+    ASSERT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("code 37 (a step's iteration diverged; the run stopped before writing it) after 6 load "
+                         "steps (2 of them unconverged)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find("the iteration of load step 6 diverged"), std::string::npos) << r.err;
+    const std::string log = read_file(dir / "SOUTPUT");
+    EXPECT_NE(log.find(" エラー：反復が発散したため解析を中止します。ステップ：     6"), std::string::npos);
+    // The five steps before stay on file as what they are, a part of the
+    // run: no result kind keeps a stamp or its old description, the model's
+    // files keep theirs.
+    const std::string after = read_file(dir / "case.ctl");
+    EXPECT_NE(after.find("desc-struct"), std::string::npos) << after;
+    for (const char* kind : {"pd_s", "disp_s", "engy_s", "stsp_s"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_NE(ctl.find(std::string("desc-") + kind), std::string::npos);
+        EXPECT_EQ(after.find(std::string("desc-") + kind), std::string::npos) << after;
+    }
 }
 
 }  // namespace

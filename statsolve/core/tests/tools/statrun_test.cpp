@@ -126,30 +126,6 @@ TEST(Statrun, TheDisplacementBoundEndsTheRunWithTheStepThatPassedIt)
     EXPECT_EQ(ctl.find("Displacements"), std::string::npos);
 }
 
-// A load increment of 1e16 leaves the first step's iteration no solution:
-// even its best iterate is followed by a correction larger than every
-// displacement. The step is counted unconverged, said on the terminal, in
-// the log and in the exit status as a divergence; nothing of it is written,
-// and the old results and the case control file stay as they were.
-TEST(Statrun, ADivergedStepStopsTheRunWithNothingOfItWritten)
-{
-    PushoverCase c("statrun_diverged");
-    replace_in(c / "scontl.dat", "0.200000E+00", "0.100000E+17");
-    const std::string ctl = read_file(c / "pushover.ctl");
-    const Outcome r = c.run();
-    ASSERT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find("code 37 (a step's iteration diverged; the run stopped before writing it) after 1 load "
-                         "steps (1 of them unconverged); S1 = 0.0000"),
-              std::string::npos)
-        << r.out;
-    EXPECT_NE(r.err.find("the iteration of load step 1 diverged"), std::string::npos) << r.err;
-    const std::string log = read_file(c / "SOUTPUT");
-    EXPECT_NE(log.find("エラー：反復が発散したため解析を中止します。ステップ：     1"), std::string::npos);
-    EXPECT_EQ(log.find("Static analysis stop. No error."), std::string::npos);
-    EXPECT_EQ(c.results(), c.old_results());
-    EXPECT_EQ(read_file(c / "pushover.ctl"), ctl);
-}
-
 // Magnitudes no structure has, a section capacity of 1e-21 (a slip for 0,
 // whose plasticity ratios would pass the 4-byte reals of stsp_s) or static
 // loads of 1e-30 and 1e30: the run stops with the reader's code and a log
