@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "casehub/eigen_modes.h"
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
@@ -66,7 +67,7 @@ int block_iteration_branch(EigenModel& m)
     // file) is refused below instead of overflowing here. A small model has
     // fewer unknowns than the block wants: the block is all of them then,
     // which still holds every mode asked for.
-    const long long nc_wide = block_vector_count(nroot, n);
+    const long long nc_wide = casehub::block_vector_count(nroot, n);
     const auto to_int = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
     const int nc = to_int(nc_wide);
     const int nnc = to_int(nc_wide * (nc_wide + 1) / 2);
@@ -115,7 +116,7 @@ int block_iteration_branch(EigenModel& m)
                 std::count_if(m.mass.begin(), m.mass.begin() + n, [](double v) { return v > 0.0; }));
             if (with_mass < nc)
                 return stop_with_reason(CODE_EIGEN_SOLVER,
-                                        mode_count_reason(nroot, nc, with_mass, modes_the_masses_allow(with_mass, n),
+                                        mode_count_reason(nroot, nc, with_mass, casehub::modes_the_masses_allow(with_mass, n),
                                                           sys::japanese_environment()));
         }
         if (status != 0) return error_stop(CODE_EIGEN_SOLVER);
