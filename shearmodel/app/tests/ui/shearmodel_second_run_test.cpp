@@ -189,7 +189,20 @@ TEST_F(ShearmodelSecondRun, ADamagedSavedModelIsNamedAndNotTaken)
     EXPECT_NE(startup[0].find((dir / "struct.dat").string()), std::string::npos) << startup[0];
     EXPECT_EQ(again.program.model.nNodes, 0);
     EXPECT_EQ(again.program.input.nStories, 0);
-    EXPECT_EQ(again.view->title(), NEW_WINDOW_TITLE);
+    EXPECT_EQ(again.view->title(), "   Option Window");   // the structure window, empty
+}
+
+// A new case, no model yet: the program opens on the structure window with
+// its hint in the status bar, not on an empty " New Window" with
+// " No Window Title ".
+TEST_F(ShearmodelSecondRun, ANewCaseOpensOnTheStructureWindow)
+{
+    ProgramRun run(handoff);
+    ASSERT_EQ(run.program.model.nNodes, 0);
+    EXPECT_EQ(run.view->title(), "   Option Window");
+    EXPECT_EQ(run.frame->status_text(0), STRUCTURE_WINDOW_STATUS);
+    run.view->on_activate(true);
+    EXPECT_EQ(run.frame->status_text(0), STRUCTURE_WINDOW_STATUS);
 }
 
 // A second Lumped Mass run over a model on the screen: Cancel on its first
