@@ -111,19 +111,20 @@ struct Desktop : testkit::Desktop {
         program = -1;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
-    // The close box while edits are unsaved: the question stands; its "No"
-    // (the default) keeps the program; asked again, "Yes" ends it, code 0.
-    void close_asks_no_then_yes()
+    // The close box while edits are unsaved: the question stands; its
+    // Cancel (the default) keeps the program; asked again, "Don't save"
+    // ends it without writing, code 0.
+    void close_asks_cancel_then_discard()
     {
         close_frame();
         ASSERT_TRUE(until([this] { return titled() == 2; })) << "no question; windows:\n" << windows();
         keys({"Return"});
         ASSERT_TRUE(until([this] { return titled() == 1; })) << windows();
         int status = -1;
-        EXPECT_FALSE(ended_within(program, 2000, status)) << "ended on No";
+        EXPECT_FALSE(ended_within(program, 2000, status)) << "ended on Cancel";
         close_frame();
         ASSERT_TRUE(until([this] { return titled() == 2; })) << windows();
-        keys({"alt+y"});
+        keys({"alt+d"});   // "&Don't save"
         ASSERT_TRUE(ended_within(program, 15000, status)) << windows();
         program = -1;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -17,6 +17,7 @@
 #include <QPixmap>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "appkit/ui/dialogs/close_question.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "casehub/control_data.h"
 #include "casehub/handoff.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
 #include "builderkit/core/model_writers.h"
 #include "builderkit/core/shear_save.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
@@ -1477,4 +1479,40 @@ TEST_F(PlanemodelRound, TheFibrePageNamesATypedNumberOfNoSection)
     EXPECT_EQ(asker.messages(),
               std::vector<std::string>{"fiber要素番号 2 のfiber要素はありません。このモデルにはfiber要素がまだありません。"});
     EXPECT_FALSE(page.ended());
+}
+
+// Exit over an edit the files do not hold: the close question's Save runs
+// Planemodel's Save, whose box says what it wrote, and the program ends
+// with the edit in the structure file; Don't save ends without writing.
+TEST_F(PlanemodelRound, TheCloseQuestionSavesOrEndsWithoutWriting)
+{
+    struct Case { int button; bool written; };
+    for (const Case& c : {Case{appkit::CLOSE_SAVE, true}, Case{appkit::CLOSE_DISCARD, false}}) {
+        SCOPED_TRACE(c.button);
+        PlaneProgram run;
+        ui::MainFrame f(planemodel_frame_spec());
+        open_planemodel_windows(f, run);
+        (void)run.start((dir / "vardosys.xxx").string());
+        const std::string before = testkit::read_file(dir / "struct.dat");
+        run.model.m.memberGroup[0] += 10;   // member 1's group, as its dialog sets it
+        ASSERT_TRUE(run.has_unwritten_edits());
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([&c](ui::Dialog& d) {
+            EXPECT_EQ(d.text(appkit::CLOSE_QUESTION_TEXT), sm::app::ASK_UNSAVED_EXIT);
+            d.press(c.button);
+            return int(ui::IDCANCEL);
+        });
+        if (c.written) asker.answer(ui::IDOK);   // the Save's box, a line per file
+        ASSERT_TRUE(f.run_command(ui::ID_APP_EXIT));
+        EXPECT_TRUE(f.closed());
+        const std::string after = testkit::read_file(dir / "struct.dat");
+        if (!c.written) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        EXPECT_NE(after, before);
+        PlaneProgram again;
+        (void)again.start((dir / "vardosys.xxx").string());
+        EXPECT_EQ(again.model.m.memberGroup[0], run.model.m.memberGroup[0]);
+    }
 }

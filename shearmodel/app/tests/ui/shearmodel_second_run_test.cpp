@@ -17,6 +17,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "appkit/ui/dialogs/close_question.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
@@ -409,11 +410,14 @@ TEST_F(ShearmodelSecondRun, AFourStoreyBuildingGoesRoundTheFiles)
             return 0;
         });
         ASSERT_TRUE(run.frame->run_command(CMD_STATIC_LOAD));
-        // Unsaved: Exit asks, and "No" keeps the program.
-        asker.answer(ui::IDNO);
+        // Unsaved: Exit asks, and Cancel keeps the program.
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(appkit::CLOSE_QUESTION_TEXT), ASK_UNSAVED_EXIT);
+            d.press(appkit::CLOSE_CANCEL);
+            return int(ui::IDCANCEL);
+        });
         ASSERT_TRUE(run.frame->run_command(ui::ID_APP_EXIT));
         EXPECT_FALSE(run.frame->closed());
-        EXPECT_EQ(asker.messages().back(), ASK_UNSAVED_EXIT);
         save(run, 7);   // the eigenvalue control data fitted to the four storeys
         // Saved: Exit ends without a question.
         const std::size_t shown = asker.messages().size();
