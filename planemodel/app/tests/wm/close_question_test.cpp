@@ -12,10 +12,14 @@ namespace {
 
 using PlanemodelDesktop = bkwm::BuildingDesktop;
 
+// Started by Casehub (the case held, the start marked), the program gives
+// the case back when it ends: the start mark clears, the hold stays.
 TEST_F(PlanemodelDesktop, ClosedAtOnceItEndsWithoutAQuestion)
 {
+    mark_started(case_dir);
     ASSERT_TRUE(start("Planemodel", case_dir, "en_US.UTF-8")) << windows();
     close_ends_at_once();
+    EXPECT_EQ(start_marks(case_dir), "* ");
 }
 
 TEST_F(PlanemodelDesktop, AfterAnEditTheCloseBoxAsksFirst)

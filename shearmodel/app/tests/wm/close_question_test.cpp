@@ -33,11 +33,15 @@ struct ShearmodelDesktop : bkwm::BuildingDesktop {
 
 TEST_F(ShearmodelDesktop, ClosedAtOnceOrAfterAnUnchangedRunItEndsWithoutAQuestion)
 {
+    // Each start as Casehub's leaves the case: held, the start marked; each
+    // end gives the case back, the hold kept.
     for (const bool run : {false, true}) {
         SCOPED_TRACE(run);
+        mark_started(case_dir);
         ASSERT_TRUE(start("Shearmodel", case_dir, "en_US.UTF-8")) << windows();
         if (run) lumped_mass({});
         close_ends_at_once();
+        EXPECT_EQ(start_marks(case_dir), "* ");
     }
 }
 
