@@ -53,8 +53,10 @@ constexpr StartCommand COMMANDS[] = {
     {32778, 1, "Dynview", "Presentation of Dynamic Analysis", true, false, "", false},
     {32898, 1, "Dynviewactive", "Presentation of Dynamic Analysis with Active Control", true, false, "", false},
     {32833, 1, "Reportgen", "Reporter", true, false, "", false},
-    {32804, 1, "Shearmodel", "New Creation of Model", false, true, "", false},
-    {32805, 1, "Planemodel", "Modification of Model", false, true, "", false},
+    // The three builders each write the case's structure: one at a time,
+    // as the start mark allows, so that none saves over another's model.
+    {32804, 1, "Shearmodel", "New Creation of Model", true, true, "", false},
+    {32805, 1, "Planemodel", "Modification of Model", true, true, "", false},
     {32860, 1, "Modelwork", "Member Section Planning", true, true, "ia32", false},
     {32827, 1, "Toolcove", FIBER, false, false, "", true},
     {32846, 0, "Sinegen", "Creation SinWave", false, false, "", false},

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "casehub/control_data.h"
+#include "casehub/eigen_modes.h"
 #include "casehub/fibre_section_file.h"
 #include "casehub/ro_model_file.h"
 #include "platform/recio/recio.h"
@@ -241,7 +242,12 @@ int mass_freedoms(const BuilderModel& m)
     return n;
 }
 
-void FIT_EIGEN_CONTROL(const casehub::Session& session, const BuilderModel& m, int& status)
+namespace {
+
+// The case's eigenvalue control data with its method set to `method` (0:
+// kept) and its mode count brought down to `limit` (0: kept), written only
+// where that changes it; status as FIT_EIGEN_CONTROL's.
+void fit_eigen_control(const casehub::Session& session, int32_t method, int limit, int& status)
 {
     status = WRITE_NOTHING;
     const std::string path = session.path(KIND_DEIGEN);
@@ -251,14 +257,13 @@ void FIT_EIGEN_CONTROL(const casehub::Session& session, const BuilderModel& m, i
     std::array<float, 3> reals{};
     const casehub::ControlDataRead read = casehub::read_control_data(path, ints, reals, WRITE_UNIT);
     if (!read.result || read.ni < 3) return;
-    const int freedoms = mass_freedoms(m);
     bool changed = false;
-    if (ints[3] != DEIGEN_METHOD_JACOBI) {
-        ints[3] = DEIGEN_METHOD_JACOBI;
+    if (method != 0 && ints[3] != method) {
+        ints[3] = method;
         changed = true;
     }
-    if (freedoms >= 1 && ints[1] > freedoms) {
-        ints[1] = freedoms;
+    if (limit >= 1 && ints[1] > limit) {
+        ints[1] = limit;
         changed = true;
     }
     if (!changed) return;
@@ -267,6 +272,52 @@ void FIT_EIGEN_CONTROL(const casehub::Session& session, const BuilderModel& m, i
         return;
     }
     status = casehub::write_control_data(path, ints, reals, WRITE_UNIT) ? WRITE_DONE : WRITE_OPEN_FAILED;
+}
+
+}  // namespace
+
+void FIT_EIGEN_CONTROL(const casehub::Session& session, const BuilderModel& m, int& status)
+{
+    fit_eigen_control(session, DEIGEN_METHOD_JACOBI, mass_freedoms(m), status);
+}
+
+int frame_mode_limit(const BuilderModel& m)
+{
+    const int nodes = std::min(m.nNodes, static_cast<int>(m.nodeRestraint.size()));
+    // The unknowns as the frame solver numbers them: every freedom whose
+    // word is 0 or above; a tied freedom (word -10 k - d) is its master's.
+    std::vector<std::array<int, 6>> unknown(static_cast<std::size_t>(std::max(nodes, 0)));
+    int n = 0;
+    for (int k = 0; k < nodes; ++k)
+        for (std::size_t d = 0; d < 6; ++d)
+            unknown[static_cast<std::size_t>(k)][d] = m.nodeRestraint[static_cast<std::size_t>(k)][d] >= 0 ? ++n : 0;
+    auto resolved = [&](int k, std::size_t d) {
+        const int32_t w = m.nodeRestraint[static_cast<std::size_t>(k)][d];
+        if (w >= -1) return unknown[static_cast<std::size_t>(k)][d];
+        const int master = -w / 10, dd = -w % 10;
+        if (master < 1 || master > nodes || dd < 1 || dd > 6) return 0;
+        return unknown[static_cast<std::size_t>(master - 1)][static_cast<std::size_t>(dd - 1)];
+    };
+    // Each stage's weights go on the three translations of their node; the
+    // run solves both stages, so the stage with fewer masses decides.
+    int limit = -1;
+    const int weighted = std::min(nodes, static_cast<int>(m.nodeMass.size()));
+    for (std::size_t stage = 0; stage < 2; ++stage) {
+        std::vector<char> with_mass(static_cast<std::size_t>(n) + 1, 0);
+        for (int k = 0; k < weighted; ++k)
+            if (m.nodeMass[static_cast<std::size_t>(k)][stage] > 0.0f)
+                for (std::size_t d = 0; d < 3; ++d) with_mass[static_cast<std::size_t>(resolved(k, d))] = 1;
+        with_mass[0] = 0;
+        const int count = static_cast<int>(std::count(with_mass.begin(), with_mass.end(), 1));
+        const int allowed = casehub::modes_the_masses_allow(count, n);
+        limit = limit < 0 ? allowed : std::min(limit, allowed);
+    }
+    return std::max(limit, 0);
+}
+
+void FIT_EIGEN_MODE_COUNT(const casehub::Session& session, const BuilderModel& m, int& status)
+{
+    fit_eigen_control(session, 0, frame_mode_limit(m), status);
 }
 
 }  // namespace sm

@@ -105,4 +105,18 @@ void FIT_EIGEN_CONTROL(const casehub::Session& session, const BuilderModel& m, i
 // X and Y along a freedom that is not restrained.
 int mass_freedoms(const BuilderModel& m);
 
+// The largest mode count the frame solver's block iteration can give a
+// frame model (casehub::modes_the_masses_allow): its unknowns numbered as
+// the solver numbers them (a tied freedom is its master's), each stage's
+// weights on the free translations of their node, the stage with fewer
+// unknowns carrying a mass deciding; 0 when not one mode fits.
+int frame_mode_limit(const BuilderModel& m);
+
+// FIT_EIGEN_MODE_COUNT  The eigenvalue control data of a frame model: its
+// number of modes brought down to frame_mode_limit where it asks more; the
+// solution method and every other value stay as the file holds them (the
+// generalized Jacobi method is for shear models). Status as
+// FIT_EIGEN_CONTROL's.
+void FIT_EIGEN_MODE_COUNT(const casehub::Session& session, const BuilderModel& m, int& status);
+
 }  // namespace sm

@@ -3,11 +3,15 @@
 // writer; a failed write that keeps the old file.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <vector>
 
+#include "casehub/control_data.h"
 #include "platform/testkit/full_disk.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
@@ -157,3 +161,110 @@ TEST(ModelWriters, FibreFileExtraLinesAsTheReadersTakeThem)
 }
 
 }  // namespace
+
+namespace {
+
+// A plane frame in the x-z plane: `supports` nodes fixed, then `free` nodes
+// that move in x and z and turn about y (3 unknowns each), the first
+// `weighted` of them with `stage1` and `stage2` weights.
+sm::BuilderModel plane_frame(int supports, int free, int weighted, float stage1, float stage2)
+{
+    sm::BuilderModel m;
+    m.nNodes = supports + free;
+    m.nodeRestraint.assign(std::size_t(m.nNodes), {-1, -1, -1, -1, -1, -1});
+    m.nodeMass.assign(std::size_t(m.nNodes), {0.0f, 0.0f});
+    for (int k = supports; k < m.nNodes; ++k) {
+        m.nodeRestraint[std::size_t(k)] = {0, -1, 0, -1, 0, -1};
+        if (k - supports < weighted) m.nodeMass[std::size_t(k)] = {stage1, stage2};
+    }
+    return m;
+}
+
+}  // namespace
+
+// The modes the frame solver's block iteration gives a frame: c unknowns
+// with a mass among n give c / 2 modes up to 16 masses (min(2p, p + 8)
+// vectors), all n where every unknown carries one; a tied freedom is its
+// master's unknown, and the stage with fewer masses decides.
+TEST(ModelWriters, AFrameGivesTheModesItsMassesCarry)
+{
+    struct Case {
+        const char* name;
+        sm::BuilderModel model;
+        int limit;
+    };
+    std::vector<Case> cases;
+    // 4 mass nodes of 6 free: 8 mass unknowns among 18.
+    cases.push_back({"four mass nodes", plane_frame(3, 6, 4, 300.0f, 300.0f), 4});
+    {
+        // The second mass node's x tied to the first's: 7 mass unknowns.
+        sm::BuilderModel m = plane_frame(3, 6, 4, 300.0f, 300.0f);
+        m.nodeRestraint[4][0] = -(10 * 4 + 1);
+        cases.push_back({"a tied x", m, 3});
+    }
+    {
+        // Stage 2 weighs two of the four nodes: 4 mass unknowns.
+        sm::BuilderModel m = plane_frame(3, 6, 4, 300.0f, 300.0f);
+        m.nodeMass[5][1] = m.nodeMass[6][1] = 0.0f;
+        cases.push_back({"the second stage lighter", m, 2});
+    }
+    {
+        // Every node a sway mass alone (x free, the rest fixed): the block
+        // is all the unknowns, each mode fits.
+        sm::BuilderModel m = plane_frame(1, 3, 3, 100.0f, 100.0f);
+        for (int k = 1; k < 4; ++k) m.nodeRestraint[std::size_t(k)] = {0, -1, -1, -1, -1, -1};
+        cases.push_back({"a shear chain", m, 3});
+    }
+    cases.push_back({"one mass node", plane_frame(2, 3, 1, 50.0f, 50.0f), 1});
+    cases.push_back({"no mass", plane_frame(2, 3, 0, 0.0f, 0.0f), 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sm::frame_mode_limit(c.model), c.limit);
+    }
+}
+
+// The eigenvalue control data of a frame: a mode count beyond what the
+// masses give comes down to it, the solution method stays (the Jacobi
+// method is for shear models); a count within it is left alone; a file the
+// case does not let the builder write is refused, unchanged.
+TEST(ModelWriters, AFramesEigenControlDataAsksNoMoreModesThanItsMassesGive)
+{
+    struct Case {
+        const char* deigen;   // NMODE, iterations, method
+        int flag_b, status;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"       5      50       0", 1, sm::WRITE_DONE, "       4      50       0"},
+        {"       5      50       1", 1, sm::WRITE_DONE, "       4      50       1"},
+        {"       3      50       0", 1, sm::WRITE_NOTHING, "       3      50       0"},
+        {"       5      50       0", 0, sm::WRITE_NOT_PERMITTED, "       5      50       0"},
+    };
+    const sm::BuilderModel m = plane_frame(3, 6, 4, 300.0f, 300.0f);   // 4 modes, as above
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.deigen << " write flag " << c.flag_b);
+        const fs::path dir = testkit::scratch();
+        casehub::Session s = smfix::load_case(smfix::write_case(dir, {{"deigen", "deigen.dat", 1, c.flag_b}}));
+        write_file(dir / "deigen.dat", std::string("         6         2\n") + c.deigen +
+                                           "       0       0       0\n    0.100000E-05    0.800000E+01\n");
+        const std::string before = read_file(dir / "deigen.dat");
+        int status = -9;
+        sm::FIT_EIGEN_MODE_COUNT(s, m, status);
+        EXPECT_EQ(status, c.status);
+        const std::string after = read_file(dir / "deigen.dat");
+        if (c.status != sm::WRITE_DONE) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        std::array<std::int32_t, 7> ints{};
+        std::array<float, 3> reals{};
+        ASSERT_TRUE(casehub::read_control_data((dir / "deigen.dat").string(), ints, reals, 31).result);
+        std::istringstream expected(c.after);
+        for (int k = 1; k <= 3; ++k) {
+            int v = 0;
+            expected >> v;
+            EXPECT_EQ(ints[std::size_t(k)], v) << k;
+        }
+        EXPECT_FLOAT_EQ(reals[2], 8.0f);   // the truncation factor as the file held it
+    }
+}

@@ -81,7 +81,7 @@ TEST_F(Launcher, StartTableIsCompleteAndConsistent)
         {32773, 1, "Statsolve", true}, {32799, 5, "Statsolve", true}, {32838, 2, "Statiter", false},
         {32802, 9, "Dynsolve", true}, {32845, 7, "Dynsolve", true}, {32906, 6, "Dynactive", true},
         {32858, 14, "Tooljett", false}, {32777, 1, "Statview", true}, {32860, 1, "Modelwork", true},
-        {32804, 1, "Shearmodel", false}, {32827, 1, "Toolcove", false}, {32846, 0, "Sinegen", false},
+        {32804, 1, "Shearmodel", true}, {32805, 1, "Planemodel", true}, {32827, 1, "Toolcove", false}, {32846, 0, "Sinegen", false},
         {32876, 0, "Sinegenalt", false}, {32824, 0, "Specan", false},
     };
     for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST_F(Launcher, StartAndRefusalMarkTheCase)
 TEST_F(Launcher, AFailedStartReleasesTheMarkItSet)
 {
     create_case();
-    EXPECT_EQ(run_start_command(32805, context()), LaunchResult::StartFailed);   // no exclusion
+    EXPECT_EQ(run_start_command(32805, context()), LaunchResult::StartFailed);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].program, "Planemodel");
     EXPECT_EQ(calls[1].program, "/opt/vardo/Planemodel");
@@ -162,6 +162,7 @@ TEST_F(Launcher, SecondAttemptsInTheInstallFolder)
     create_case();
     present = {"/opt/vardo/Shearmodel", "/opt/vardo/ia32/Modelwork"};
     EXPECT_EQ(run_start_command(32804, context()), LaunchResult::Started);
+    ASSERT_EQ(release_start_mark(ctl), 0);   // Shearmodel ended
     EXPECT_EQ(run_start_command(32860, context()), LaunchResult::Started);
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[3].program, "/opt/vardo/ia32/Modelwork");
@@ -169,6 +170,7 @@ TEST_F(Launcher, SecondAttemptsInTheInstallFolder)
     EXPECT_EQ(handoff().substr(0, 9), "       1\n");
 
     // Without an install folder there is no second attempt.
+    ASSERT_EQ(release_start_mark(ctl), 0);
     calls.clear();
     LaunchContext c = context();
     c.install_folder.clear();

@@ -176,8 +176,8 @@ TEST_F(SessionTest, AnEndedProgramClearsTheStartMarkOfItsCaseAndNothingElse)
     const Case cases[] = {
         {"Dynsolve", '*', '*', ' '},   {"Modelwork", '*', '*', ' '}, {"Reportgen", ' ', '*', ' '},
         {"Dynview", '*', ' ', ' '},    // nothing to clear: the file stays as it is
-        {"Shearmodel", '*', '*', '*'}, // started without the test: the mark is another program's
-        {"Quakegen", '*', '*', '*'},
+        {"Shearmodel", '*', '*', ' '}, {"Planemodel", '*', '*', ' '},   // the builders, one at a time
+        {"Quakegen", '*', '*', '*'},   // started without the test: the mark is another program's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);

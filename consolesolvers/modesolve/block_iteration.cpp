@@ -293,7 +293,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
             log_blank(3);
             log_text(" STOP, NC IS LAGER THEN THE NUMBER ");
             log_blank(3);
-            log_text("OF MASS DEGREES OF FREEDOM ");
+            log("(A,2I4)", "OF MASS DEGREES OF FREEDOM ", nc, count);
             status = 1;
             return;
         }

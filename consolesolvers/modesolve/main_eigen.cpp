@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "casehub/eigen_modes.h"
 #include "consolesolvers/common/casefiles.h"
 #include "consolesolvers/common/log.h"
 #include "consolesolvers/common/member_matrices.h"
@@ -15,7 +16,9 @@
 #include "consolesolvers/modesolve/block_iteration.h"
 #include "consolesolvers/modesolve/eigen_assembly.h"
 #include "consolesolvers/modesolve/full_jacobi.h"
+#include "consolesolvers/modesolve/mode_count.h"
 #include "consolesolvers/modesolve/mode_table.h"
+#include "platform/sys/sys.h"
 
 namespace con {
 
@@ -64,7 +67,7 @@ int block_iteration_branch(EigenModel& m)
     // file) is refused below instead of overflowing here. A small model has
     // fewer unknowns than the block wants: the block is all of them then,
     // which still holds every mode asked for.
-    const long long nc_wide = std::min({2LL * nroot, nroot + 8LL, static_cast<long long>(std::max(n, nroot))});
+    const long long nc_wide = casehub::block_vector_count(nroot, n);
     const auto to_int = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
     const int nc = to_int(nc_wide);
     const int nnc = to_int(nc_wide * (nc_wide + 1) / 2);
@@ -106,6 +109,16 @@ int block_iteration_branch(EigenModel& m)
                             rw, n, ns, mass_length, nroot, Eigen_d.epsj, nc, nnc, Eigen_d.n_iteration,
                             Eigen_d.method_type, status, lm, unit, m.inv, m.mtop, m.work, b, Mat1<double>(X, un, unc));
         recio::try_close(SCRATCH_UNIT, recio::Dispose::Delete);
+        if (status != 0 && lm == 0) {
+            // Too few unknowns with a mass for the block: the user is told
+            // the counts and the mode count the model can give.
+            const int with_mass = static_cast<int>(
+                std::count_if(m.mass.begin(), m.mass.begin() + n, [](double v) { return v > 0.0; }));
+            if (with_mass < nc)
+                return stop_with_reason(CODE_EIGEN_SOLVER,
+                                        mode_count_reason(nroot, nc, with_mass, casehub::modes_the_masses_allow(with_mass, n),
+                                                          sys::japanese_environment()));
+        }
         if (status != 0) return error_stop(CODE_EIGEN_SOLVER);
         const auto& ru = result_units;
         MODE_TABLE_CON(pass, n, Parameter, Eigen_d, m.nodes, Newmark_P, lambda, Mat1<double>(R, un, unc), omega,

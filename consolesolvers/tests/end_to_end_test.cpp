@@ -863,6 +863,36 @@ TEST(EndToEnd, ModesOfAModelWithFewerUnknownsThanTheBlockAreAllFound)
     }
 }
 
+// Two modes of the cantilever whose one tip mass gives three unknowns a
+// mass: the block wants min(2·2, 2 + 8, 18 unknowns) = 4 vectors, more
+// than the masses carry. The run stops, its log keeps the solver's line
+// with both counts, and log and terminal say in the environment's
+// language which field to change and to what (one mode fits: 2 vectors).
+TEST(EndToEnd, ModesBeyondTheMassesStopWithTheCountsAndTheFieldToChange)
+{
+    struct Language { const char* locale; const char* reason; };
+    const Language languages[] = {
+        {"ja_JP.UTF-8", "質量のある自由度は 3 です。固有値解析ｺﾝﾄﾛｰﾙﾃﾞｰﾀ (deigen) の「固有値解析で求めるﾓｰﾄﾞ数」を 1 以下に"},
+        {"en_US.UTF-8", "2 modes need 4 iteration vectors, but only 3 degrees of freedom carry a mass. Set \"Required "
+                        "mode number\" of the eigenvalue control data (deigen) to 1 or fewer"},
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.locale);
+        CaseFolder c(CANTILEVER, std::string("too_many_modes_") + l.locale, "cantilever.ctl");
+        replace_in(c / "deigen.dat", "       1      60       0", "       2      60       0");
+        c.handoff(6);
+        const Outcome r = c.run("Modesolve", false, {{"LC_ALL", l.locale}});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("998"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(text::to_utf8(l.reason)), std::string::npos) << r.err;
+        const std::string log = read_file(c / "EOUTPUT");
+        EXPECT_NE(log.find(" STOP, NC IS LAGER THEN THE NUMBER "), std::string::npos);
+        EXPECT_NE(log.find("OF MASS DEGREES OF FREEDOM    4   3"), std::string::npos);
+        EXPECT_NE(log.find(l.reason), std::string::npos) << "the log in its own encoding";
+        EXPECT_FALSE(fs::exists(c / "mode_d.out"));
+    }
+}
+
 // A case control file the run may not rewrite: the stamps could not follow,
 // so the new results are discarded and the old ones stay, with the case
 // control file as it was.

@@ -307,6 +307,14 @@ sm::SaveOutcome SAVE_PLANE_MODEL(casehub::Session& session, PlaneModel& pm, cons
     step(sm::KIND_SLOAD1, [&](int& s) { sm::WRITE_LOAD_FILE(session, pm.m, 1, s); });
     step(sm::KIND_SLOAD2, [&](int& s) { sm::WRITE_LOAD_FILE(session, pm.m, 2, s); });
     step(sm::KIND_DLOAD1, [&](int& s) { sm::WRITE_LOAD_FILE(session, pm.m, 11, s); });
+    // Last, and not stamped: Casehub's file, fitted only where it asks more
+    // modes than the frame's masses give.
+    {
+        int s = 0;
+        sm::FIT_EIGEN_MODE_COUNT(session, pm.m, s);
+        out.steps.push_back({sm::KIND_DEIGEN, s});
+        if (s >= 0) tell(std::string(sm::save_step_title(sm::KIND_DEIGEN)) + " " + sm::write_status_text(s));
+    }
     std::array<int, 100> a{}, b{};
     int mode = 1, type = 0;
     std::string title, message;

@@ -42,7 +42,9 @@ void WRITE_FIBERM_FILE_PF(const casehub::Session& session, const PlaneModel& pm,
 // OnFileSave: "データがありません" with no node, element or member; else
 // info, compaction (a line for each entry it left out), structure, springs, fibres, mass, the three loads, each
 // with its message ("title status"), the prompt for a kind that may not be
-// written, and the case control file written back.
+// written; then the eigenvalue control data fitted to the modes the frame's
+// masses give (sm::FIT_EIGEN_MODE_COUNT, its message where it was written
+// or refused), and the case control file written back.
 sm::SaveOutcome SAVE_PLANE_MODEL(casehub::Session& session, PlaneModel& pm, const sm::AskNewFileName& ask,
                                  const std::function<void(const std::string&)>& show = {});
 

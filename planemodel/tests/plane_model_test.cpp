@@ -170,7 +170,10 @@ TEST(PlaneModel, AShearmodelCaseSavedUneditedLoadsTheSame)
     pm::PlaneModel saved = first;
     const sm::SaveOutcome out = pm::SAVE_PLANE_MODEL(s, saved, {});
     ASSERT_TRUE(out.saved);
-    for (const sm::SaveStep& step : out.steps) EXPECT_EQ(step.status, sm::WRITE_DONE) << step.kind;
+    // Every file written; the eigenvalue control data Shearmodel fitted asks
+    // nothing the frame cannot give, and stays.
+    for (const sm::SaveStep& step : out.steps)
+        EXPECT_EQ(step.status, step.kind == sm::KIND_DEIGEN ? sm::WRITE_NOTHING : sm::WRITE_DONE) << step.kind;
     const pm::PlaneModel again = load(s);
     expect_same(first, again);
     EXPECT_EQ(again.titleLines, first.titleLines);

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "appkit/ui/dialogs/close_question.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 
 namespace sm::app {
 
@@ -45,9 +47,8 @@ void drag_with_mouse(ui::View& view, unsigned keys, int x0, int y0, int x1, int 
 
 void ask_before_closing(ui::MainFrame& frame, std::function<bool()> unsaved)
 {
-    frame.on_close([unsaved = std::move(unsaved)] {
-        if (!unsaved()) return true;
-        return ui::message_box(ASK_UNSAVED_EXIT, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES;
+    frame.on_close([&frame, unsaved = std::move(unsaved)] {
+        return appkit::close_after_question(ASK_UNSAVED_EXIT, unsaved, [&frame] { frame.run_command(ui::ID_FILE_SAVE); });
     });
 }
 

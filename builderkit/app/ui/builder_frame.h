@@ -17,8 +17,10 @@ inline constexpr int FRAME_WIDTH = 900, FRAME_HEIGHT = 760;
 void place_builder_frame(ui::MainFrame& frame);
 
 // The close box and Exit of a builder's frame: while `unsaved` says the
-// model holds edits its files do not, the frame asks first (Yes ends
-// without writing, No, the default, keeps the program and its model).
+// model holds edits its files do not, the frame asks first
+// (appkit::close_after_question): Save runs the frame's Save and ends once
+// everything is written, Don't save ends without writing, Cancel, the
+// default, keeps the program and its model.
 void ask_before_closing(ui::MainFrame& frame, std::function<bool()> unsaved);
 inline constexpr const char* ASK_UNSAVED_EXIT = " !! モデルの変更がファイルに出力されていません。\n出力せずに終了しますか？";
 

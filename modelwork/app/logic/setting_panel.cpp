@@ -531,10 +531,19 @@ std::vector<PanelButton> panel_buttons()
 
 int load_mode_command(int panel_type, int edit_armed, int edit_mode)
 {
+    // The modes whose picks store the values of a node page, and the page
+    // each one shows.
+    struct NodePage { int type, mode, command; };
+    static constexpr NodePage PAGES[] = {{3, 11, ID_STATIC_LOAD}, {4, 7, ID_NODAL_LOAD}, {5, 8, ID_MASS}};
     if (!edit_armed) return 0;
-    if (panel_type == 3 && edit_mode == 7) return ID_STATIC_LOAD;
-    if (panel_type == 4 && edit_mode == 11) return ID_NODAL_LOAD;
-    return 0;
+    const NodePage* button = nullptr;
+    bool node_mode = false;
+    for (const NodePage& g : PAGES) {
+        if (g.type == panel_type) button = &g;
+        node_mode = node_mode || g.mode == edit_mode;
+    }
+    if (!button || !node_mode || button->mode == edit_mode) return 0;
+    return button->command;
 }
 
 }  // namespace mw::app

@@ -115,10 +115,13 @@ struct PanelButton {
 };
 std::vector<PanelButton> panel_buttons();
 
-// The load mode that the panel's "静荷" (type 3) or "動荷" (type 4) chooses
-// while a load mode is armed (`edit_mode` 7 the dynamic, 11 the static
-// loads): the mode command of the loads it shows, so that the values typed
-// there are the ones the mouse sets; 0 when the mode stays as it is.
+// The mode that the panel's "静荷" (type 3), "動荷" (type 4) or "質量"
+// (type 5) chooses while a mode that sets one of those pages on the nodes
+// is armed (`edit_mode` 11 the static loads, 7 the dynamic loads, 8 the
+// masses): the mode command of the page it shows, so that a pick stores
+// the values in sight and never another page's (a mass mode left running
+// under the static loads would set the node's mass to the mass page's
+// values); 0 when the mode stays as it is.
 int load_mode_command(int panel_type, int edit_armed, int edit_mode);
 
 }  // namespace mw::app

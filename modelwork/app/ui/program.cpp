@@ -6,7 +6,9 @@
 #include "modelwork/app/ui/editing/grid_lines_dialog.h"
 #include "modelwork/app/ui/modelwork_view.h"
 #include "modelwork/app/ui/view_editing.h"
+#include "appkit/ui/dialogs/close_question.h"
 #include "platform/ui/asker.h"
+#include "platform/ui/commands.h"
 
 #include <vector>
 
@@ -37,10 +39,12 @@ void Program::wire_frame()
     };
     frame->set_view_factory([this] { return new ModelworkView(*this); });
     // Edits the files do not hold are lost at exit: the user is asked first.
+    // Save runs the file output of the active window, and the program ends
+    // once the files hold every edit.
     frame->on_close([this] {
-        if (!model_has_unwritten_edits(*this)) return true;
-        return ui::message_box(unwritten_edits_question(), ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2,
-                               "VARDO") == ui::IDYES;
+        return appkit::close_after_question(
+            unwritten_edits_question(), [this] { return model_has_unwritten_edits(*this); },
+            [this] { frame->run_command(ui::ID_FILE_SAVE); }, "VARDO");
     });
     frame->on_message(WM_SECTION_TOOL_ENDED, [this](std::uintptr_t, std::intptr_t) -> std::intptr_t {
         const ReadReport r = reread_special_sections(model_case, *store, buffers);

@@ -196,6 +196,14 @@ std::string new_element_number_text(int typed, int element_count)
            " として作ります。";
 }
 
+std::string fibre_section_number_text(int typed, int section_count)
+{
+    if (typed >= 1 && typed <= section_count) return {};
+    const std::string head = "fiber要素番号 " + std::to_string(typed) + " のfiber要素はありません。";
+    if (section_count < 1) return head + "このモデルにはfiber要素がまだありません。";
+    return head + "1 から " + std::to_string(section_count) + " までの番号を入力して下さい。";
+}
+
 bool change_member(PlaneModel& pm, const MemberValues& v)
 {
     if (member_node_refusal(pm, v)) return false;

@@ -85,6 +85,10 @@ inline constexpr const char* MSG_NO_ELEMENT = "要素番号は 1 から要素数
 // becomes is said before the element's dialog opens ("" when the typed
 // number is that one).
 std::string new_element_number_text(int typed, int element_count);
+// The fibre element page's "詳細" for a typed fibre element number that is
+// none of the model's `section_count` sections: what to type instead
+// ("" when the number is one of them).
+std::string fibre_section_number_text(int typed, int section_count);
 void store_member(PlaneModel& pm, const MemberValues& v);
 // OK of a changed member: refused (false, nothing stored) when a node is
 // refused or its element is not one of the model's — the member would name an element Save does

@@ -4,6 +4,7 @@
 
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/core/shear_case.h"
+#include "platform/text/text.h"
 
 namespace pm::app {
 
@@ -25,6 +26,13 @@ std::vector<std::string> PlaneProgram::start(const std::string& handoff)
     LoadReport report;
     load_plane_model(session, model, report);
     for (const std::string& p : report.problems) messages.push_back(p);
+    // A structure file without a title yet (a new case has none) heads its
+    // title with the case's own, typed in the case manager, rather than
+    // with nothing.
+    // Held as the structure file's reader holds a title line, so that the
+    // file read back saves the same.
+    if (model.titleLines.empty() && !text::rtrim(title).empty())
+        model.titleLines = {text::fixed(text::rtrim(title), pm::TITLE_WIDTH)};
 
     std::array<int, 3> modes{1, 1, 1};
     std::array<float, 4> presentation{};

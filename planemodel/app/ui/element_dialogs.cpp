@@ -1,6 +1,7 @@
 // planemodel/app/ui/element_dialogs.cpp, namespace pm::app
 #include "planemodel/app/ui/element_dialogs.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -234,7 +235,11 @@ void ElementDialog::fibre_division(int k)
 {
     update_data(true);
     const int section = v_.sections[static_cast<std::size_t>(k)];
-    if (section < 1 || section > pm_.nSections || static_cast<std::size_t>(section) > pm_.fibreHeads.size()) return;
+    const int sections = std::min(pm_.nSections, static_cast<int>(pm_.fibreHeads.size()));
+    if (const std::string refusal = fibre_section_number_text(section, sections); !refusal.empty()) {
+        ui::message_box(refusal);
+        return;
+    }
     const int shape = static_cast<int>(pm_.fibreHeads[static_cast<std::size_t>(section - 1)][1]);
     if (has_fibre_division_dialog(shape)) {
         FibreDivisionDialog dialog(shape);

@@ -266,7 +266,9 @@ void ShearmodelView::magnification()
 std::vector<std::string> ShearmodelView::start(const std::string& handoff)
 {
     std::vector<std::string> messages = p_.start(handoff);
-    if (p_.model.nNodes > 0) structure_window();
+    // The first window is the structure window, also over a case without a
+    // model yet: its hint says where to go, not an empty " New Window".
+    structure_window();
     return messages;
 }
 

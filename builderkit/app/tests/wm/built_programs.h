@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "builderkit/core/shear_save.h"
+#include "casehub/case_records.h"
 #include "builderkit/tests/shear_fixture.h"
 #include "platform/testkit/desktop.h"
 #include "platform/testkit/testkit.h"
@@ -111,19 +112,46 @@ struct Desktop : testkit::Desktop {
         program = -1;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
-    // The close box while edits are unsaved: the question stands; its "No"
-    // (the default) keeps the program; asked again, "Yes" ends it, code 0.
-    void close_asks_no_then_yes()
+    // Columns 3 and 66 of the "S_Cont" record of the case control file in
+    // `case_dir` ("" when it has none): Casehub's hold and start marks.
+    static std::string start_marks(const fs::path& case_dir)
+    {
+        for (const std::string& line : testkit::lines_of(testkit::read_file(case_dir / "case.ctl")))
+            if (line.size() > 65 && line.compare(5, 6, "S_Cont") == 0) return {line[2], line[65]};
+        return {};
+    }
+    // The case held by Casehub with a builder started on it, as Casehub's
+    // start leaves it.
+    static void mark_started(const fs::path& case_dir)
+    {
+        const std::string ctl = (case_dir / "case.ctl").string();
+        std::vector<std::string> records;
+        ASSERT_TRUE(casehub::read_case_control_file(ctl, records).result.ok());
+        bool found = false;
+        for (std::string& r : records)
+            if (r.size() > 65 && r.compare(5, 6, "S_Cont") == 0) r[2] = r[65] = '*', found = true;
+        if (!found) {
+            std::string mark = casehub::make_kind_record("S_Cont", "S_Cont.ctl");
+            casehub::set_record_entry(mark, "S_Cont.ctl", 0, 0, "");
+            records.push_back(mark);
+        }
+        ASSERT_TRUE(casehub::write_case_control_file(ctl, records).ok());
+        ASSERT_EQ(start_marks(case_dir), "**");
+    }
+    // The close box while edits are unsaved: the question stands; its
+    // Cancel (the default) keeps the program; asked again, "Don't save"
+    // ends it without writing, code 0.
+    void close_asks_cancel_then_discard()
     {
         close_frame();
         ASSERT_TRUE(until([this] { return titled() == 2; })) << "no question; windows:\n" << windows();
         keys({"Return"});
         ASSERT_TRUE(until([this] { return titled() == 1; })) << windows();
         int status = -1;
-        EXPECT_FALSE(ended_within(program, 2000, status)) << "ended on No";
+        EXPECT_FALSE(ended_within(program, 2000, status)) << "ended on Cancel";
         close_frame();
         ASSERT_TRUE(until([this] { return titled() == 2; })) << windows();
-        keys({"alt+y"});
+        keys({"alt+d"});   // "&Don't save"
         ASSERT_TRUE(ended_within(program, 15000, status)) << windows();
         program = -1;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -12,12 +12,15 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "casehub/app/logic/shell_tables.h"
 #include "casehub/app/ui/new_case_dialog.h"
 #include "casehub/app/ui/rename_dialog.h"
 #include "casehub/control_data.h"
+#include "casehub/launcher.h"
 #include "casehub/registry.h"
+#include "casehub/session.h"
 #include "casehub/wave_registration.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/asker.h"
@@ -659,4 +662,38 @@ TEST_F(CasehubProgram, ANewCaseAsksItsTitleAndGeneratesItsControlFiles)
         name.erase(name.find_last_not_of(' ') + 1);
         EXPECT_TRUE(fs::exists(empty / name)) << kind;
     }
+}
+
+// One builder at a time on a case: with Modelwork, Shearmodel or
+// Planemodel started from the view's menus, the start of any builder is
+// refused with the exclusion message and starts nothing; the builder's end
+// clears the mark (as each one does when its frame closes), and the next
+// builder starts.
+TEST_F(CasehubProgram, ASecondBuilderOnTheCaseIsRefusedUntilTheFirstEnds)
+{
+    struct Builder { int command; const char* program; };
+    const Builder builders[] = {{32860, "Modelwork"}, {32804, "Shearmodel"}, {32805, "Planemodel"}};
+    for (const Builder& first : builders)
+        for (const Builder& second : builders) {
+            SCOPED_TRACE(testing::Message() << first.program << " then " << second.program);
+            start();
+            open();
+            std::vector<std::string> started;
+            hub->set_starter([&started](const std::string& program, const std::vector<std::string>&) {
+                started.push_back(program);
+                return casehub::StartAttempt{true, ""};
+            });
+            ui::ScriptedAsker script;
+            view->commands().run(first.command);
+            EXPECT_EQ(started, std::vector<std::string>{first.program});
+            EXPECT_EQ(column(record_of(ctl, "S_Cont"), 66), '*');
+            script.answer(ui::IDOK);
+            view->commands().run(second.command);
+            EXPECT_EQ(started.size(), 1u);
+            EXPECT_EQ(script.messages(), std::vector<std::string>{casehub::MSG_MODULE_EXCLUSION});
+            ASSERT_TRUE(casehub::release_program_start(ctl.string(), first.program));
+            EXPECT_EQ(column(record_of(ctl, "S_Cont"), 66), ' ');
+            view->commands().run(second.command);
+            EXPECT_EQ(started, (std::vector<std::string>{first.program, second.program}));
+        }
 }

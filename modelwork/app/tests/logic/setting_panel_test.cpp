@@ -215,13 +215,16 @@ TEST_F(Panel, TheMassPanelSaysWhatEachStagesWeightIs)
         EXPECT_TRUE(panel_contents(type, p).note.empty()) << type;
 }
 
-// The panel's "静荷" and "動荷" while a load mode is armed switch it to the
-// loads they show; any other mode, or none armed, stays.
+// The panel's "静荷", "動荷" and "質量" while a load or mass mode is armed
+// switch it to the page they show; any other mode, or none armed, stays.
 TEST(LoadModeCommand, FollowsTheLoadsShown)
 {
     struct Case { int type, armed, mode, command; } cases[] = {
         {3, 1, 7, ID_STATIC_LOAD}, {4, 1, 11, ID_NODAL_LOAD}, {3, 1, 11, 0}, {4, 1, 7, 0},
-        {3, 0, 7, 0}, {3, 1, 1, 0}, {5, 1, 7, 0},
+        {3, 0, 7, 0}, {3, 1, 1, 0},
+        {3, 1, 8, ID_STATIC_LOAD}, {4, 1, 8, ID_NODAL_LOAD},   // from the masses to the loads
+        {5, 1, 7, ID_MASS}, {5, 1, 11, ID_MASS}, {5, 1, 8, 0}, {5, 0, 11, 0},
+        {3, 1, 9, 0}, {6, 1, 8, 0}, {1, 1, 8, 0},   // the boundary mode and the other pages stay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.armed << " " << c.mode);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "appkit/ui/dialogs/close_question.h"
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/program_fixture.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -369,7 +371,9 @@ TEST_F(ModelworkProgram, ToolbarsFitTheFrameAsItOpens)
 }
 
 // Closing the frame while the model holds edits its files do not asks
-// first: No keeps the program open; after the output it closes unasked.
+// first, with the program's text: Cancel keeps the program open; Save runs
+// the file output, and a file output cancelled keeps it open too; a file
+// output that writes the edits ends it; after the output it closes unasked.
 TEST_F(ModelworkProgram, ClosingWithUnwrittenEditsAsksFirst)
 {
     start();
@@ -380,21 +384,36 @@ TEST_F(ModelworkProgram, ClosingWithUnwrittenEditsAsksFirst)
     EXPECT_FALSE(model_has_unwritten_edits(program));
     program.store->node(1).mass[0] += 10.0f;
     EXPECT_TRUE(model_has_unwritten_edits(program));
-    script.answer(ui::IDNO);
+    auto question = [&script](int button) {
+        script.answer_dialog([button](ui::Dialog& d) {
+            EXPECT_EQ(d.resource(), appkit::CLOSE_QUESTION_DIALOG);
+            EXPECT_EQ(d.text(appkit::CLOSE_QUESTION_TEXT), unwritten_edits_question());
+            EXPECT_EQ(d.caption(), "VARDO");
+            d.press(button);
+            return int(ui::IDCANCEL);
+        });
+    };
+    question(appkit::CLOSE_CANCEL);
     EXPECT_FALSE(frame->close());
-    EXPECT_EQ(script.messages(), std::vector<std::string>{unwritten_edits_question()});
-    EXPECT_EQ(script.shown()[0].caption, "VARDO");
-    // The output of the mass file.
+    // Save, its file output cancelled: nothing written, the program stays.
+    question(appkit::CLOSE_SAVE);
+    script.answer_dialog([](ui::Dialog&) { return int(ui::IDCANCEL); });
+    script.answer(ui::IDOK);   // " ファイル出力をキャンセルしました。"
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(model_has_unwritten_edits(program));
+    // Save, the mass file written: the program ends.
+    question(appkit::CLOSE_SAVE);
     script.answer_dialog([](ui::Dialog& d) {
         d.press(1013);
         d.press(ui::IDOK);
         return int(ui::IDOK);
     });
     script.answer(ui::IDOK);
-    frame->run_command(ui::ID_FILE_SAVE);
+    EXPECT_TRUE(frame->close());
     EXPECT_EQ(script.messages().back(), " 正常にファイル出力しました。");
     EXPECT_FALSE(model_has_unwritten_edits(program));
-    EXPECT_TRUE(frame->close());
+    // Node 1, a support without a mass before, now weighs: 18 nodes and it.
+    EXPECT_EQ(std::stoi(testkit::read_file(std::filesystem::path(program.model_case.folder) / "mass.dat")), 19);
 }
 
 // Started on a case and closed at once, the program has nothing to ask:

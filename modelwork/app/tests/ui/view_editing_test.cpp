@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 
 #include "modelwork/app/logic/commands.h"
 #include "modelwork/app/tests/ui/editing_fixture.h"
+#include "modelwork/app/ui/dialogs/file_output_dialog.h"
 #include "modelwork/app/ui/editing/node_panels.h"
 #include "platform/ui/commands.h"
 #include "modelwork/app/ui/modelwork_view.h"
@@ -26,6 +30,7 @@
 #include "modelwork/app/ui/view_editing.h"
 #include "modelwork/drawing/plane.h"
 #include "modelwork/editing/pick_handlers.h"
+#include "modelwork/store/model_load.h"
 #include "platform/ui/asker.h"
 #include "platform/ui/qtext.h"
 #include "platform/ui/tests/ui_test_app.h"
@@ -880,3 +885,100 @@ TEST(PushoverWithoutGrid, ARefusedNodeSaysTheModelHasNoGrid)
 }
 
 }  // namespace
+
+// The panel's "静荷", "動荷" and "質量" pressed while a load or mass mode
+// runs switch the mode to the page they show: the node picked takes the
+// value typed there and keeps what the other pages set, in the store and
+// in the files written by Output to Files.
+TEST_F(Editing, ThePanelsLoadAndMassButtonsSetTheValuesTheyShow)
+{
+    namespace fs = std::filesystem;
+    mw::ModelStore& s = *program.store;
+    ui::ScriptedAsker script;
+    run(plan, ID_STOREY_TOP);
+    ASSERT_NE(plan->settings().PlaneMode, 0);
+    plan->editing().update_screen_coords();
+    std::vector<int> weighted;   // nodes of the storey shown that carry a mass
+    for (int n = 1; n <= s.counts.n_node; ++n)
+        if (s.node(n).state == 1 && s.node(n).mass[0] > 0) weighted.push_back(n);
+    ASSERT_GE(weighted.size(), 3u);
+    int masses = 0;
+    for (int n = 1; n <= s.counts.n_node; ++n) masses += s.node(n).mass[0] > 0;
+    struct Row {
+        int mode_command, button, mode, row;
+        const char* typed;
+    };
+    const Row rows[] = {
+        {ID_MASS, 1017, 11, 2, "7"},          // static No.1:Px under the masses
+        {ID_NODAL_LOAD, 1017, 11, 4, "-5"},   // static No.1:Pz under the dynamic loads
+        {ID_STATIC_LOAD, 1018, 7, 3, "4"},    // dynamic No.1:Py under the static loads
+    };
+    std::vector<mw::NodeRecord> before;
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const Row& r = rows[k];
+        SCOPED_TRACE(testing::Message() << "row " << k);
+        oks(script, 2);
+        run(plan, ID_END_EDITING);
+        run(plan, r.mode_command);
+        oks(script, 1);   // the start of the mode of the page shown
+        program.bars->panel().press(r.button);
+        EXPECT_EQ(plan->editing().state().EditMode, r.mode);
+        program.bars->panel().grid_view(1073).set_text(r.row, 1, r.typed);
+        script.clear();
+        const int n = weighted[k];
+        before.push_back(s.node(n));
+        plan->editing().update_screen_coords();
+        press(plan, int(s.node(n).window_x), int(s.node(n).window_y));
+    }
+    // Row 1: static set 1 Px; row 2: static set 1 Pz; row 3: dynamic set 1 Py.
+    const int set[] = {0, 0, 2}, component[] = {0, 2, 1};
+    const float value[] = {7.0f, -5.0f, 4.0f};
+    auto check = [&](const mw::ModelStore& m, const char* where, bool static_loads) {
+        SCOPED_TRACE(where);
+        int kept = 0;
+        for (int n = 1; n <= m.counts.n_node; ++n) kept += m.node(n).mass[0] > 0;
+        EXPECT_EQ(kept, masses);
+        for (std::size_t k = 0; k < std::size(rows); ++k) {
+            const mw::NodeRecord& a = m.node(weighted[k]);
+            EXPECT_EQ(a.mass[0], before[k].mass[0]) << k;
+            EXPECT_EQ(a.mass[1], before[k].mass[1]) << k;
+            if (set[k] != 0 || static_loads) EXPECT_FLOAT_EQ(a.load[set[k]][component[k]], value[k]) << k;
+        }
+    };
+    check(s, "store", true);
+    script.clear();
+    script.answer_dialog([](ui::Dialog& d) {
+        d.press(mw::dialogs::IDC_CHECK_ALL);
+        d.press(ui::IDOK);
+        return int(ui::IDOK);
+    });
+    script.answer(ui::IDOK);
+    frame->run_command(ui::ID_FILE_SAVE);
+    EXPECT_EQ(script.messages().back(), " 正常にファイル出力しました。");
+    const fs::path dir = program.model_case.folder;
+    EXPECT_EQ(std::stoi(testkit::read_file(dir / "mass.dat")), masses);   // the count heads the file
+    // sload1.dat: the count of loaded nodes (I8), then per node its number
+    // (I8) and Px..Mz (6E16.8).
+    std::istringstream sload(testkit::read_file(dir / "sload1.dat"));
+    int loaded = 0;
+    sload >> loaded;
+    std::map<int, std::array<float, 6>> statics;
+    for (int k = 0; k < loaded; ++k) {
+        int n = 0;
+        std::array<float, 6> p{};
+        sload >> n >> p[0] >> p[1] >> p[2] >> p[3] >> p[4] >> p[5];
+        statics[n] = p;
+    }
+    ASSERT_TRUE(sload) << "sload1.dat holds fewer nodes than its count";
+    EXPECT_FLOAT_EQ(statics[weighted[0]][0], 7.0f);
+    EXPECT_FLOAT_EQ(statics[weighted[1]][2], -5.0f);
+    EXPECT_EQ(statics.count(weighted[2]), 0u);   // the dynamic load's node takes no static load
+    mw::ModelCase again;
+    ASSERT_TRUE(mw::load_model_case(program.model_case.ctl_path, again).ok());
+    mw::ModelStore back;
+    mw::LoadReport load;
+    // The case lists no static load file in use: the masses and dynamic
+    // loads come back through the loader, the static loads from the file.
+    mw::load_case_model(again, back, load);
+    check(back, "files read back", false);
+}

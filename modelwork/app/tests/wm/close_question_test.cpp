@@ -3,8 +3,8 @@
 // (openbox), the close box's request sent through the window manager
 // (wmctrl -c, as a click on × sends it) and the keys typed through the X
 // server (xdotool). Closed at once, the program ends without a question;
-// after an edit the files do not hold, it asks first, and its "No" keeps it
-// open.
+// after an edit the files do not hold, it asks first, and its Cancel keeps
+// it open.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -74,8 +74,9 @@ TEST_F(Desktop, ClosedAtOnceTheProgramEndsWithoutAQuestion)
 }
 
 // An edit the files do not hold: the structure file's title, typed in its
-// dialog. The close box asks ("VARDO", the question's caption); "No", the
-// default, keeps the program and its model; asked again, "Yes" ends it.
+// dialog. The close box asks ("VARDO", the question's caption); Cancel, the
+// default, keeps the program and its model; asked again, "保存しない"
+// (Don't save) ends it without writing.
 TEST_F(Desktop, AfterAnEditTheCloseBoxAsksFirst)
 {
     ASSERT_TRUE(start("frame3")) << windows();
@@ -91,12 +92,12 @@ TEST_F(Desktop, AfterAnEditTheCloseBoxAsksFirst)
     keys({"Return"});
     ASSERT_TRUE(until([this] { return !window("VARDO"); })) << windows();
     int status = -1;
-    EXPECT_FALSE(ended_within(program, 2000, status)) << "ended on No";
+    EXPECT_FALSE(ended_within(program, 2000, status)) << "ended on Cancel";
     EXPECT_NE(windows().find("VARDO Modelwork"), std::string::npos) << windows();
 
     close_frame();
     ASSERT_TRUE(until([this] { return window("VARDO"); })) << windows();
-    keys({"alt+y"});
+    keys({"alt+n"});   // "保存しない(&N)"
     ASSERT_TRUE(ended_within(program, 15000, status)) << windows();
     program = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -221,3 +221,18 @@ TEST(LoadArrows, ThePictureDrawsTheForceComponentsOnly)
 }
 
 }  // namespace
+
+// The fibre element page's "詳細" for a number that names no section says
+// which numbers there are, or that there are none yet.
+TEST(FibreSections, ATypedNumberOfNoSectionIsNamedWithWhatToType)
+{
+    struct Case { int typed, sections; const char* text; };
+    const Case cases[] = {
+        {1, 3, ""}, {3, 3, ""},
+        {4, 3, "fiber要素番号 4 のfiber要素はありません。1 から 3 までの番号を入力して下さい。"},
+        {0, 3, "fiber要素番号 0 のfiber要素はありません。1 から 3 までの番号を入力して下さい。"},
+        {-2, 1, "fiber要素番号 -2 のfiber要素はありません。1 から 1 までの番号を入力して下さい。"},
+        {1, 0, "fiber要素番号 1 のfiber要素はありません。このモデルにはfiber要素がまだありません。"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pm::app::fibre_section_number_text(c.typed, c.sections), c.text) << c.typed;
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -15,8 +17,10 @@
 #include <QPixmap>
 
 #include "appkit/tests/logic/recording_canvas.h"
+#include "appkit/ui/dialogs/close_question.h"
 #include "appkit/ui/dialogs/option_dialog.h"
 #include "casehub/control_data.h"
+#include "casehub/handoff.h"
 
 #include "planemodel/app/logic/division_sketch.h"
 #include "planemodel/app/logic/plane_editing.h"
@@ -35,6 +39,8 @@
 #include "platform/ui/tests/ui_test_app.h"
 #include "builderkit/app/logic/builder_window.h"
 #include "builderkit/app/ui/builder_dialogs.h"
+#include "builderkit/app/ui/builder_frame.h"
+#include "builderkit/core/model_writers.h"
 #include "builderkit/core/shear_save.h"
 #include "builderkit/app/tests/logic/section_fixture.h"
 #include "builderkit/app/tests/logic/view_fixture.h"
@@ -579,7 +585,7 @@ TEST_F(PlanemodelRound, ElementDialogsMakeAndChangeElements)
 // The fibre dialog of a member of type 11: the centre section hidden; its
 // "詳細" opens the division dialog of the section's shape (a box tube
 // here), which stores nothing; a section number outside the sections
-// opens none.
+// opens none and says which numbers there are.
 TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
 {
     pm::PlaneModel& pm = program.model;
@@ -594,10 +600,11 @@ TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
         d.set_text(1323, "1");
         d.set_text(1324, "5");
         d.press(1461);
-        d.press(1462);   // section 5: nothing
+        d.press(1462);   // section 5: none, and said so
         d.press(ui::IDCANCEL);
         return 0;
     });
+    asker.answer(ui::IDOK);
     asker.answer_dialog([](ui::Dialog& d) {
         EXPECT_EQ(d.resource(), 244);
         // The box tube's sketch beside its fields.
@@ -613,7 +620,8 @@ TEST_F(PlanemodelRound, TheFibreDialogOpensTheDivisionOfItsSections)
     const sm::BuilderModel before = pm.m;
     ElementDialog d(pm, ElementForm::fibre, 0, false, 11);
     d.do_modal();
-    EXPECT_EQ(asker.shown().size(), 2u);
+    ASSERT_EQ(asker.shown().size(), 3u);
+    EXPECT_EQ(asker.shown()[2].text, "fiber要素番号 5 のfiber要素はありません。1 から 1 までの番号を入力して下さい。");
     EXPECT_EQ(pm.m.elemParams, before.elemParams);   // cancelled: the element unchanged
     EXPECT_EQ(pm.m.elemInts, before.elemInts);
 }
@@ -1293,8 +1301,13 @@ TEST(PlanemodelRoundTrip, ATwoBayTwoStoreyFrameGoesRoundTheFiles)
         ASSERT_TRUE(frame.run_command(ui::ID_FILE_SAVE));
         EXPECT_EQ(asker.messages().back().find("部材"), std::string::npos) << asker.messages().back();
         ASSERT_EQ(program.model.m.nNodes, 9);   // the supports stay, numbered as entered
-        EXPECT_EQ(testkit::lines_of(testkit::read_file(dir / "struct.dat"))[1],
-                  "       9       1       4       9       0       0");
+        // A new case's structure file is headed by the case's title, as
+        // typed in the case manager.
+        const std::vector<std::string> first = testkit::lines_of(testkit::read_file(dir / "struct.dat"));
+        ASSERT_GT(first.size(), 3u);
+        EXPECT_EQ(first[0], "   1");
+        EXPECT_EQ(text::rtrim(first[1]), "Two storey shear building");
+        EXPECT_EQ(first[2], "       9       1       4       9       0       0");
 
         // The columns on element 2, made on the element page ("要素情報").
         asker.answer_dialog([](ui::Dialog& d) {
@@ -1331,7 +1344,7 @@ TEST(PlanemodelRoundTrip, ATwoBayTwoStoreyFrameGoesRoundTheFiles)
     // Two elements of their own values, ten members on them.
     const std::vector<std::string> lines = testkit::lines_of(structure);
     ASSERT_GT(lines.size(), 30u);
-    EXPECT_EQ(lines[1], "       9       2      10       9       0       0");
+    EXPECT_EQ(lines[2], "       9       2      10       9       0       0");
 
     // The exact eigenproblem of the two masses: storey stiffness k of three
     // columns 12 E I / H³, K = k [2 -1; -1 1], M = m I with m = 3 W / 980:
@@ -1407,4 +1420,99 @@ TEST(PlanemodelRoundTrip, ATwoBayTwoStoreyFrameGoesRoundTheFiles)
     const std::vector<std::size_t> changed = smfix::changed_lines(structure, after);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(testkit::lines_of(after)[changed[0]].substr(0, 8), "       7");
+}
+
+// The example frame with masses on two roof nodes alone, 6 unknowns with a
+// mass (their three translations), on a case that asks the new case's five
+// modes of the block iteration: 10 vectors, more than the masses carry, so
+// Modesolve stops on the files as they stand and says why. Planemodel's
+// Save fits the count (as Shearmodel's does) to 6 / 2 = 3 modes, and
+// Modesolve then finds them.
+TEST(PlanemodelEigen, SaveAsksNoMoreModesThanTheFramesMassesGive)
+{
+    const fs::path dir = testkit::scratch();
+    const fs::path example = fs::path(VARDO_STRUCTURE_TEST_DATA) / ".." / ".." / ".." / "examples" / "frame3";
+    for (const auto& e : fs::directory_iterator(example)) fs::copy_file(e.path(), dir / e.path().filename());
+    testkit::write_file(dir / "mass.dat", "2\n19 150.0 180.0\n20 150.0 180.0\n");
+    testkit::replace_in(dir / "deigen.dat", "\n       6      50       0", "\n       5      50       0");
+    // The information file Save writes, which the example does not list.
+    testkit::replace_in(dir / "frame3.ctl", "||*||info  ||info.dat                                          ||*",
+                        "|| ||info  ||info.dat                                          || ");
+    const std::string handoff = (dir / "vardosys.xxx").string();
+    ASSERT_TRUE(casehub::write_handoff_file(handoff, 6, (dir / "frame3.ctl").string()).ok());
+    EXPECT_NE(bkwm::run_built("Modesolve", dir), 0);
+    EXPECT_NE(testkit::read_file(dir / "EOUTPUT").find("OF MASS DEGREES OF FREEDOM   10   6"), std::string::npos);
+
+    PlaneProgram program;
+    ui::MainFrame frame(planemodel_frame_spec());
+    frame.resize(800, 700);
+    open_planemodel_windows(frame, program);
+    (void)program.start(handoff);   // the example's kinds it may not write, named
+    ASSERT_EQ(program.model.m.nNodes, 24);
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    ASSERT_TRUE(frame.run_command(ui::ID_FILE_SAVE));
+    ASSERT_FALSE(asker.messages().empty());
+    EXPECT_NE(asker.messages().back().find("固有値解析ｺﾝﾄﾛｰﾙﾃﾞｰﾀ 書き込み完了"), std::string::npos)
+        << asker.messages().back();
+    std::array<std::int32_t, 7> ints{};
+    std::array<float, 3> reals{};
+    ASSERT_TRUE(casehub::read_control_data((dir / "deigen.dat").string(), ints, reals, 31).result);
+    EXPECT_EQ(ints[1], 3);
+    EXPECT_EQ(ints[3], 0);   // the method as the case chose it
+    EXPECT_GT(bkwm::first_period(dir), 0.0);
+    EXPECT_EQ(testkit::lines_of(testkit::read_file(dir / "omeg_d.out"))[0].substr(0, 6), "     3");
+}
+
+// The fibre element page's "詳細" for a typed fibre element number the
+// model has no section of says so and what to type, as the member
+// dialog's element number says what it makes; the page stays open.
+TEST_F(PlanemodelRound, TheFibrePageNamesATypedNumberOfNoSection)
+{
+    ASSERT_EQ(program.model.nSections, 0);
+    ElementDialog page(program.model, ElementForm::fibre, 0, false, 11);
+    page.begin_modal();
+    ui::ScriptedAsker asker;
+    asker.answer(ui::IDOK);
+    page.set_text(1324, "2");
+    page.press(1462);
+    EXPECT_EQ(asker.messages(),
+              std::vector<std::string>{"fiber要素番号 2 のfiber要素はありません。このモデルにはfiber要素がまだありません。"});
+    EXPECT_FALSE(page.ended());
+}
+
+// Exit over an edit the files do not hold: the close question's Save runs
+// Planemodel's Save, whose box says what it wrote, and the program ends
+// with the edit in the structure file; Don't save ends without writing.
+TEST_F(PlanemodelRound, TheCloseQuestionSavesOrEndsWithoutWriting)
+{
+    struct Case { int button; bool written; };
+    for (const Case& c : {Case{appkit::CLOSE_SAVE, true}, Case{appkit::CLOSE_DISCARD, false}}) {
+        SCOPED_TRACE(c.button);
+        PlaneProgram run;
+        ui::MainFrame f(planemodel_frame_spec());
+        open_planemodel_windows(f, run);
+        (void)run.start((dir / "vardosys.xxx").string());
+        const std::string before = testkit::read_file(dir / "struct.dat");
+        run.model.m.memberGroup[0] += 10;   // member 1's group, as its dialog sets it
+        ASSERT_TRUE(run.has_unwritten_edits());
+        ui::ScriptedAsker asker;
+        asker.answer_dialog([&c](ui::Dialog& d) {
+            EXPECT_EQ(d.text(appkit::CLOSE_QUESTION_TEXT), sm::app::ASK_UNSAVED_EXIT);
+            d.press(c.button);
+            return int(ui::IDCANCEL);
+        });
+        if (c.written) asker.answer(ui::IDOK);   // the Save's box, a line per file
+        ASSERT_TRUE(f.run_command(ui::ID_APP_EXIT));
+        EXPECT_TRUE(f.closed());
+        const std::string after = testkit::read_file(dir / "struct.dat");
+        if (!c.written) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        EXPECT_NE(after, before);
+        PlaneProgram again;
+        (void)again.start((dir / "vardosys.xxx").string());
+        EXPECT_EQ(again.model.m.memberGroup[0], run.model.m.memberGroup[0]);
+    }
 }

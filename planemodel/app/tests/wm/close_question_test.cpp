@@ -3,7 +3,7 @@
 // (openbox), the close box's request sent through the window manager and
 // the keys typed through the X server. Closed at once, it ends without a
 // question; after a node added through Edit > Point addition it asks
-// first, its "No" keeps it open, and "Yes" ends it without writing.
+// first, its Cancel keeps it open, and "Don't save" ends it without writing.
 #include <gtest/gtest.h>
 
 #include "builderkit/app/tests/wm/built_programs.h"
@@ -12,10 +12,14 @@ namespace {
 
 using PlanemodelDesktop = bkwm::BuildingDesktop;
 
+// Started by Casehub (the case held, the start marked), the program gives
+// the case back when it ends: the start mark clears, the hold stays.
 TEST_F(PlanemodelDesktop, ClosedAtOnceItEndsWithoutAQuestion)
 {
+    mark_started(case_dir);
     ASSERT_TRUE(start("Planemodel", case_dir, "en_US.UTF-8")) << windows();
     close_ends_at_once();
+    EXPECT_EQ(start_marks(case_dir), "* ");
 }
 
 TEST_F(PlanemodelDesktop, AfterAnEditTheCloseBoxAsksFirst)
@@ -33,7 +37,7 @@ TEST_F(PlanemodelDesktop, AfterAnEditTheCloseBoxAsksFirst)
     keys({"Escape"});
     ASSERT_TRUE(until([this] { return !window(testkit::u8s(u8"節点情報")); })) << windows();
 
-    close_asks_no_then_yes();
+    close_asks_cancel_then_discard();
     EXPECT_EQ(testkit::read_file(case_dir / "struct.dat"), structure);   // nothing written
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/tests/ui_test_app.h"
+#include "appkit/ui/dialogs/close_question.h"
 #include "shearmodel/app/logic/shell_tables.h"
 #include "shearmodel/app/ui/frame_sheet.h"
 #include "shearmodel/app/ui/shearmodel_view.h"
@@ -189,7 +190,20 @@ TEST_F(ShearmodelSecondRun, ADamagedSavedModelIsNamedAndNotTaken)
     EXPECT_NE(startup[0].find((dir / "struct.dat").string()), std::string::npos) << startup[0];
     EXPECT_EQ(again.program.model.nNodes, 0);
     EXPECT_EQ(again.program.input.nStories, 0);
-    EXPECT_EQ(again.view->title(), NEW_WINDOW_TITLE);
+    EXPECT_EQ(again.view->title(), "   Option Window");   // the structure window, empty
+}
+
+// A new case, no model yet: the program opens on the structure window with
+// its hint in the status bar, not on an empty " New Window" with
+// " No Window Title ".
+TEST_F(ShearmodelSecondRun, ANewCaseOpensOnTheStructureWindow)
+{
+    ProgramRun run(handoff);
+    ASSERT_EQ(run.program.model.nNodes, 0);
+    EXPECT_EQ(run.view->title(), "   Option Window");
+    EXPECT_EQ(run.frame->status_text(0), STRUCTURE_WINDOW_STATUS);
+    run.view->on_activate(true);
+    EXPECT_EQ(run.frame->status_text(0), STRUCTURE_WINDOW_STATUS);
 }
 
 // A second Lumped Mass run over a model on the screen: Cancel on its first
@@ -396,11 +410,14 @@ TEST_F(ShearmodelSecondRun, AFourStoreyBuildingGoesRoundTheFiles)
             return 0;
         });
         ASSERT_TRUE(run.frame->run_command(CMD_STATIC_LOAD));
-        // Unsaved: Exit asks, and "No" keeps the program.
-        asker.answer(ui::IDNO);
+        // Unsaved: Exit asks, and Cancel keeps the program.
+        asker.answer_dialog([](ui::Dialog& d) {
+            EXPECT_EQ(d.text(appkit::CLOSE_QUESTION_TEXT), ASK_UNSAVED_EXIT);
+            d.press(appkit::CLOSE_CANCEL);
+            return int(ui::IDCANCEL);
+        });
         ASSERT_TRUE(run.frame->run_command(ui::ID_APP_EXIT));
         EXPECT_FALSE(run.frame->closed());
-        EXPECT_EQ(asker.messages().back(), ASK_UNSAVED_EXIT);
         save(run, 7);   // the eigenvalue control data fitted to the four storeys
         // Saved: Exit ends without a question.
         const std::size_t shown = asker.messages().size();

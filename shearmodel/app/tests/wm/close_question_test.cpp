@@ -4,7 +4,7 @@
 // manager and the keys typed through the X server. Closed at once, or after
 // a Lumped Mass run confirmed as the dialogs open (on the saved building),
 // it ends without a question; after a run that turns the analysis to Y it
-// asks first, its "No" keeps it open, and "Yes" ends it without writing.
+// asks first, its Cancel keeps it open, and "Don't save" ends it without writing.
 #include <gtest/gtest.h>
 
 #include "builderkit/app/tests/wm/built_programs.h"
@@ -33,11 +33,15 @@ struct ShearmodelDesktop : bkwm::BuildingDesktop {
 
 TEST_F(ShearmodelDesktop, ClosedAtOnceOrAfterAnUnchangedRunItEndsWithoutAQuestion)
 {
+    // Each start as Casehub's leaves the case: held, the start marked; each
+    // end gives the case back, the hold kept.
     for (const bool run : {false, true}) {
         SCOPED_TRACE(run);
+        mark_started(case_dir);
         ASSERT_TRUE(start("Shearmodel", case_dir, "en_US.UTF-8")) << windows();
         if (run) lumped_mass({});
         close_ends_at_once();
+        EXPECT_EQ(start_marks(case_dir), "* ");
     }
 }
 
@@ -47,7 +51,7 @@ TEST_F(ShearmodelDesktop, AfterAnEditTheCloseBoxAsksFirst)
     ASSERT_TRUE(start("Shearmodel", case_dir, "en_US.UTF-8")) << windows();
     lumped_mass({"Tab", "Tab", "Right"});   // the storeys, the frames, then "Ｙ方向"
 
-    close_asks_no_then_yes();
+    close_asks_cancel_then_discard();
     EXPECT_EQ(testkit::read_file(case_dir / "struct.dat"), structure);   // nothing written
 }
 
