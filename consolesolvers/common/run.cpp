@@ -188,13 +188,18 @@ int run_console_program(const char* program, const char* log_name, const std::fu
         }
         const recio::Result closed = recio::try_close(LOG_UNIT);
         if (log_failure.empty() && !closed.ok()) log_failure = closed.message;
-        std::string line = std::string(program) + ": 計算を中止しました（エラーコード " + std::to_string(code) + "）。";
+        // The terminal speaks the user's language; the log keeps its own
+        // Japanese line above.
+        const bool japanese = sys::japanese_environment();
+        std::string line = std::string(program) + (japanese ? ": 計算を中止しました（エラーコード " : ": the run stopped (error code ") +
+                           std::to_string(code) + (japanese ? "）。" : ").");
         if (log_failure.empty()) {
             if (own_reason) line += " " + reason;
-            line += "ログ: " + log_path;
+            line += japanese ? "ログ: " + log_path : " Log: " + log_path;
         } else {
-            if (!reason.empty() && reason != log_failure) line += " " + reason + "。";
-            line += " ログ " + log_path + " に書けません: " + log_failure;
+            if (!reason.empty() && reason != log_failure) line += " " + reason + (japanese ? "。" : ".");
+            line += japanese ? " ログ " + log_path + " に書けません: " + log_failure
+                             : " The log " + log_path + " cannot be written: " + log_failure;
         }
         text::print_err(line + "\n");
         return 1;
@@ -203,7 +208,10 @@ int run_console_program(const char* program, const char* log_name, const std::fu
     // standard error says what the log lacks.
     const recio::Result closed = recio::try_close(LOG_UNIT);
     if (!closed.ok())
-        text::print_err(std::string(program) + ": ログ " + log_path + " の終わりが書けません: " + closed.message + "\n");
+        text::print_err(std::string(program) +
+                        (sys::japanese_environment() ? ": ログ " + log_path + " の終わりが書けません: "
+                                                     : ": the end of the log " + log_path + " cannot be written: ") +
+                        closed.message + "\n");
     return 0;
 }
 

@@ -870,11 +870,13 @@ TEST(EndToEnd, ModesOfAModelWithFewerUnknownsThanTheBlockAreAllFound)
 // language which field to change and to what (one mode fits: 2 vectors).
 TEST(EndToEnd, ModesBeyondTheMassesStopWithTheCountsAndTheFieldToChange)
 {
-    struct Language { const char* locale; const char* reason; };
+    struct Language { const char* locale; const char* reason; const char* stop; };
     const Language languages[] = {
-        {"ja_JP.UTF-8", "質量のある自由度は 3 です。固有値解析ｺﾝﾄﾛｰﾙﾃﾞｰﾀ (deigen) の「固有値解析で求めるﾓｰﾄﾞ数」を 1 以下に"},
+        {"ja_JP.UTF-8", "質量のある自由度は 3 です。固有値解析ｺﾝﾄﾛｰﾙﾃﾞｰﾀ (deigen) の「固有値解析で求めるﾓｰﾄﾞ数」を 1 以下に",
+         "Modesolve: 計算を中止しました（エラーコード 998）。"},
         {"en_US.UTF-8", "2 modes need 4 iteration vectors, but only 3 degrees of freedom carry a mass. Set \"Required "
-                        "mode number\" of the eigenvalue control data (deigen) to 1 or fewer"},
+                        "mode number\" of the eigenvalue control data (deigen) to 1 or fewer",
+         "Modesolve: the run stopped (error code 998)."},
     };
     for (const Language& l : languages) {
         SCOPED_TRACE(l.locale);
@@ -885,6 +887,7 @@ TEST(EndToEnd, ModesBeyondTheMassesStopWithTheCountsAndTheFieldToChange)
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("998"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(text::to_utf8(l.reason)), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(text::to_utf8(l.stop)), std::string::npos) << r.err;
         const std::string log = read_file(c / "EOUTPUT");
         EXPECT_NE(log.find(" STOP, NC IS LAGER THEN THE NUMBER "), std::string::npos);
         EXPECT_NE(log.find("OF MASS DEGREES OF FREEDOM    4   3"), std::string::npos);
