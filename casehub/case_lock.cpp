@@ -294,9 +294,13 @@ long long age_ms(const struct stat& st)
 // An empty lock file older than this [ms] was left by a writer that ended
 // between making it and naming itself (where the file system makes no
 // links, or by a program of the suite that made it so): a live maker names
-// itself within microseconds. Never below a second, so that a writer that
-// waits not at all takes over no lock file being made this instant.
-long long empty_lock_age_ms(int wait_ms) { return std::max<long long>(wait_ms, 1000); }
+// itself within microseconds. Half the writer's own wait, so that a writer
+// that finds the file left the instant before it came takes it over within
+// its wait (at the whole wait, the file's age and the wait would end
+// together and the writer would refuse as often as not); never below a
+// second, so that a writer that waits not at all takes over no lock file
+// being made this instant.
+long long empty_lock_age_ms(int wait_ms) { return std::max<long long>(wait_ms / 2, 1000); }
 
 LockFileTry try_lock_file(const std::string& lock, int wait_ms)
 {

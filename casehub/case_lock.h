@@ -26,7 +26,7 @@
 // takes the lock file's name (a file of its own, linked into place), so
 // that no lock file is ever empty; an empty one (made where the file system
 // has no links, by a writer that ended before it wrote) is taken over once
-// it is older than the wait, and never before a second. A writer killed
+// it is older than half the wait, and never before a second. A writer killed
 // before its own file took the name leaves that file, which the next writer
 // of the machine to take the lock file removes. Every writer on such a file system
 // finds flock failing alike, so they all meet at the lock file.

@@ -234,7 +234,7 @@ TEST_F(WithoutLocks, AnEmptyLockFileIsTakenOverOnceOlderThanTheWait)
                   std::string::npos)
             << hold.result().message;
     }
-    // Made 20 s ago: older than a wait of 10 s.
+    // Made 20 s ago: older than half a wait of 10 s.
     const timeval times[2] = {{::time(nullptr) - 20, 0}, {::time(nullptr) - 20, 0}};
     ASSERT_EQ(::utimes(lock_file().c_str(), times), 0);
     {
