@@ -183,6 +183,9 @@ TEST(FibreFineSteps, Code17FollowsItsCurvesInCoarseSteps)
         // on past its point.
         {"17 rejoins past the point", code17(), {-0.004, 0.0045, -0.0004, 0.001, -0.0003, 0.006}, 0.3,
          {6, 4, 2}},
+        // From the tension curve one step back across zero onto the
+        // compression curve, and one from it past zero and the tension point.
+        {"17 curve to curve", code17(), {-0.004, 0.0042, -0.0035, -0.001, 0.009}, 0.3, {6, 5, 2}},
         {"17 coarse cycles", code17(), legs_through({0.0061, -0.0063, 0.0107, -0.0121, 0.0043, -0.0022, 0.0157}, 3),
          0.3, {1, 2, 5, 6}},
         {"17 cycles in 20 steps a leg", code17(),
