@@ -361,34 +361,24 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
         on_curve(P, t / E, curve_state, yield_state, flag);
         entry_stress = stress;
     };
-    // Elastic after compression yielding (state 3), the trial stress t on E
-    // loading towards tension: past zero stress onto the tension curve.
-    const auto towards_tension = [&](double t) {
-        if (t < 0.0) {
+    // Elastic after yielding on the other side (states 3 and 4), the trial
+    // stress t on E loading towards the point P_side (up: towards tension):
+    // past zero stress onto the curve towards it, or towards the curve value
+    // it was last left at (h_side) when its return flag is set. er is the
+    // strain of the last reversal on the other side; entered the strain of
+    // the step that enters the curve.
+    const auto across_zero = [&](double t, bool up, double& P_side, double h_side, double& flag, double er,
+                                 double& entered, int32_t curve_state, int32_t yield_state) {
+        if (up ? t < 0.0 : t > 0.0) {
             stress = t;
             return;
         }
-        double P = Pt;
-        if (BT != 0.0) {
-            Pt = h3;
-            P = h3;
-        }
-        h9 = eps;
-        enter_curve(slot8, P, t, 6, 2, BT);
+        if (flag != 0.0) P_side = h_side;
+        entered = eps;
+        enter_curve(er, P_side, t, curve_state, yield_state, flag);
     };
-    const auto towards_compression = [&](double t) {
-        if (t > 0.0) {
-            stress = t;
-            return;
-        }
-        double P = Pc;
-        if (BC != 0.0) {
-            Pc = h4;
-            P = h4;
-        }
-        h8 = eps;
-        enter_curve(slot9, P, t, 5, 1, BC);
-    };
+    const auto towards_tension = [&](double t) { across_zero(t, true, Pt, h3, BT, slot8, h9, 6, 2); };
+    const auto towards_compression = [&](double t) { across_zero(t, false, Pc, h4, BC, slot9, h8, 5, 1); };
 
     switch (state) {
     case 0:
