@@ -311,7 +311,7 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
                    double& h3, double& h4, double& h5, double& h6, double& h7, double& h8, double& h9,
                    double& h10, double& h11, double& h12, double& h13, double& h14)
 {
-    double &Pt = h1, &Pc = h2, &BT = h5, &BC = h12, &x_pos = h10, &offset = h11, &V = h13, &a = h14;
+    double &Pt = h1, &Pc = h2, &BT = h5, &BC = h12, &x_pos = h10, &entry_stress = h11, &V = h13, &a = h14;
     if (state < 0 || state > 6) {
         state = 0;
         Et = E;
@@ -327,11 +327,28 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
     const double eps = eps0 + g;
     const auto W = [&](double P, double x) { return curve_17(P, x, a, V); };
 
+    // On the curve towards P at position x, the strain past the zero-stress
+    // point where the curve was entered. The curve reaches P at x = V; a step
+    // that goes past it yields on E2 from P, the strain beyond V carried onto
+    // E2 (and the return flag of that side is cleared).
+    const auto on_curve = [&](double P, double x, int32_t curve_state, int32_t yield_state, double& flag) {
+        x_pos = x;
+        if (P > 0.0 ? x >= V : x <= V) {
+            state = yield_state;
+            flag = 0.0;
+            Et = E2;
+            stress = P + E2 * (x - V);
+        } else {
+            state = curve_state;
+            stress = W(P, x);
+        }
+    };
     // Entering a curve towards P after a reversal at strain er on the other
-    // side; the entry step lands on W(P, x) with x the strain past zero
-    // stress, and the curve then goes on from that stress.
-    const auto enter_curve = [&](double er, double P) {
-        const double x = old / E + g;
+    // side, from the elastic line whose trial stress t has crossed zero: the
+    // curve starts at the zero-stress point, so the step lands on W(P, t / E)
+    // (or past P on E2).
+    const auto enter_curve = [&](double er, double P, double t, int32_t curve_state, int32_t yield_state,
+                                 double& flag) {
         double S = E / -6.0 * std::log10(std::abs(er));
         if (S > 0.0 && S < E) {
             a = E / (S - E);
@@ -341,16 +358,27 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
         }
         Et = S;
         V = P / S;
-        stress = offset = W(P, x);
-        x_pos = 0.0;
+        on_curve(P, t / E, curve_state, yield_state, flag);
+        entry_stress = stress;
     };
-    // Onto the yield branch E2 at P from a curve whose slope over the step
-    // was (W0 - W1) / g.
-    const auto yield_from_curve = [&](double P, double on_curve, double W0, double W1) {
-        const double slope = (W0 - W1) / g;
-        stress = slope != 0.0 ? P + E2 * (on_curve - P) / slope : P;
-        Et = E2;
+    // Elastic after yielding on the other side (states 3 and 4), the trial
+    // stress t on E loading towards the point P_side (up: towards tension):
+    // past zero stress onto the curve towards it, or towards the curve value
+    // it was last left at (h_side) when its return flag is set. er is the
+    // strain of the last reversal on the other side; entered the strain of
+    // the step that enters the curve.
+    const auto across_zero = [&](double t, bool up, double& P_side, double h_side, double& flag, double er,
+                                 double& entered, int32_t curve_state, int32_t yield_state) {
+        if (up ? t < 0.0 : t > 0.0) {
+            stress = t;
+            return;
+        }
+        if (flag != 0.0) P_side = h_side;
+        entered = eps;
+        enter_curve(er, P_side, t, curve_state, yield_state, flag);
     };
+    const auto towards_tension = [&](double t) { across_zero(t, true, Pt, h3, BT, slot8, h9, 6, 2); };
+    const auto towards_compression = [&](double t) { across_zero(t, false, Pc, h4, BC, slot9, h8, 5, 1); };
 
     switch (state) {
     case 0:
@@ -372,11 +400,13 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
         if (g < 0.0) {
             stress = s;
         } else {
+            // Unloading on E from the reversal, on past zero stress onto the
+            // tension curve within the step.
             state = 3;
             Et = E;
-            stress = old + E * g;
             Pc = old;
             slot8 = eps0;
+            towards_tension(old + E * g);
         }
         break;
     case 2:
@@ -385,9 +415,9 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
         } else {
             state = 4;
             Et = E;
-            stress = old + E * g;
             Pt = old;
             slot9 = eps0;
+            towards_compression(old + E * g);
         }
         break;
     case 3:
@@ -402,24 +432,12 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
             } else if (s > h4) {
                 stress = s;
             } else {
-                // Back onto the compression curve: its position at the
-                // reversal (h7 - h8, negative) and the overshoot past h4.
-                state = 5;
-                const double x = (s - h4) / Et - std::abs(h8 - h7);
-                x_pos = x + g;
-                stress = offset + W(Pc, x);
+                // Back onto the compression curve where it was left (h4 at
+                // position x_pos), the overshoot past h4 on along it.
+                on_curve(Pc, x_pos + (s - h4) / Et, 5, 1, BC);
             }
-        } else if (s < 0.0) {
-            stress = s;
         } else {
-            double P = Pt;
-            if (BT != 0.0) {
-                Pt = h3;
-                P = h3;
-            }
-            enter_curve(slot8, P);
-            h9 = eps;
-            state = 6;
+            towards_tension(s);
         }
         break;
     case 4:
@@ -434,66 +452,38 @@ void FIBRE_RULE_17(double& Et, int32_t& state, const double& E, const double& E2
             } else if (s < h3) {
                 stress = s;
             } else {
-                state = 6;
-                const double x = (s - h3) / Et + std::abs(h9 - h6);
-                x_pos = x + g;
-                stress = offset + W(Pt, x);
+                on_curve(Pt, x_pos + (s - h3) / Et, 6, 2, BT);
             }
-        } else if (s > 0.0) {
-            stress = s;
         } else {
-            double P = Pc;
-            if (BC != 0.0) {
-                Pc = h4;
-                P = h4;
-            }
-            enter_curve(slot9, P);
-            h8 = eps;
-            state = 5;
+            towards_compression(s);
         }
         break;
-    case 5: {
-        const double W0 = W(Pc, x_pos), W1 = W(Pc, x_pos + std::abs(g));
-        x_pos += g;
-        h4 = W1 + offset;
+    case 5:
+        // h4: the curve's value at the step's start, where a reversal in
+        // this step leaves it and a small unloading rejoins it.
+        h4 = old;
         if (g < 0.0) {
-            if (W0 + offset > Pc) {
-                stress = W0 + offset;
-            } else {
-                state = 1;
-                BC = 0.0;
-                yield_from_curve(Pc, W0 + offset, W0, W1);
-            }
+            on_curve(Pc, x_pos + g, 5, 1, BC);
         } else {
             state = 3;
             Et = E;
             BC = 1.0;
             h7 = eps0;
-            stress = W1 + offset + E * g;
+            towards_tension(old + E * g);
         }
         break;
-    }
-    default: {  // 6
-        const double W0 = W(Pt, x_pos), W1 = W(Pt, x_pos - std::abs(g));
-        x_pos += g;
-        h3 = W1 + offset;
+    default:  // 6
+        h3 = old;
         if (g > 0.0) {
-            if (W0 + offset < Pt) {
-                stress = W0 + offset;
-            } else {
-                state = 2;
-                BT = 0.0;
-                yield_from_curve(Pt, W0 + offset, W0, W1);
-            }
+            on_curve(Pt, x_pos + g, 6, 2, BT);
         } else {
             state = 4;
             Et = E;
             BT = 1.0;
             h6 = eps0;
-            stress = W1 + offset + E * g;
+            towards_compression(old + E * g);
         }
         break;
-    }
     }
 }
 

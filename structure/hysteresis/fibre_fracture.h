@@ -51,18 +51,24 @@ void FIBRE_RULE_16(double& Et, int32_t& state, const double& J, const double& K,
 // slot9, slot8       strains of the last reversal from tension and from
 //                    compression yielding (fy / E and -fy / E at first).
 // h1 Pt, h2 Pc       tension and compression point stresses.
-// h3, h4             the tension and compression curve values one step
-//                    behind; the stresses at which a small unloading from a
-//                    curve rejoins it.
+// h3, h4             the tension and compression curve values at the start
+//                    of the last step on the curve: where a reversal in it
+//                    left the curve, and so the stresses at which a small
+//                    unloading from a curve rejoins it.
 // h5 BT, h12 BC      return flags (0 or 1.0).
 // h6, h7             strains before the step of the last reversal from the
-//                    tension and the compression curve.
+//                    tension and the compression curve (recorded).
 // h8, h9             strains after the step that entered the compression
-//                    and the tension curve.
-// h10                position on the current curve, measured from the point
-//                    where it was entered; h11 the stress there (the offset
-//                    of the curve). The stress of a step on a curve is the
-//                    curve value at the position stored by the step before.
+//                    and the tension curve (recorded).
+// h10                position on the current curve: the strain past the
+//                    zero-stress point where it was entered, kept through a
+//                    small unloading so that the reloading rejoins it there;
+//                    h11 the stress of the step that entered it (recorded).
+//                    Every step on a curve ends on it at its end strain, and
+//                    one that passes the curve's point (x = V) goes on along
+//                    E2 beyond it; a reversal from yielding or from a curve
+//                    that crosses zero stress within the step goes on onto
+//                    the other curve.
 // h13 V, h14 a       curve constants: W(P, x) = P a (x / V) / (1 + a - x / V)
 //                    with S = (E / -6) log10 |er|, a = E / (S - E),
 //                    V = P / S, er the strain of the last reversal on the

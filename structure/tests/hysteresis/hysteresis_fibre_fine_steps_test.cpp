@@ -165,3 +165,33 @@ TEST(FibreFineSteps, Code16FollowsItsLawOnCoarseCycles)
 }
 
 }  // namespace
+
+namespace {
+
+// Code 17: E 200, E2 2, fy 0.3 (yield strain 0.0015).
+Fibre code17() { return Fibre(17, {{1, 200.0}, {2, 2.0}, {4, 0.3}}); }
+
+TEST(FibreFineSteps, Code17FollowsItsCurvesInCoarseSteps)
+{
+    const std::vector<Path> paths = {
+        // After a tension yield, one step back across zero onto the
+        // compression curve, on along it and past the compression point.
+        {"17 reversal across zero", code17(), {0.004, -0.0035, -0.001, -0.002, -0.004}, 0.3, {5, 1}},
+        // One step from tension yielding past zero and the compression point.
+        {"17 reversal past the point", code17(), {0.004, -0.009, -0.002, 0.012}, 0.3, {1, 2}},
+        // A small unloading from a curve and a step that rejoins it and goes
+        // on past its point.
+        {"17 rejoins past the point", code17(), {-0.004, 0.0045, -0.0004, 0.001, -0.0003, 0.006}, 0.3,
+         {6, 4, 2}},
+        // From the tension curve one step back across zero onto the
+        // compression curve, and one from it past zero and the tension point.
+        {"17 curve to curve", code17(), {-0.004, 0.0042, -0.0035, -0.001, 0.009}, 0.3, {6, 5, 2}},
+        {"17 coarse cycles", code17(), legs_through({0.0061, -0.0063, 0.0107, -0.0121, 0.0043, -0.0022, 0.0157}, 3),
+         0.3, {1, 2, 5, 6}},
+        {"17 cycles in 20 steps a leg", code17(),
+         legs_through({0.0061, -0.0063, 0.0107, -0.0121, 0.0043, -0.0022, 0.0157}, 20), 0.3, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Path& p : paths) expect_on_fine_law(p);
+}
+
+}  // namespace

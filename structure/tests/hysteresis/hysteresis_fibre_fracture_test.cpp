@@ -118,27 +118,27 @@ double curve(double P, double x, double er)
     return P * a * (x / V) / (1.0 + a - x / V);
 }
 
-TEST(FibreFracture, Code17CurveStartsFromTheEntryStress)
+TEST(FibreFracture, Code17CurveRunsFromItsZeroStressPoint)
 {
+    // After a tension yield at 0.002 the compression curve starts where the
+    // unloading line on E crosses zero stress (strain 0.002 - 0.301 / 200)
+    // and is W at the strain past that point, whatever the steps; it meets
+    // -0.3 at V = -0.3 / S, where the fibre yields on E2 with the strain
+    // beyond V.
     Fibre f = code17();
     const double S = 200.0 / -6.0 * std::log10(0.002);
     const double x = 0.101 / 200.0 - 0.001;          // strain past zero stress in the entry step
-    const double entry = curve(-0.3, x, 0.002);
     fibre_test::run_history(f, {
         {0.002, 0.301, 2.0, 2},
         {-0.001, 0.101, 200.0, 4},                   // elastic unloading, g kept
-        {-0.001, entry, S, 5},                       // crossing zero: onto the curve
-        {-0.001, entry, S, 5},                       // the curve goes on from its entry stress
-        {-0.001, entry + curve(-0.3, -0.001, 0.002), S, 5},
+        {-0.001, curve(-0.3, x, 0.002), S, 5},       // crossing zero: onto the curve
+        {-0.001, curve(-0.3, x - 0.001, 0.002), S, 5},
+        {-0.001, curve(-0.3, x - 0.002, 0.002), S, 5},
     });
-    // The curve, shifted by its entry stress, passes -0.3 at position
-    // -0.002: onto E2 with the overshoot carried through the curve's slope
-    // over the step.
-    const double W0 = curve(-0.3, -0.002, 0.002), W1 = curve(-0.3, -0.001, 0.002);
-    ASSERT_LT(entry + W0, -0.3);
-    fibre_test::run_history(f, {{-0.001, -0.3 + 2.0 * (entry + W0 + 0.3) / ((W0 - W1) / -0.001), 2.0, 1}});
-    EXPECT_LT(entry, 0.0);
-    EXPECT_GT(entry, -0.3);
+    const double V = -0.3 / S;
+    ASSERT_LT(x - 0.003, V);
+    ASSERT_GT(x - 0.002, V);
+    fibre_test::run_history(f, {{-0.001, -0.3 + 2.0 * (x - 0.003 - V), 2.0, 1}});
 }
 
 TEST(FibreFracture, Code17CurveMeetsTheSkeletonAndYields)
@@ -198,7 +198,7 @@ TEST(FibreFracture, Code17DegenerateReversalStrainsGiveTheStraightLine)
         EXPECT_NEAR(entry, -200.0 * 1e-7, 1e-15);
         f.step(-1e-7);
         f.step(-1e-7);
-        EXPECT_NEAR(f.stress(), entry - 200.0 * 1e-7, 1e-15);   // one step behind, slope E
+        EXPECT_NEAR(f.stress(), 3.0 * entry, 1e-15);   // the line of slope E from zero stress
         for (int i = 0; i < 40; ++i) {
             f.step(-c.compression / 200.0 / 10.0);
             ASSERT_TRUE(std::isfinite(f.stress()) && std::isfinite(f.Et()));

@@ -62,6 +62,19 @@ TEST(SpringDispatch, EachCodeReachesItsRuleAndSprings)
         EXPECT_EQ(e.s.tangent(1), 0.0);
     }
     {
+        // Code 37 started at full value: its first call takes its step on
+        // the skeleton past Q_1 (10 + 20 x 0.2), not on the elastic line (30).
+        Element e(37, {100.0, 20.0, 5.0, 10.0, 30.0, 1000.0, 40.0});
+        e.predict = false;
+        e.axis = 3;
+        e.s.state(1) = e.s.state(2) = -1;
+        e.step(0.3);
+        EXPECT_EQ(e.s.state(2), 1);
+        EXPECT_NEAR(e.s.force(2), 14.0, 1e-12);
+        EXPECT_EQ(e.s.tangent(2), 20.0);
+        EXPECT_EQ(e.s.state(1), -1);
+    }
+    {
         // Code 12: the modified R-O rule; its first call sets 100 and
         // starts the skeleton of the spring that has the increment.
         Element e(12, {0.0});

@@ -28,14 +28,18 @@ struct Row {
 FormSpring trilinear_spring(Form f) { return shear_trilinear::spring(f); }
 FormSpring peak_spring(Form f) { return shear_peak::spring(f); }
 FormSpring takeda_spring(Form f) { return shear_peak::spring(f, 0.4); }
+FormSpring origin_spring(Form f) { return shear_origin::spring(f); }
 
 TEST(SpringFirstStep, EndsOnTheLawOfTheRuleInFineSteps)
 {
     // Skeleton of every spring here: K1 100 to Q1 10 (at 0.1), K2 20 to Q2
-    // 30 (at 1.1), K3 5 beyond.
+    // 30 (at 1.1), K3 5 beyond (the origin-oriented one flat past 40 at 3.1,
+    // which no first step here reaches).
     const std::vector<double> past_first = {0.3, -0.1, -0.1, -0.1, -0.6, 1.5, -2.5};
     const std::vector<double> past_second = {1.6, -0.4, -0.5, 2.4, -0.17, -0.4};
     const std::vector<double> negative = {-0.45, 0.2, 0.3, -1.7};
+    // on past the origin-oriented rule's third break (3.1) onto its plateau
+    const std::vector<double> past_third = {1.6, -0.4, -0.5, 2.6, -0.17, -0.4};
     const std::vector<Row> rows = {
         {"trilinear y", trilinear_spring, dyn::SHEAR_RULE_TRILINEAR_Y, 2, past_first},
         {"trilinear z", trilinear_spring, dyn::SHEAR_RULE_TRILINEAR_Z, 3, past_second},
@@ -47,6 +51,9 @@ TEST(SpringFirstStep, EndsOnTheLawOfTheRuleInFineSteps)
         {"Takeda y", takeda_spring, dyn::SHEAR_RULE_TAKEDA_Y, 2, past_second},
         {"Takeda z", takeda_spring, dyn::SHEAR_RULE_TAKEDA_Z, 3, past_first},
         {"Takeda yz", takeda_spring, dyn::SHEAR_RULE_TAKEDA_YZ, 2, negative},
+        {"origin-oriented y", origin_spring, dyn::SHEAR_RULE_7_Y, 2, past_third},
+        {"origin-oriented z", origin_spring, dyn::SHEAR_RULE_7_Z, 3, past_first},
+        {"origin-oriented yz", origin_spring, dyn::SHEAR_RULE_7_YZ, 3, negative},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -79,6 +86,26 @@ TEST(SpringFirstStep, TrilinearStartedAtFullValueUnloadsOnItsLaw)
     for (int n = 0; n < 4; ++n) {
         s.step(steps[n]);
         EXPECT_NEAR(s.F(), expect[n], 1e-12) << "step " << n + 1;
+    }
+}
+
+TEST(SpringFirstStep, OriginOrientedStartedAtFullValueUnloadsTowardsTheOrigin)
+{
+    // The same first step reaches 14 on K2; the unloading after it runs on
+    // the line through the origin and (0.3, 14), F = 14 x / 0.3, on through
+    // the origin to the mirror point (-0.3, -14), then on K2 below it.
+    for (const int axis : {2, 3}) {
+        SCOPED_TRACE(axis == 2 ? "code 27" : "code 37");
+        FormSpring s = shear_origin::spring(axis == 2 ? dyn::SHEAR_RULE_7_Y : dyn::SHEAR_RULE_7_Z);
+        s.axis = axis;
+        const double steps[] = {0.3, -0.1, -0.1, -0.1, -0.1, -0.2, -0.1};
+        const double expect[] = {14.0, 14.0 * 0.2 / 0.3, 14.0 * 0.1 / 0.3, 0.0, -14.0 * 0.1 / 0.3, -14.0, -16.0};
+        for (int n = 0; n < 7; ++n) {
+            s.step(steps[n]);
+            EXPECT_NEAR(s.F(), expect[n], 1e-12) << "step " << n + 1 << " to " << s.x;
+        }
+        EXPECT_EQ(s.s.state(axis - 1), 3);
+        EXPECT_EQ(s.s.state(4 - axis), -1);   // the other spring is not served
     }
 }
 
