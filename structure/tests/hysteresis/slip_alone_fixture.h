@@ -11,12 +11,15 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "structure/dampers/link_springs.h"
 #include "structure/hysteresis/shear_sslip.h"
 #include "structure/hysteresis/shear_sslip3.h"
 #include "structure/hysteresis/slip_box.h"
 #include "structure/hysteresis/slip_wood.h"
+#include "structure/hysteresis/spring_dispatch.h"
 #include "structure/model/model_records.h"
 
 namespace slipfix {
@@ -63,6 +66,14 @@ inline Spring s_slip3_alone(const Places& p, Sslip3Init init, Sslip3Step step)
     };
 }
 
+// The same rule of the dynamic core alone.
+inline Spring s_slip3_dyn_alone(const Places& p)
+{
+    return s_slip3_alone(
+        p, [](dyn::ShearSpringState& s, const dyn::ElementData& e) { dyn::SHEAR_RULE_INIT_3(1, e, s); },
+        [](dyn::ShearSpringState& s, double dx, double x) { dyn::SHEAR_RULE_SSLIP3_STEP(s, 1, dx, x); });
+}
+
 // The slip rules of the link springs' decades 3 to 6 with their parameters
 // from the places the decade names, its state words from -1 as the set-up
 // leaves them; after each call its stiffness, force and state word.
@@ -98,6 +109,39 @@ struct SlipDecade {
 
 inline Spring slip_decade_alone(int decade, const Places& p) { return SlipDecade(decade, p); }
 
+// The element forms the dynamic core runs after a step, their y spring
+// deformed: a type-8 spring of the code (unit 1) through its state update,
+// a type-2 spring of the code through its rule.
+using Vec12 = std::array<double, 12>;
+inline Vec1<const double> c12(const Vec12& a) { return Vec1<const double>(a.data(), 12); }
+
+inline Spring link_spring(int code, const Places& p)
+{
+    auto s = std::make_shared<dyn::LinkSpringState>();
+    dyn::MemberMatrix K;
+    dyn::ELEM_T8_INIT(*s, element(code, p), K);
+    return [s](double x, double dx) {
+        Vec12 u{}, du{};
+        u[7] = x;
+        du[7] = dx;
+        dyn::LINK_SPRING_STATE_T8(*s, c12(u), c12(du));
+        return s->force(2);
+    };
+}
+
+inline Spring shear_spring(int code, const Places& p)
+{
+    auto s = std::make_shared<dyn::ShearSpringState>();
+    const dyn::ElementData e = element(code, p);
+    return [s, e](double x, double dx) {
+        Vec12 u{}, du{};
+        u[7] = x;
+        du[7] = dx;
+        dyn::APPLY_SPRING_RULE(e.NM_TYPE, *s, e, dyn::RoModel{}, 1.0, c12(du), c12(u));
+        return s->force(1);
+    };
+}
+
 // A spring (a Spring or a rule alone above) moved from x to `to` in `sub`
 // equal sub-steps; its force there.
 template <class S>
@@ -123,6 +167,37 @@ inline std::vector<double> path(const std::vector<double>& targets, double h)
         x = t;
     }
     return ends;
+}
+
+// A history in legs: to `to` in equal steps of `step`. Accumulated, each
+// step adds `step` as a driver under displacement control does, and a leg
+// ends where they add up to (a return to a peak lands on it as far as the
+// sums do); else each leg's steps end on its shares and the last on `to`.
+struct Leg {
+    double to, step;
+};
+inline std::vector<double> legs_path(const std::vector<Leg>& legs, bool accumulate)
+{
+    std::vector<double> ends;
+    double x = 0.0;
+    for (const Leg& l : legs) {
+        const double start = x;
+        const int n = static_cast<int>(std::lround(std::abs(l.to - start) / l.step));
+        const double s = l.to > start ? l.step : -l.step;
+        for (int i = 1; i <= n; ++i) {
+            x = accumulate ? x + s : (i == n ? l.to : start + (l.to - start) * i / n);
+            ends.push_back(x);
+        }
+    }
+    return ends;
+}
+
+// Short steps of h onto the breaks of K1 100, Q1 10, K2 10, Q2 20 (0.1 and
+// 1.1) and back to the peaks of both sides after a partial unloading.
+inline std::vector<Leg> peak_returns(double h)
+{
+    return {{0.1, 0.1},   {1.1, 0.05}, {1.2, h},    {1.15, h},   {1.2, h},
+            {1.25, h},    {-1.25, 0.1}, {-1.2, h},  {-1.25, h},  {-1.3, h}};
 }
 
 // The spring's force at each step end, each step from 0 on taken in `sub`
