@@ -19,22 +19,9 @@ namespace {
 
 using namespace slipfix;
 
-// The fine path: each step in sub-steps of at most 2e-6.
-std::vector<double> fine_forces(Spring spring, const std::vector<double>& ends)
-{
-    std::vector<double> F;
-    double x = 0.0;
-    for (double to : ends) {
-        const int sub = std::max(4, static_cast<int>(std::ceil(std::abs(to - x) / 2e-6)));
-        F.push_back(sub_steps(spring, x, to, sub));
-        x = to;
-    }
-    return F;
-}
-
 // The fine path's own error is a sub-step's difference of tangents at a
-// break, 2e-4 of force on peaks of about 20 here: the steps end within
-// 2e-5 of the peak of it.
+// break, 1e-4 of force on peaks of about 20 here: the steps end within
+// 1e-5 of the peak of it.
 TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
 {
     const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
@@ -62,7 +49,7 @@ TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
             for (const Row& r : rows) {
                 SCOPED_TRACE(testing::Message() << r.name << ", steps of " << h << (accumulate ? " added" : ""));
                 Spring form = r.form();
-                const std::vector<double> fine = fine_forces(r.alone(), ends);
+                const std::vector<double> fine = fine_forces(r.alone(), ends, 1e-6);
                 double peak = 0.0, apart = 0.0;
                 for (const double f : fine) peak = std::max(peak, std::abs(f));
                 double x = 0.0;
@@ -70,7 +57,7 @@ TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
                     const double F = form(x, ends[i] - x);
                     x = ends[i];
                     apart = std::max(apart, std::abs(F - fine[i]));
-                    ASSERT_NEAR(F, fine[i], 2e-5 * peak) << "step " << i + 1 << " at " << ends[i];
+                    ASSERT_NEAR(F, fine[i], 1e-5 * peak) << "step " << i + 1 << " at " << ends[i];
                 }
                 std::cout << r.name << ", h " << h << (accumulate ? " added" : "") << ": " << ends.size()
                           << " steps, apart " << apart / peak << " of the peak\n";

@@ -7,6 +7,7 @@
 // steps in both solvers take their reference from here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -167,6 +168,20 @@ inline std::vector<double> path(const std::vector<double>& targets, double h)
         x = t;
     }
     return ends;
+}
+
+// The spring's force at each step end, each step from 0 on in sub-steps of
+// at most `width` (and at least 4).
+inline std::vector<double> fine_forces(Spring spring, const std::vector<double>& ends, double width = 2e-6)
+{
+    std::vector<double> F;
+    double x = 0.0;
+    for (double to : ends) {
+        const int sub = std::max(4, static_cast<int>(std::ceil(std::abs(to - x) / width)));
+        F.push_back(sub_steps(spring, x, to, sub));
+        x = to;
+    }
+    return F;
 }
 
 // A history in legs: to `to` in equal steps of `step`. Accumulated, each

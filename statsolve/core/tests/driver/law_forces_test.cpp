@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -298,6 +299,64 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
             EXPECT_NEAR(w.s1.back(), law[i], 2e-4 * peak);
         }
         w.finish();
+    }
+}
+
+// The same springs in short equal steps (the step a driver under
+// displacement control adds each time) onto their skeletons' breaks and
+// back to their earlier peaks after a partial unloading, both ways, where
+// a step once never ended past the break or the peak: the run ends, and
+// every step's load factor is the rule's own driven in sub-steps of 1e-6
+// at most to 1e-5 of the peak (the fine path's own error is up to 5e-6).
+TEST_F(LawDriver, SlipSpringsInShortStepsOntoBreaksAndBackToPeaksEndOnTheirLaws)
+{
+    using namespace slipfix;
+    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
+    struct Row {
+        int type, code;
+        Places places;
+        std::function<Spring()> alone;
+    };
+    const Row rows[] = {
+        {8, 20, sslip_link, [] { return s_slip_alone(100, 10, 10, 10); }},
+        {8, 30, kSlipSTri, [] { return slip_decade_alone(3, kSlipSTri); }},
+        {8, 40, kSlipBox, [] { return slip_decade_alone(4, kSlipBox); }},
+        {8, 50, kSlipBi, [] { return slip_decade_alone(5, kSlipBi); }},
+        {8, 60, kSlipTri, [] { return slip_decade_alone(6, kSlipTri); }},
+        {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
+        {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
+    };
+    for (const double h : {0.00025, 0.0004, 0.0007}) {
+        // Each leg a stage of its steps; the case holds each step in single
+        // precision, which the deformations reached add up.
+        std::vector<DispStage> stages;
+        std::vector<double> ends;
+        double x = 0.0;
+        for (const Leg& l : peak_returns(h)) {
+            const int n = static_cast<int>(std::lround(std::abs(l.to - x) / l.step));
+            const double amp = l.to > x ? l.step : -l.step;
+            stages.push_back({n, 2, 1, amp});
+            for (int k = 0; k < n; ++k) ends.push_back(x += static_cast<float>(amp));
+        }
+        for (const Row& r : rows) {
+            SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code << ", steps of " << h);
+            const fs::path dir = spring_case(r.type, r.code, r.places, stages);
+            Window w(3);
+            w.setup();
+            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+            const std::vector<double> law = fine_forces(r.alone(), ends, 1e-6);
+            double peak = 0.0, apart = 0.0;
+            for (const double f : law) peak = std::max(peak, std::abs(f));
+            for (std::size_t i = 0; i < ends.size(); ++i) {
+                w.run(1, 1);
+                ASSERT_EQ(w.error, 0) << "step " << i + 1 << "\n" << read_file(dir / "SOUTPUT");
+                apart = std::max(apart, std::abs(w.s1.back() - law[i]));
+                ASSERT_NEAR(w.s1.back(), law[i], 1e-5 * peak) << "step " << i + 1 << " at " << ends[i];
+            }
+            w.finish();
+            std::cout << "type " << r.type << " code " << r.code << ", steps of " << h << ": " << ends.size()
+                      << " steps, apart " << apart / peak << " of the peak\n";
+        }
     }
 }
 
