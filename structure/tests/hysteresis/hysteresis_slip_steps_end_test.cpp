@@ -43,11 +43,13 @@ TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
         {"link 61, slip trilinear", [] { return link_spring(61, kSlipTri); },
          [] { return slip_decade_alone(6, kSlipTri); }},
     };
+    for (const double back : kBacks)
     for (const double h : {0.00025, 0.0004, 0.0007})
         for (const bool accumulate : {true, false}) {
-            const std::vector<double> ends = legs_path(peak_returns(h), accumulate);
+            const std::vector<double> ends = legs_path(peak_returns(h, back), accumulate);
             for (const Row& r : rows) {
-                SCOPED_TRACE(testing::Message() << r.name << ", steps of " << h << (accumulate ? " added" : ""));
+                SCOPED_TRACE(testing::Message() << r.name << ", back " << back << ", steps of " << h
+                                                << (accumulate ? " added" : ""));
                 Spring form = r.form();
                 const std::vector<double> fine = fine_forces(r.alone(), ends, 1e-6);
                 double peak = 0.0, apart = 0.0;
@@ -59,7 +61,7 @@ TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
                     apart = std::max(apart, std::abs(F - fine[i]));
                     ASSERT_NEAR(F, fine[i], 1e-5 * peak) << "step " << i + 1 << " at " << ends[i];
                 }
-                std::cout << r.name << ", h " << h << (accumulate ? " added" : "") << ": " << ends.size()
+                std::cout << r.name << ", back " << back << ", h " << h << (accumulate ? " added" : "") << ": " << ends.size()
                           << " steps, apart " << apart / peak << " of the peak\n";
             }
         }

@@ -208,11 +208,14 @@ inline std::vector<double> legs_path(const std::vector<Leg>& legs, bool accumula
 }
 
 // Short steps of h onto the breaks of K1 100, Q1 10, K2 10, Q2 20 (0.1 and
-// 1.1) and back to the peaks of both sides after a partial unloading.
-inline std::vector<Leg> peak_returns(double h)
+// 1.1) and back to the peaks of both sides after an unloading by `back`:
+// 0.05 stays on the elastic line, 0.3 passes zero force (a slip rule's slip
+// and its line back to the peak).
+inline constexpr double kBacks[] = {0.05, 0.3};
+inline std::vector<Leg> peak_returns(double h, double back)
 {
-    return {{0.1, 0.1},   {1.1, 0.05}, {1.2, h},    {1.15, h},   {1.2, h},
-            {1.25, h},    {-1.25, 0.1}, {-1.2, h},  {-1.25, h},  {-1.3, h}};
+    return {{0.1, 0.1},  {1.1, 0.05},   {1.2, h},          {1.2 - back, h},  {1.2, h},
+            {1.25, h},   {-1.25, 0.1},  {-1.25 + back, h}, {-1.25, h},       {-1.3, h}};
 }
 
 // The spring's force at each step end, each step from 0 on taken in `sub`

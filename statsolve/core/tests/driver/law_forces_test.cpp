@@ -129,8 +129,6 @@ TEST(SubtractLawDefectsStatic, LinearAndGeometricAnalysesKeepTheTangentsForces)
 
 using namespace drvfix;
 
-std::string spring_structure(int type, int code, const slipfix::Places& places);
-
 struct LawDriver : StatTest {
     void TearDown() override
     {
@@ -154,23 +152,6 @@ struct LawDriver : StatTest {
         return dir;
     }
 };
-
-// One spring from the fixed node 1 to node 2 (100 cm along x), node 2 free
-// in its one direction of the spring's law: x for a type-8 spring of code
-// 70 (its axial component), y for a type-2 spring of code 21 (its y shear
-// spring) or 24 (the same, bilinear: K1 to Q1, then K3).
-// The element's places 1 to 10 at places[1] .. places[10].
-std::string spring_structure(int type, int code, const slipfix::Places& places)
-{
-    std::ostringstream s;
-    s.precision(17);
-    const bool shear = type == 2;
-    s << "1\none spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 "
-      << (shear ? "-1 0" : "0 -1") << " -1 -1 -1 -1\n" << type;
-    for (std::size_t k = 1; k <= 10; ++k) s << " " << places[k];
-    s << " 0 0 0 " << code << "\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
-    return s.str();
-}
 
 // Partial reversals: out onto the third branch, back by less than the
 // second branch's length, out again, a reversal inside the elastic range
@@ -326,20 +307,22 @@ TEST_F(LawDriver, SlipSpringsInShortStepsOntoBreaksAndBackToPeaksEndOnTheirLaws)
         {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
         {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
     };
+    for (const double back : kBacks)
     for (const double h : {0.00025, 0.0004, 0.0007}) {
         // Each leg a stage of its steps; the case holds each step in single
         // precision, which the deformations reached add up.
         std::vector<DispStage> stages;
         std::vector<double> ends;
         double x = 0.0;
-        for (const Leg& l : peak_returns(h)) {
+        for (const Leg& l : peak_returns(h, back)) {
             const int n = static_cast<int>(std::lround(std::abs(l.to - x) / l.step));
             const double amp = l.to > x ? l.step : -l.step;
             stages.push_back({n, 2, 1, amp});
             for (int k = 0; k < n; ++k) ends.push_back(x += static_cast<float>(amp));
         }
         for (const Row& r : rows) {
-            SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code << ", steps of " << h);
+            SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code << ", back " << back
+                                            << ", steps of " << h);
             const fs::path dir = spring_case(r.type, r.code, r.places, stages);
             Window w(3);
             w.setup();
@@ -354,7 +337,7 @@ TEST_F(LawDriver, SlipSpringsInShortStepsOntoBreaksAndBackToPeaksEndOnTheirLaws)
                 ASSERT_NEAR(w.s1.back(), law[i], 1e-5 * peak) << "step " << i + 1 << " at " << ends[i];
             }
             w.finish();
-            std::cout << "type " << r.type << " code " << r.code << ", steps of " << h << ": " << ends.size()
+            std::cout << "type " << r.type << " code " << r.code << ", back " << back << ", steps of " << h << ": " << ends.size()
                       << " steps, apart " << apart / peak << " of the peak\n";
         }
     }
