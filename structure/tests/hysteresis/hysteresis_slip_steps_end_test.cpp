@@ -4,7 +4,7 @@
 // exactly on their skeletons' breaks and come back exactly to their
 // earlier peaks: the rests of such steps past a break lie below what the
 // shares of a step resolve, where a step once never ended. Every step
-// ends, and on the rule called directly in sub-steps of 2e-6 at most.
+// ends, and on the rule called directly in sub-steps of 5e-7 at most.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,19 +19,18 @@ namespace {
 
 using namespace slipfix;
 
-// The fine path's own error is a sub-step's difference of tangents at a
-// break, 1e-4 of force on peaks of about 20 here: the steps end within
-// 1e-5 of the peak of it.
-TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
+// The slip rules through their element forms (the form) and called
+// directly (alone).
+struct Row {
+    const char* name;
+    std::function<Spring()> form, alone;
+};
+std::vector<Row> slip_rows()
 {
     const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
-    struct Row {
-        const char* name;
-        std::function<Spring()> form, alone;
-    };
-    const Row rows[] = {
+    return {
         {"shear 25, S-shaped slip", [] { return shear_spring(25, kSslip); }, [] { return s_slip_alone(100, 10, 1, 10); }},
-        {"link 21, S-shaped slip", [&] { return link_spring(21, sslip_link); },
+        {"link 21, S-shaped slip", [=] { return link_spring(21, sslip_link); },
          [] { return s_slip_alone(100, 10, 10, 10); }},
         {"shear 26, S-shaped slip of three breaks", [] { return shear_spring(26, kSslip3); },
          [] { return s_slip3_dyn_alone(kSslip3); }},
@@ -43,26 +42,62 @@ TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
         {"link 61, slip trilinear", [] { return link_spring(61, kSlipTri); },
          [] { return slip_decade_alone(6, kSlipTri); }},
     };
+}
+
+// The form's force at each step end against the fine path's, to 2e-5 of
+// its peak (the fine path's own error is a sub-step's difference of
+// tangents at a break, up to 1.1e-5 of the peak here, the box-type slip's
+// the most); the largest difference, a share of that peak.
+double apart_from_the_law(const Row& r, const std::vector<double>& ends)
+{
+    Spring form = r.form();
+    const std::vector<double> fine = fine_forces(r.alone(), ends, 5e-7);
+    double peak = 0.0, apart = 0.0;
+    for (const double f : fine) peak = std::max(peak, std::abs(f));
+    double x = 0.0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const double F = form(x, ends[i] - x);
+        x = ends[i];
+        apart = std::max(apart, std::abs(F - fine[i]));
+        EXPECT_NEAR(F, fine[i], 2e-5 * peak) << "step " << i + 1 << " at " << ends[i];
+        if (std::abs(F - fine[i]) > 2e-5 * peak) break;
+    }
+    return apart / peak;
+}
+
+// Onto the breaks at 0.1 and 1.1 (exactly, or where the steps add up to)
+// and back to the peaks of both sides after unloading on the elastic line
+// or through the slip.
+TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
+{
     for (const double back : kBacks)
-    for (const double h : {0.00025, 0.0004, 0.0007})
-        for (const bool accumulate : {true, false}) {
-            const std::vector<double> ends = legs_path(peak_returns(h, back), accumulate);
-            for (const Row& r : rows) {
-                SCOPED_TRACE(testing::Message() << r.name << ", back " << back << ", steps of " << h
-                                                << (accumulate ? " added" : ""));
-                Spring form = r.form();
-                const std::vector<double> fine = fine_forces(r.alone(), ends, 1e-6);
-                double peak = 0.0, apart = 0.0;
-                for (const double f : fine) peak = std::max(peak, std::abs(f));
-                double x = 0.0;
-                for (std::size_t i = 0; i < ends.size(); ++i) {
-                    const double F = form(x, ends[i] - x);
-                    x = ends[i];
-                    apart = std::max(apart, std::abs(F - fine[i]));
-                    ASSERT_NEAR(F, fine[i], 1e-5 * peak) << "step " << i + 1 << " at " << ends[i];
+        for (const double h : kShortSteps)
+            for (const bool accumulate : {true, false}) {
+                const std::vector<double> ends = legs_path(peak_returns(h, back), accumulate);
+                for (const Row& r : slip_rows()) {
+                    SCOPED_TRACE(testing::Message() << r.name << ", back " << back << ", steps of " << h
+                                                    << (accumulate ? " added" : ""));
+                    std::cout << r.name << ", back " << back << ", h " << h << (accumulate ? " added" : "") << ": "
+                              << ends.size() << " steps, apart " << apart_from_the_law(r, ends) << " of the peak\n";
                 }
-                std::cout << r.name << ", back " << back << ", h " << h << (accumulate ? " added" : "") << ": " << ends.size()
-                          << " steps, apart " << apart / peak << " of the peak\n";
+            }
+}
+
+// From rest in equal steps of 0.00025, 0.0004 and 0.0007 to a peak, back
+// by more than the peak's force unloads and to the peak again where the
+// steps add up to, as a driver under displacement control takes them: the
+// returns at which these rules' steps once never ended. Every step ends,
+// on the law to 2e-5 of the peak.
+TEST(SlipRulesShortSteps, ReturnsToAPeakInEqualStepsFromRestEndOnTheLaw)
+{
+    for (const Return& ret : kReturns)
+        for (const double h : kShortSteps) {
+            const std::vector<double> ends = return_to_peak(h, ret).ends;
+            for (const Row& r : slip_rows()) {
+                SCOPED_TRACE(testing::Message() << r.name << ", peak " << ret.P << " back " << ret.back << ", steps of "
+                                                << h);
+                std::cout << r.name << ", peak " << ret.P << " back " << ret.back << ", h " << h << ": " << ends.size()
+                          << " steps, apart " << apart_from_the_law(r, ends) << " of the peak\n";
             }
         }
 }

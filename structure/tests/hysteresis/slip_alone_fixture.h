@@ -218,6 +218,36 @@ inline std::vector<Leg> peak_returns(double h, double back)
             {1.25, h},   {-1.25, 0.1},  {-1.25 + back, h}, {-1.25, h},       {-1.3, h}};
 }
 
+// From rest in equal steps of `step`, each added to the last as a driver
+// under displacement control adds it: to P, back by `back`, to P again
+// (where the sums land) and on by 0.02; the steps of each leg and their
+// ends. The returns of the rules' tests that once never ended, with steps
+// of 0.00025, 0.0004 and 0.0007: from the second branch back through the
+// slip (P 0.6, back 0.7), from the third through the slip and the other
+// side's skeleton (1.2, 1.3), and from far out through the slip (2.0,
+// 0.6).
+struct Return {
+    double P, back;
+};
+inline constexpr Return kReturns[] = {{0.6, 0.7}, {1.2, 1.3}, {2.0, 0.6}};
+inline constexpr double kShortSteps[] = {0.00025, 0.0004, 0.0007};
+struct StepPath {
+    std::vector<int> legs;   // the steps of each leg (the sign of its step alternates, from +)
+    std::vector<double> ends;
+};
+inline StepPath return_to_peak(double step, Return r)
+{
+    StepPath p;
+    double x = 0.0;
+    for (const double to : {r.P, r.P - r.back, r.P, r.P + 0.02}) {
+        const int n = static_cast<int>(std::lround(std::abs(to - x) / step));
+        const double s = to > x ? step : -step;
+        p.legs.push_back(n);
+        for (int i = 0; i < n; ++i) p.ends.push_back(x += s);
+    }
+    return p;
+}
+
 // The spring's force at each step end, each step from 0 on taken in `sub`
 // equal sub-steps (1: the steps as they stand).
 inline std::vector<double> forces(Spring spring, const std::vector<double>& ends, int sub)
