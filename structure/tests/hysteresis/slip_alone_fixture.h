@@ -232,7 +232,8 @@ struct Return {
 inline constexpr Return kReturns[] = {{0.6, 0.7}, {1.2, 1.3}, {2.0, 0.6}};
 inline constexpr double kShortSteps[] = {0.00025, 0.0004, 0.0007};
 struct StepPath {
-    std::vector<int> legs;   // the steps of each leg (the sign of its step alternates, from +)
+    std::vector<int> legs;        // the steps of each leg
+    std::vector<double> signs;    // the sign of each leg's step
     std::vector<double> ends;
 };
 inline StepPath return_to_peak(double step, Return r)
@@ -243,6 +244,7 @@ inline StepPath return_to_peak(double step, Return r)
         const int n = static_cast<int>(std::lround(std::abs(to - x) / step));
         const double s = to > x ? step : -step;
         p.legs.push_back(n);
+        p.signs.push_back(s > 0.0 ? 1.0 : -1.0);
         for (int i = 0; i < n; ++i) p.ends.push_back(x += s);
     }
     return p;

@@ -283,13 +283,14 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
     }
 }
 
-// The same springs in short equal steps (the step a driver under
-// displacement control adds each time) onto their skeletons' breaks and
-// back to their earlier peaks after a partial unloading, both ways, where
-// a step once never ended past the break or the peak: the run ends, and
-// every step's load factor is the rule's own driven in sub-steps of 1e-6
-// at most to 1e-5 of the peak (the fine path's own error is up to 5e-6).
-TEST_F(LawDriver, SlipSpringsInShortStepsOntoBreaksAndBackToPeaksEndOnTheirLaws)
+// The same springs from rest in short equal steps (0.00025, 0.0004,
+// 0.0007: the step the driver under displacement control adds each time)
+// out to a peak, back through the slip and to the peak again, where the
+// springs' steps once never ended: the run ends, and every step's load
+// factor is the rule's own driven in sub-steps of 5e-7 at most to 2e-5 of
+// the peak (the fine path's own error is up to 1.1e-5, the box-type
+// slip's).
+TEST_F(LawDriver, SlipSpringsReturningToTheirPeaksInShortStepsEndOnTheirLaws)
 {
     using namespace slipfix;
     const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
@@ -307,40 +308,34 @@ TEST_F(LawDriver, SlipSpringsInShortStepsOntoBreaksAndBackToPeaksEndOnTheirLaws)
         {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
         {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
     };
-    for (const double back : kBacks)
-    for (const double h : {0.00025, 0.0004, 0.0007}) {
-        // Each leg a stage of its steps; the case holds each step in single
-        // precision, which the deformations reached add up.
-        std::vector<DispStage> stages;
-        std::vector<double> ends;
-        double x = 0.0;
-        for (const Leg& l : peak_returns(h, back)) {
-            const int n = static_cast<int>(std::lround(std::abs(l.to - x) / l.step));
-            const double amp = l.to > x ? l.step : -l.step;
-            stages.push_back({n, 2, 1, amp});
-            for (int k = 0; k < n; ++k) ends.push_back(x += static_cast<float>(amp));
-        }
-        for (const Row& r : rows) {
-            SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code << ", back " << back
-                                            << ", steps of " << h);
-            const fs::path dir = spring_case(r.type, r.code, r.places, stages);
-            Window w(3);
-            w.setup();
-            ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
-            const std::vector<double> law = fine_forces(r.alone(), ends, 1e-6);
-            double peak = 0.0, apart = 0.0;
-            for (const double f : law) peak = std::max(peak, std::abs(f));
-            for (std::size_t i = 0; i < ends.size(); ++i) {
-                w.run(1, 1);
-                ASSERT_EQ(w.error, 0) << "step " << i + 1 << "\n" << read_file(dir / "SOUTPUT");
-                apart = std::max(apart, std::abs(w.s1.back() - law[i]));
-                ASSERT_NEAR(w.s1.back(), law[i], 1e-5 * peak) << "step " << i + 1 << " at " << ends[i];
+    for (const Return& ret : kReturns)
+        for (const double h : kShortSteps) {
+            // The case holds its step in single precision.
+            const StepPath path = return_to_peak(static_cast<float>(h), ret);
+            std::vector<DispStage> stages;
+            for (std::size_t l = 0; l < path.legs.size(); ++l) stages.push_back({path.legs[l], 2, 1, path.signs[l] * h});
+            for (const Row& r : rows) {
+                SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code << ", peak " << ret.P
+                                                << " back " << ret.back << ", steps of " << h);
+                const fs::path dir = spring_case(r.type, r.code, r.places, stages);
+                Window w(3);
+                w.setup();
+                ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+                const std::vector<double> law = fine_forces(r.alone(), path.ends, 5e-7);
+                double peak = 0.0, apart = 0.0;
+                for (const double f : law) peak = std::max(peak, std::abs(f));
+                for (std::size_t i = 0; i < path.ends.size(); ++i) {
+                    w.run(1, 1);
+                    ASSERT_EQ(w.error, 0) << "step " << i + 1 << "\n" << read_file(dir / "SOUTPUT");
+                    apart = std::max(apart, std::abs(w.s1.back() - law[i]));
+                    ASSERT_NEAR(w.s1.back(), law[i], 2e-5 * peak) << "step " << i + 1 << " at " << path.ends[i];
+                }
+                w.finish();
+                std::cout << "type " << r.type << " code " << r.code << ", peak " << ret.P << " back " << ret.back
+                          << ", steps of " << h << ": " << path.ends.size() << " steps, apart " << apart / peak
+                          << " of the peak\n";
             }
-            w.finish();
-            std::cout << "type " << r.type << " code " << r.code << ", back " << back << ", steps of " << h << ": " << ends.size()
-                      << " steps, apart " << apart / peak << " of the peak\n";
         }
-    }
 }
 
 // A fibre buckling member (type 18) from the fixed node 1 to node 2 (400

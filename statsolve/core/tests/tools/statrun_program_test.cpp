@@ -374,40 +374,35 @@ TEST(Statrun, InitialStressIsTheBarsStartingForce)
 }  // namespace
 
 // An S-shaped slip shear spring (code 25: K1 100, K2 10, K3 1, Q1 10)
-// under displacement control, in equal steps of 0.00025, 0.0004 and
-// 0.0007 cm onto its breaks and back to its peaks after a partial
-// unloading, both ways, run by the program: a step that came back to a peak
-// once never ended. The run ends by itself, and the load factor of every
-// step, the spring's force, is the rule's own driven in sub-steps of 1e-6
-// at most to 1e-5 of the peak (the written factors round to 1e-6 of it).
+// under displacement control, from rest in equal steps of 0.00025, 0.0004
+// and 0.0007 cm out to a peak, back through the slip and to the peak again,
+// run by the program: a step that came back to a peak once never ended.
+// The run ends by itself, and the load factor of every step, the spring's
+// force, is the rule's own driven in sub-steps of 5e-7 at most to 1e-5 of
+// the peak (the written factors round to 1e-6 of it).
 TEST(Statrun, SlipSpringBroughtBackToItsPeaksInShortStepsEndsOnItsLaw)
 {
     using namespace slipfix;
-    for (const double back : kBacks)
-    for (const double h : {0.00025, 0.0004, 0.0007}) {
-        SCOPED_TRACE(testing::Message() << "back " << back << ", steps of " << h);
-        reset_all();
-        const fs::path dir = scratch();
-        StaticCase c;
-        c.structure = spring_structure(2, 25, kSslip);
-        c.sload1 = point_load(2, 2, 1.0);
-        std::vector<double> ends;   // the deformations the steps reach, in the case's single precision
-        double x = 0.0;
-        for (const Leg& l : peak_returns(h, back)) {
-            const int n = static_cast<int>(std::lround(std::abs(l.to - x) / l.step));
-            const double amp = l.to > x ? l.step : -l.step;
-            c.disps.push_back({n, 2, 2, amp});
-            for (int k = 0; k < n; ++k) ends.push_back(x += static_cast<float>(amp));
+    for (const Return& ret : kReturns)
+        for (const double h : kShortSteps) {
+            SCOPED_TRACE(testing::Message() << "peak " << ret.P << " back " << ret.back << ", steps of " << h);
+            reset_all();
+            const fs::path dir = scratch();
+            StaticCase c;
+            c.structure = spring_structure(2, 25, kSslip);
+            c.sload1 = point_load(2, 2, 1.0);
+            // The case holds its step in single precision.
+            const StepPath path = return_to_peak(static_cast<float>(h), ret);
+            for (std::size_t l = 0; l < path.legs.size(); ++l) c.disps.push_back({path.legs[l], 2, 2, path.signs[l] * h});
+            write_static_case(dir, c, 3);
+            const RunOutcome r = run_statrun(dir);
+            ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+            const std::vector<double> F = written_s1(dir / "pd_s.dat");
+            ASSERT_EQ(F.size(), path.ends.size());
+            const std::vector<double> law = fine_forces(s_slip_alone(100, 10, 1, 10), path.ends, 5e-7);
+            double peak = 0.0;
+            for (const double f : law) peak = std::max(peak, std::abs(f));
+            for (std::size_t i = 0; i < path.ends.size(); ++i)
+                ASSERT_NEAR(F[i], law[i], 1e-5 * peak) << "step " << i + 1 << " at " << path.ends[i];
         }
-        write_static_case(dir, c, 3);
-        const RunOutcome r = run_statrun(dir);
-        ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
-        const std::vector<double> F = written_s1(dir / "pd_s.dat");
-        ASSERT_EQ(F.size(), ends.size());
-        const std::vector<double> law = fine_forces(s_slip_alone(100, 10, 1, 10), ends, 1e-6);
-        double peak = 0.0;
-        for (const double f : law) peak = std::max(peak, std::abs(f));
-        for (std::size_t i = 0; i < ends.size(); ++i)
-            ASSERT_NEAR(F[i], law[i], 1e-5 * peak) << "step " << i + 1 << " at " << ends[i];
-    }
 }
