@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <vector>
 
 #include "structure/control/control_record.h"
@@ -20,6 +21,7 @@
 #include "structure/model/fibre_sections.h"
 #include "structure/tests/members/members_fixture.h"
 #include "structure/tests/members/members_section_fixture.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 
 namespace {
 
@@ -110,6 +112,54 @@ TEST(WoodSpring, SlipBilinearCyclicHistoryAndItsMirror)
             EXPECT_NEAR(w.block[10], direction == 5 ? total : 0.0, 1e-12);
         }
     }
+}
+
+// The slip rules of the wood springs from rest in equal steps of 0.00025,
+// 0.0004 and 0.0007 out to a peak, back through the slip and to the peak
+// again where the steps add up to, at which a spring's step once never
+// ended: each step ends, the spring's force on the same rule called
+// directly (the link springs' slip decades take the same rules) in
+// sub-steps of 5e-7 at most, to 2e-5 of the peak (the fine path's own
+// error, up to 1.1e-5 of it, the box-type slip's).
+TEST(WoodSpring, SlipRulesReturningToAPeakInShortStepsEndOnTheirLaws)
+{
+    using namespace slipfix;
+    struct Row {
+        int32_t h;
+        int decade;                           // the link springs' decade of the same rule
+        Places places;                        // the decade's places
+        std::array<double, 11> slots;         // the wood spring's slots 1 .. 10 at [1] .. [10]
+    };
+    const Row rows[] = {
+        {22, 3, kSlipSTri, {0, 100, 10, 2, 10, 20, 1, 50, 0, 0, 0}},
+        {23, 5, kSlipBi, {0, 100, 10, 0, 10, 0, 0, 0, 0, 0, 0}},
+        {24, 6, kSlipTri, {0, 100, 10, 2, 10, 20, 0, 0, 0, 0, 0}},
+        {25, 4, kSlipBox, {0, 100, 10, 50, 10, 20, 50, 0, 0, 5, 100}},
+    };
+    for (const Row& row : rows)
+        for (const Return& ret : kReturns)
+            for (const double h : kShortSteps) {
+                SCOPED_TRACE(testing::Message() << "rule " << row.h << ", peak " << ret.P << " back " << ret.back
+                                                << ", steps of " << h);
+                const StepPath path = return_to_peak(h, ret);
+                Wood w;
+                const int f = w.add(row.h, row.slots[1], row.slots[2], row.slots[4], 1.0);
+                for (std::size_t k = 3; k <= 10; ++k)
+                    if (k != 4) dyn::fibre_slot(w.s.F(), f, int(k)) = row.slots[k];
+                std::array<double, 144> K{};
+                ASSERT_EQ(w.init(K), 0);
+                const std::vector<double> law = fine_forces(slip_decade_alone(row.decade, row.places), path.ends, 5e-7);
+                double peak = 0.0, apart = 0.0, x = 0.0;
+                for (const double F : law) peak = std::max(peak, std::abs(F));
+                for (std::size_t i = 0; i < path.ends.size(); ++i) {
+                    w.step(9, dyn::MemberData{}, 1, 0.0, path.ends[i] - x);
+                    x = path.ends[i];
+                    apart = std::max(apart, std::abs(w.state(f, 4) - law[i]));
+                    ASSERT_NEAR(w.state(f, 4), law[i], 2e-5 * peak) << "step " << i + 1 << " at " << x;
+                }
+                std::cout << "rule " << row.h << ", peak " << ret.P << " back " << ret.back << ", steps of " << h
+                          << ": apart " << apart / peak << " of the peak\n";
+            }
 }
 
 // Springs that keep their values, stay elastic, or lose their rule.
