@@ -19,36 +19,11 @@ namespace {
 
 using namespace slipfix;
 
-// The slip rules through their element forms (the form) and called
-// directly (alone).
-struct Row {
-    const char* name;
-    std::function<Spring()> form, alone;
-};
-std::vector<Row> slip_rows()
-{
-    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
-    return {
-        {"shear 25, S-shaped slip", [] { return shear_spring(25, kSslip); }, [] { return s_slip_alone(100, 10, 1, 10); }},
-        {"link 21, S-shaped slip", [=] { return link_spring(21, sslip_link); },
-         [] { return s_slip_alone(100, 10, 10, 10); }},
-        {"shear 26, S-shaped slip of three breaks", [] { return shear_spring(26, kSslip3); },
-         [] { return s_slip3_dyn_alone(kSslip3); }},
-        {"link 31, S-shaped slip trilinear", [] { return link_spring(31, kSlipSTri); },
-         [] { return slip_decade_alone(3, kSlipSTri); }},
-        {"link 41, box-type slip", [] { return link_spring(41, kSlipBox); },
-         [] { return slip_decade_alone(4, kSlipBox); }},
-        {"link 51, slip bilinear", [] { return link_spring(51, kSlipBi); }, [] { return slip_decade_alone(5, kSlipBi); }},
-        {"link 61, slip trilinear", [] { return link_spring(61, kSlipTri); },
-         [] { return slip_decade_alone(6, kSlipTri); }},
-    };
-}
-
 // The form's force at each step end against the fine path's, to 2e-5 of
 // its peak (the fine path's own error is a sub-step's difference of
 // tangents at a break, up to 1.1e-5 of the peak here, the box-type slip's
 // the most); the largest difference, a share of that peak.
-double apart_from_the_law(const Row& r, const std::vector<double>& ends)
+double apart_from_the_law(const SlipRow& r, const std::vector<double>& ends)
 {
     Spring form = r.form();
     const std::vector<double> fine = fine_forces(r.alone(), ends, 5e-7);
@@ -74,7 +49,7 @@ TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
         for (const double h : kShortSteps)
             for (const bool accumulate : {true, false}) {
                 const std::vector<double> ends = legs_path(peak_returns(h, back), accumulate);
-                for (const Row& r : slip_rows()) {
+                for (const SlipRow& r : slip_rows()) {
                     SCOPED_TRACE(testing::Message() << r.name << ", back " << back << ", steps of " << h
                                                     << (accumulate ? " added" : ""));
                     std::cout << r.name << ", back " << back << ", h " << h << (accumulate ? " added" : "") << ": "
@@ -93,7 +68,7 @@ TEST(SlipRulesShortSteps, ReturnsToAPeakInEqualStepsFromRestEndOnTheLaw)
     for (const Return& ret : kReturns)
         for (const double h : kShortSteps) {
             const std::vector<double> ends = return_to_peak(h, ret).ends;
-            for (const Row& r : slip_rows()) {
+            for (const SlipRow& r : slip_rows()) {
                 SCOPED_TRACE(testing::Message() << r.name << ", peak " << ret.P << " back " << ret.back << ", steps of "
                                                 << h);
                 std::cout << r.name << ", peak " << ret.P << " back " << ret.back << ", h " << h << ": " << ends.size()

@@ -281,4 +281,31 @@ inline const Places kSlipBox = {0, 100, 10, 50, 10, 20, 500, 50, 100, 5, 0};
 inline const Places kSlipBi = {0, 100, 10, 0, 10, 0, 500};
 inline const Places kSlipTri = {0, 100, 10, 2, 10, 20, 500};
 
+// The slip rules of the shear springs (codes 25, 26) and the link springs
+// (decades 2 to 6) through the dynamic core's element forms (form) and
+// called directly (alone). The type-8 set-up gives decade 2 a third
+// stiffness of place 2.
+struct SlipRow {
+    const char* name;
+    std::function<Spring()> form, alone;
+};
+inline std::vector<SlipRow> slip_rows()
+{
+    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
+    return {
+        {"shear 25, S-shaped slip", [] { return shear_spring(25, kSslip); }, [] { return s_slip_alone(100, 10, 1, 10); }},
+        {"link 21, S-shaped slip", [=] { return link_spring(21, sslip_link); },
+         [] { return s_slip_alone(100, 10, 10, 10); }},
+        {"shear 26, S-shaped slip of three breaks", [] { return shear_spring(26, kSslip3); },
+         [] { return s_slip3_dyn_alone(kSslip3); }},
+        {"link 31, S-shaped slip trilinear", [] { return link_spring(31, kSlipSTri); },
+         [] { return slip_decade_alone(3, kSlipSTri); }},
+        {"link 41, box-type slip", [] { return link_spring(41, kSlipBox); },
+         [] { return slip_decade_alone(4, kSlipBox); }},
+        {"link 51, slip bilinear", [] { return link_spring(51, kSlipBi); }, [] { return slip_decade_alone(5, kSlipBi); }},
+        {"link 61, slip trilinear", [] { return link_spring(61, kSlipTri); },
+         [] { return slip_decade_alone(6, kSlipTri); }},
+    };
+}
+
 }  // namespace slipfix

@@ -222,6 +222,30 @@ void init3_static(dyn::ShearSpringState& s, const dyn::ElementData& e)
 void step3_static(dyn::ShearSpringState& s, double dx, double x) { statsolve::SHEAR_RULE_SSLIP3_STEP_STATIC(s, 1, dx, x); }
 
 // The slip rules of the link springs (x: decades 2 to 6) and the shear
+// springs (y: the S-shaped slip codes 25 and 26) as the driver's cases
+// take them, and the same rules called directly (slip_alone_fixture.h).
+// The type-8 set-up gives decade 2 a third stiffness of place 2.
+struct SlipSpring {
+    int type, code;
+    slipfix::Places places;
+    std::function<slipfix::Spring()> alone;
+};
+std::vector<SlipSpring> slip_springs()
+{
+    using namespace slipfix;
+    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
+    return {
+        {8, 20, sslip_link, [] { return s_slip_alone(100, 10, 10, 10); }},
+        {8, 30, kSlipSTri, [] { return slip_decade_alone(3, kSlipSTri); }},
+        {8, 40, kSlipBox, [] { return slip_decade_alone(4, kSlipBox); }},
+        {8, 50, kSlipBi, [] { return slip_decade_alone(5, kSlipBi); }},
+        {8, 60, kSlipTri, [] { return slip_decade_alone(6, kSlipTri); }},
+        {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
+        {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
+    };
+}
+
+// The slip rules of the link springs (x: decades 2 to 6) and the shear
 // springs (y: the S-shaped slip codes 25 and 26) through a cyclic history
 // in steps of up to 3.5 first-break deformations that reverse on yielded
 // and slipping branches and pass several breaks each: under displacement
@@ -234,22 +258,6 @@ void step3_static(dyn::ShearSpringState& s, double dx, double x) { statsolve::SH
 TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
 {
     using namespace slipfix;
-    // The type-8 set-up gives decade 2 a third stiffness of place 2.
-    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
-    struct Row {
-        int type, code;
-        Places places;
-        std::function<Spring()> alone;
-    };
-    const Row rows[] = {
-        {8, 20, sslip_link, [] { return s_slip_alone(100, 10, 10, 10); }},
-        {8, 30, kSlipSTri, [] { return slip_decade_alone(3, kSlipSTri); }},
-        {8, 40, kSlipBox, [] { return slip_decade_alone(4, kSlipBox); }},
-        {8, 50, kSlipBi, [] { return slip_decade_alone(5, kSlipBi); }},
-        {8, 60, kSlipTri, [] { return slip_decade_alone(6, kSlipTri); }},
-        {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
-        {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
-    };
     // The fixture's history in the ten stages a case holds, each leg in
     // equal steps of up to kStep: legs of sixteenths in powers of two of
     // steps, so that the case's single-precision increments are exact.
@@ -264,7 +272,7 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
         for (int k = 1; k <= n; ++k) ends.push_back(x + (t - x) * k / n);
         x = t;
     }
-    for (const Row& r : rows) {
+    for (const SlipSpring& r : slip_springs()) {
         SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code);
         const fs::path dir = spring_case(r.type, r.code, r.places, stages);
         Window w(3);
@@ -293,28 +301,13 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
 TEST_F(LawDriver, SlipSpringsReturningToTheirPeaksInShortStepsEndOnTheirLaws)
 {
     using namespace slipfix;
-    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
-    struct Row {
-        int type, code;
-        Places places;
-        std::function<Spring()> alone;
-    };
-    const Row rows[] = {
-        {8, 20, sslip_link, [] { return s_slip_alone(100, 10, 10, 10); }},
-        {8, 30, kSlipSTri, [] { return slip_decade_alone(3, kSlipSTri); }},
-        {8, 40, kSlipBox, [] { return slip_decade_alone(4, kSlipBox); }},
-        {8, 50, kSlipBi, [] { return slip_decade_alone(5, kSlipBi); }},
-        {8, 60, kSlipTri, [] { return slip_decade_alone(6, kSlipTri); }},
-        {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
-        {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
-    };
     for (const Return& ret : kReturns)
         for (const double h : kShortSteps) {
             // The case holds its step in single precision.
             const StepPath path = return_to_peak(static_cast<float>(h), ret);
             std::vector<DispStage> stages;
             for (std::size_t l = 0; l < path.legs.size(); ++l) stages.push_back({path.legs[l], 2, 1, path.signs[l] * h});
-            for (const Row& r : rows) {
+            for (const SlipSpring& r : slip_springs()) {
                 SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code << ", peak " << ret.P
                                                 << " back " << ret.back << ", steps of " << h);
                 const fs::path dir = spring_case(r.type, r.code, r.places, stages);
