@@ -188,7 +188,8 @@ TEST(RcSpringState, SpringsFollowTheirOwnDirectionAndKeepTheirMarks)
 
 // The RC springs' rules from rest in equal steps of 0.00025, 0.0004 and
 // 0.0007 out to a peak, back and to the peak again where the steps add up
-// to, at which a spring's step once never ended (rule 33 among them):
+// to, where the rests of the steps past a break lie below what a step's
+// shares resolve (rule 33 among the rules):
 // every step ends, the spring's force on the same rule called directly in
 // sub-steps of 5e-7 at most, to 2e-5 of the peak (the fine path's own
 // error is a sub-step's difference of tangents at a break, 5e-6 of it).

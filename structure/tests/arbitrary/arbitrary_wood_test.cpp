@@ -118,11 +118,12 @@ TEST(WoodSpring, SlipBilinearCyclicHistoryAndItsMirror)
 
 // The slip rules of the wood springs from rest in equal steps of 0.00025,
 // 0.0004 and 0.0007 out to a peak, back through the slip and to the peak
-// again where the steps add up to, at which a spring's step once never
-// ended: each step ends, the spring's force on the same rule called
-// directly in sub-steps of 5e-7 at most, to 2e-5 of the peak (the fine
-// path's own error, a sub-step's difference of tangents at a break, is up
-// to 1e-5 of it, rule 26's of its compression stiffness 200).
+// again where the steps add up to, where the rests of the steps past a
+// break lie below what a step's shares resolve: each step ends, the
+// spring's force on the same rule called directly in sub-steps of 5e-7 at
+// most, to 2e-5 of the peak (the fine path's own error, a sub-step's
+// difference of tangents at a break, is up to 1e-5 of it, rule 26's of its
+// compression stiffness 200).
 TEST(WoodSpring, SlipRulesReturningToAPeakInShortStepsEndOnTheirLaws)
 {
     using namespace slipfix;

@@ -3,8 +3,8 @@
 // the dynamic core runs after a step, in short equal steps that end
 // exactly on their skeletons' breaks and come back exactly to their
 // earlier peaks: the rests of such steps past a break lie below what the
-// shares of a step resolve, where a step once never ended. Every step
-// ends, and on the rule called directly in sub-steps of 5e-7 at most.
+// shares of a step resolve. Every step ends, and on the rule called
+// directly in sub-steps of 5e-7 at most.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,7 +61,8 @@ TEST(SlipRulesShortSteps, StepsOntoBreaksAndBackToPeaksEndOnTheLaw)
 // From rest in equal steps of 0.00025, 0.0004 and 0.0007 to a peak, back
 // by more than the peak's force unloads and to the peak again where the
 // steps add up to, as a driver under displacement control takes them: the
-// returns at which these rules' steps once never ended. Every step ends,
+// returns whose rests past a break lie below what a step's shares
+// resolve. Every step ends,
 // on the law to 2e-5 of the peak.
 TEST(SlipRulesShortSteps, ReturnsToAPeakInEqualStepsFromRestEndOnTheLaw)
 {

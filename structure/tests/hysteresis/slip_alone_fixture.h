@@ -221,11 +221,11 @@ inline std::vector<Leg> peak_returns(double h, double back)
 // From rest in equal steps of `step`, each added to the last as a driver
 // under displacement control adds it: to P, back by `back`, to P again
 // (where the sums land) and on by 0.02; the steps of each leg and their
-// ends. The returns of the rules' tests that once never ended, with steps
-// of 0.00025, 0.0004 and 0.0007: from the second branch back through the
-// slip (P 0.6, back 0.7), from the third through the slip and the other
-// side's skeleton (1.2, 1.3), and from far out through the slip (2.0,
-// 0.6).
+// ends. The returns of the rules' tests, whose rests past a break lie
+// below what a step's shares resolve, with steps of 0.00025, 0.0004 and
+// 0.0007: from the second branch back through the slip (P 0.6, back 0.7),
+// from the third through the slip and the other side's skeleton (1.2,
+// 1.3), and from far out through the slip (2.0, 0.6).
 struct Return {
     double P, back;
 };

@@ -294,10 +294,10 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
 // The same springs from rest in short equal steps (0.00025, 0.0004,
 // 0.0007: the step the driver under displacement control adds each time)
 // out to a peak, back through the slip and to the peak again, where the
-// springs' steps once never ended: the run ends, and every step's load
-// factor is the rule's own driven in sub-steps of 5e-7 at most to 2e-5 of
-// the peak (the fine path's own error is up to 1.1e-5, the box-type
-// slip's).
+// rests of the springs' steps past a break lie below what a step's shares
+// resolve: the run ends, and every step's load factor is the rule's own
+// driven in sub-steps of 5e-7 at most to 2e-5 of the peak (the fine path's
+// own error is up to 1.1e-5, the box-type slip's).
 TEST_F(LawDriver, SlipSpringsReturningToTheirPeaksInShortStepsEndOnTheirLaws)
 {
     using namespace slipfix;

@@ -376,7 +376,8 @@ TEST(Statrun, InitialStressIsTheBarsStartingForce)
 // An S-shaped slip shear spring (code 25: K1 100, K2 10, K3 1, Q1 10)
 // under displacement control, from rest in equal steps of 0.00025, 0.0004
 // and 0.0007 cm out to a peak, back through the slip and to the peak again,
-// run by the program: a step that came back to a peak once never ended.
+// run by the program: the rest of the step that comes back to a peak lies
+// below what the step's shares resolve.
 // The run ends by itself, and the load factor of every step, the spring's
 // force, is the rule's own driven in sub-steps of 5e-7 at most to 1e-5 of
 // the peak (the written factors round to 1e-6 of it).
