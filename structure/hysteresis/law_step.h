@@ -17,11 +17,11 @@
 //
 // Near the increment's end the shares are doubles close to 1, which
 // resolve no finer than 2^-53: a rest below about 2^-10 of the increment
-// has a sliver and a break width finer than that. The sliver is then the
-// next share the doubles hold, and the bisection stops where its middle
-// falls on one of its ends (or after LAW_STEP_HALVINGS halvings), so that
-// the break is found to the share's resolution instead of being sought for
-// ever. A piece that rounds to no length is not taken: a rule reads a call
+// has a break width finer than that, below about 2^-13 a sliver too. The
+// sliver is then the next share the doubles hold, and the bisection stops
+// where its middle falls on one of its ends (or after LAW_STEP_HALVINGS
+// halvings), so that the break is found to the share's resolution instead
+// of being sought for ever. A piece that rounds to no length is not taken: a rule reads a call
 // of 0 as a reversal, which the increment is not.
 #pragma once
 
