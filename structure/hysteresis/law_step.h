@@ -21,8 +21,9 @@
 // sliver is then the next share the doubles hold, and the bisection stops
 // where its middle falls on one of its ends (or after LAW_STEP_HALVINGS
 // halvings), so that the break is found to the share's resolution instead
-// of being sought for ever. A piece that rounds to no length is not taken: a rule reads a call
-// of 0 as a reversal, which the increment is not.
+// of being sought for ever. A piece that rounds to no length is not
+// taken: a rule reads a call of 0 as a reversal, which the increment is
+// not.
 #pragma once
 
 #include <algorithm>
