@@ -4,6 +4,7 @@
 // does.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -95,6 +96,22 @@ inline std::vector<double> written_s1(const fs::path& pd_s)
     for (const std::string& line : lines_of(read_file(pd_s)))
         if (line.size() >= 56) out.push_back(std::stod(line.substr(28, 14)));
     return out;
+}
+
+// One spring from the fixed node 1 to node 2 (100 cm along x), node 2 free
+// in its one direction of the spring's law: x for a type-8 spring (its
+// axial component), y for a type-2 spring (its y shear spring). The
+// element's places 1 to 10 at places[1] .. places[10].
+inline std::string spring_structure(int type, int code, const std::array<double, 11>& places)
+{
+    std::ostringstream s;
+    s.precision(17);
+    const bool shear = type == 2;
+    s << "1\none spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 "
+      << (shear ? "-1 0" : "0 -1") << " -1 -1 -1 -1\n" << type;
+    for (std::size_t k = 1; k <= 10; ++k) s << " " << places[k];
+    s << " 0 0 0 " << code << "\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
+    return s.str();
 }
 
 // The section file of a brace's one section (number 1): four fibres of

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "structure/hysteresis/fibre_records.h"
 #include "structure/arbitrary/arbitrary_rc_spring.h"
 #include "structure/model/fibre_sections.h"
+#include "structure/tests/arbitrary/spring_series_fixture.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 #include "structure/tests/members/members_fixture.h"
 
 namespace {
@@ -180,6 +184,56 @@ TEST(RcSpringState, SpringsFollowTheirOwnDirectionAndKeepTheirMarks)
     s.run(e, m, 9);
     EXPECT_GE(s.words[0], 1);            // its mark survives the slip spring
     EXPECT_NEAR(e.S(0, 1), -0.2, 1e-15); // no w increment: the slip spring stays
+}
+
+// The RC springs' rules from rest in equal steps of 0.00025, 0.0004 and
+// 0.0007 out to a peak, back and to the peak again where the steps add up
+// to, where the rests of the steps past a break lie below what a step's
+// shares resolve (rule 33 among the rules):
+// every step ends, the spring's force on the same rule called directly in
+// sub-steps of 5e-7 at most, to 2e-5 of the peak (the fine path's own
+// error is a sub-step's difference of tangents at a break, 5e-6 of it).
+TEST(RcSpringState, RulesReturningToAPeakInShortStepsEndOnTheirLaws)
+{
+    using namespace slipfix;
+    struct Row {
+        int32_t rule;
+        Places p;   // slots 2 .. 8, as the spring series' tests take them
+    };
+    const Row rows[] = {
+        {33, {0, 0, 100, 20, 2, 10, 30}},          // K 100, 20, 2; Qc 10, Qy 30
+        {34, {0, 0, 100, 20, 2, 10, 30, 33}},      // origin-oriented, Qu 33
+        {35, {0, 0, 100, 20, 2, 10, 30, 15, 25}},  // asymmetric: below Qc 15, Qy 25
+        {36, {0, 0, 100, 10, 10, -5, 150, 5}},     // elastic unloading
+        {37, {0, 0, 100, 20, 30, 20, 10, 40}},
+        {38, {0, 0, 1, 100, 5, 0.5, 40}},          // compression slip
+        {39, {0, 0, 100, 5, 1, 40, 20}},           // tension slip
+    };
+    const dyn::MemberData m = members_fixture::rigid_member(3.0);
+    for (const Row& row : rows)
+        for (const Return& ret : kReturns)
+            for (const double h : kShortSteps) {
+                SCOPED_TRACE(testing::Message() << "rule " << row.rule << ", peak " << ret.P << " back " << ret.back
+                                                << ", steps of " << h);
+                const StepPath path = return_to_peak(h, ret);
+                Element e(1);
+                e.spring(0, row.rule, 1.0, std::vector<double>(row.p.begin() + 2, row.p.begin() + 9));
+                Mat12 K{};
+                dyn::DEGRADING_TRILINEAR_INIT(m12(K), m, e.r);
+                const std::vector<double> law = fine_forces(seriesfix::rc_alone(row.rule, row.p), path.ends, 5e-7);
+                double peak = 0.0, apart = 0.0, x = 0.0;
+                for (const double F : law) peak = std::max(peak, std::abs(F));
+                for (std::size_t i = 0; i < path.ends.size(); ++i) {
+                    Step s;
+                    s.u[6] = path.ends[i] - x;
+                    x = path.ends[i];
+                    s.run(e, m, 9);
+                    apart = std::max(apart, std::abs(e.S(0, 4) - law[i]));
+                    ASSERT_NEAR(e.S(0, 4), law[i], 2e-5 * peak) << "step " << i + 1 << " at " << x;
+                }
+                std::cout << "rule " << row.rule << ", peak " << ret.P << " back " << ret.back << ", steps of " << h
+                          << ": apart " << apart / peak << " of the peak\n";
+            }
 }
 
 TEST(RcSpringState, ReSetUnderTensionBeyondTheTensionTermLeavesNoCrackingStrength)

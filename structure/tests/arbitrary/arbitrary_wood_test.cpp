@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <iostream>
 #include <vector>
 
 #include "structure/control/control_record.h"
@@ -20,6 +22,8 @@
 #include "structure/model/fibre_sections.h"
 #include "structure/tests/members/members_fixture.h"
 #include "structure/tests/members/members_section_fixture.h"
+#include "structure/tests/arbitrary/spring_series_fixture.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 
 namespace {
 
@@ -110,6 +114,63 @@ TEST(WoodSpring, SlipBilinearCyclicHistoryAndItsMirror)
             EXPECT_NEAR(w.block[10], direction == 5 ? total : 0.0, 1e-12);
         }
     }
+}
+
+// The slip rules of the wood springs from rest in equal steps of 0.00025,
+// 0.0004 and 0.0007 out to a peak, back through the slip and to the peak
+// again where the steps add up to, where the rests of the steps past a
+// break lie below what a step's shares resolve: each step ends, the
+// spring's force on the same rule called directly in sub-steps of 5e-7 at
+// most, to 2e-5 of the peak (the fine path's own error, a sub-step's
+// difference of tangents at a break, is up to 1e-5 of it, rule 26's of its
+// compression stiffness 200).
+TEST(WoodSpring, SlipRulesReturningToAPeakInShortStepsEndOnTheirLaws)
+{
+    using namespace slipfix;
+    struct Row {
+        int32_t h;
+        std::array<double, 11> slots;         // the wood spring's slots 1 .. 10 at [1] .. [10]
+        std::function<Spring()> alone;
+    };
+    // 22 to 25 as the link springs' decades 3, 5, 6 and 4 take the same
+    // rules (their places: kSlipSTri, kSlipBi, kSlipTri, kSlipBox); 21, 26
+    // and 27 as the spring series' tests call them (E 100, 10, then slip 1,
+    // unloading 50, compression 200; Q 10, 20).
+    const Places s21 = {0, 100, 10, 1, 10, 0, 50}, s26 = {0, 100, 10, 1, 10, 0, 200, 50},
+                s27 = {0, 100, 10, 2, 10, 20, 1, 50, 200};
+    const Row rows[] = {
+        {21, s21, [&] { return seriesfix::wood_alone(21, s21); }},
+        {22, {0, 100, 10, 2, 10, 20, 1, 50, 0, 0, 0}, [] { return slip_decade_alone(3, kSlipSTri); }},
+        {23, {0, 100, 10, 0, 10, 0, 0, 0, 0, 0, 0}, [] { return slip_decade_alone(5, kSlipBi); }},
+        {24, {0, 100, 10, 2, 10, 20, 0, 0, 0, 0, 0}, [] { return slip_decade_alone(6, kSlipTri); }},
+        {25, {0, 100, 10, 50, 10, 20, 50, 0, 0, 5, 100}, [] { return slip_decade_alone(4, kSlipBox); }},
+        {26, s26, [&] { return seriesfix::wood_alone(26, s26); }},
+        {27, s27, [&] { return seriesfix::wood_alone(27, s27); }},
+    };
+    for (const Row& row : rows)
+        for (const Return& ret : kReturns)
+            for (const double h : kShortSteps) {
+                SCOPED_TRACE(testing::Message() << "rule " << row.h << ", peak " << ret.P << " back " << ret.back
+                                                << ", steps of " << h);
+                const StepPath path = return_to_peak(h, ret);
+                Wood w;
+                const int f = w.add(row.h, row.slots[1], row.slots[2], row.slots[4], 1.0);
+                for (std::size_t k = 3; k <= 10; ++k)
+                    if (k != 4) dyn::fibre_slot(w.s.F(), f, int(k)) = row.slots[k];
+                std::array<double, 144> K{};
+                ASSERT_EQ(w.init(K), 0);
+                const std::vector<double> law = fine_forces(row.alone(), path.ends, 5e-7);
+                double peak = 0.0, apart = 0.0, x = 0.0;
+                for (const double F : law) peak = std::max(peak, std::abs(F));
+                for (std::size_t i = 0; i < path.ends.size(); ++i) {
+                    w.step(9, dyn::MemberData{}, 1, 0.0, path.ends[i] - x);
+                    x = path.ends[i];
+                    apart = std::max(apart, std::abs(w.state(f, 4) - law[i]));
+                    ASSERT_NEAR(w.state(f, 4), law[i], 2e-5 * peak) << "step " << i + 1 << " at " << x;
+                }
+                std::cout << "rule " << row.h << ", peak " << ret.P << " back " << ret.back << ", steps of " << h
+                          << ": apart " << apart / peak << " of the peak\n";
+            }
 }
 
 // Springs that keep their values, stay elastic, or lose their rule.

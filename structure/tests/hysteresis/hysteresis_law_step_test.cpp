@@ -150,3 +150,118 @@ TEST(StepOnTheLaw, ARuleThatTurnsAtEveryCallEndsItsStep)
 }
 
 }  // namespace
+
+namespace {
+
+// A skeleton of breaks at given places (ascending, from the origin), slope
+// slopes[k] on branch k; one call knows one break at most, as `once` above.
+// It counts the calls of no length it is given: a rule reads such a call as
+// a reversal.
+struct Broken {
+    std::vector<double> breaks, slopes;
+    double law(double x) const
+    {
+        double F = 0.0, from = 0.0;
+        std::size_t k = 0;
+        for (; k < breaks.size() && breaks[k] <= x; ++k) {
+            F += slopes[k] * (breaks[k] - from);
+            from = breaks[k];
+        }
+        return F + slopes[k] * (x - from);
+    }
+};
+
+struct BrokenRule {
+    std::size_t branch = 0;
+    double F = 0.0, end = 0.0;
+    int empty_calls = 0;
+};
+
+}  // namespace
+
+// Increments whose rest, past a break, is below what the shares near the
+// increment's end resolve to a sliver or a break's width (a break at
+// 1 - 1e-5 of the increment and another within that rest), increments that
+// end exactly on a break, and short equal increments accumulated onto
+// a break: every step ends, on the closed form, and no call of no length
+// is made.
+TEST(StepOnTheLaw, TinyRestsAndIncrementsEndingOnABreakEndOnTheLaw)
+{
+    struct Row {
+        const char* name;
+        std::vector<double> breaks;
+        double from, to, step;   // equal increments of `step` from `from` (accumulated) up to `to`
+    };
+    const std::vector<double> slopes = {1000.0, 400.0, 100.0, 30.0, 5.0, 1.0};
+    const Row rows[] = {
+        {"a break within a rest of 1e-5", {1.0 - 1e-5, 1.0 - 1e-9}, 0.0, 1.0, 1.0},
+        {"breaks within rests of 1e-4 to 1e-15", {1.0 - 1e-4, 1.0 - 1e-8, 1.0 - 1e-12, 1.0 - 1e-15}, 0.0, 1.0, 1.0},
+        {"a break on the increment's end", {0.5, 1.0}, 0.0, 1.0, 1.0},
+        {"breaks on the end and just before it", {0.5, 1.0 - 0x1p-52, 1.0}, 0.0, 1.0, 1.0},
+        {"steps of 0.00025 onto breaks at 0.1 and just past it", {0.1, 0.1 + 1e-13, 0.2}, 0.0, 0.2, 0.00025},
+        {"steps of 0.0004 onto a break at 0.1", {0.1, 0.1 + 1e-16, 0.3}, 0.0, 0.3, 0.0004},
+        {"steps of 0.0007 onto a break at 1.1", {0.1, 1.1, 1.1 + 2e-16}, 1.05, 1.15, 0.0007},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Broken b{row.breaks, slopes};
+        BrokenRule r;
+        r.F = b.law(row.from);
+        while (r.branch < b.breaks.size() && b.breaks[r.branch] <= row.from) ++r.branch;
+        r.end = row.from;
+        const auto call = [&b](BrokenRule& t, double at, double part) {
+            if (part == 0.0) ++t.empty_calls;
+            t.end = at + part;
+            if (t.branch >= b.breaks.size() || t.end < b.breaks[t.branch]) {
+                t.F += b.slopes[t.branch] * part;
+                return;
+            }
+            const double top = b.breaks[t.branch];
+            ++t.branch;
+            t.F = b.law(top) + b.slopes[t.branch] * (t.end - top);
+        };
+        const auto same_rule = [](const BrokenRule& a, const BrokenRule& c) { return a.branch == c.branch; };
+        double x = row.from;
+        int steps = 0;
+        while (x < row.to && steps < 1000) {
+            const double dx = std::min(row.step, row.to - x);
+            dyn::STEP_ON_THE_LAW(r, x, dx, same_rule, call);
+            x += dx;
+            ++steps;
+            ASSERT_NEAR(r.F, b.law(x), 1e-12 * b.law(x)) << "step " << steps << " to " << x;
+        }
+        EXPECT_NEAR(r.end, row.to, 1e-15);
+        EXPECT_EQ(r.empty_calls, 0);
+    }
+}
+
+// The search for a break ends after its count of halvings where neither
+// its width nor the doubles' resolution ends it first (a break at the
+// range's lower end, near which the doubles are dense), and where the
+// middle rounds onto an end of a range the doubles cannot part further.
+TEST(StepOnTheLaw, TheSearchForABreakIsBounded)
+{
+    struct Row {
+        double lo, hi, width;
+        int halvings;
+    };
+    const Row rows[] = {
+        {0.0, 1.0, 0.0, dyn::LAW_STEP_HALVINGS},   // the count reached
+        {1.0 - 0x1p-40, 1.0, 0.0, 13},             // the middle falls on an end: 2^13 doubles apart
+        {0.0, 1.0, 0x1p-10, 10},                   // the width reached
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.lo << " " << row.width);
+        double lo = row.lo, hi = row.hi;
+        int asked = 0;
+        // The break at the range's lower end: every middle lies beyond it.
+        const int n = dyn::law_step_bisect(lo, hi, row.width, [&](double) {
+            ++asked;
+            return false;
+        });
+        EXPECT_EQ(n, row.halvings);
+        EXPECT_EQ(asked, row.halvings);
+        EXPECT_EQ(lo, row.lo);
+        EXPECT_EQ(hi, row.lo + (row.hi - row.lo) * std::ldexp(1.0, -row.halvings));
+    }
+}

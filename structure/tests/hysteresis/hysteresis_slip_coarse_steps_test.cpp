@@ -20,42 +20,6 @@
 namespace {
 
 using namespace slipfix;
-using Vec12 = std::array<double, 12>;
-Vec1<const double> c12(const Vec12& a) { return Vec1<const double>(a.data(), 12); }
-
-// A type-8 spring of the code (unit 1: the y component) through its state
-// update.
-Spring link_spring(int code, const Places& p)
-{
-    auto s = std::make_shared<dyn::LinkSpringState>();
-    dyn::MemberMatrix K;
-    dyn::ELEM_T8_INIT(*s, element(code, p), K);
-    return [s](double x, double dx) {
-        Vec12 u{}, du{};
-        u[7] = x;
-        du[7] = dx;
-        dyn::LINK_SPRING_STATE_T8(*s, c12(u), c12(du));
-        return s->force(2);
-    };
-}
-
-// A type-2 spring of the code through its rule (the y spring).
-Spring shear_spring(int code, const Places& p)
-{
-    auto s = std::make_shared<dyn::ShearSpringState>();
-    const dyn::ElementData e = element(code, p);
-    return [s, e](double x, double dx) {
-        Vec12 u{}, du{};
-        u[7] = x;
-        du[7] = dx;
-        dyn::APPLY_SPRING_RULE(e.NM_TYPE, *s, e, dyn::RoModel{}, 1.0, c12(du), c12(u));
-        return s->force(1);
-    };
-}
-
-void init3(dyn::ShearSpringState& s, const dyn::ElementData& e) { dyn::SHEAR_RULE_INIT_3(1, e, s); }
-void step3(dyn::ShearSpringState& s, double dx, double x) { dyn::SHEAR_RULE_SSLIP3_STEP(s, 1, dx, x); }
-
 // Every coarse step ends within 1e-4 of the peak force of the fine path.
 // The fine path's own error is a sub-step's difference of tangents at each
 // break: up to 4e-5 of the peak here, a quarter of it in sub-steps four
@@ -63,30 +27,10 @@ void step3(dyn::ShearSpringState& s, double dx, double x) { dyn::SHEAR_RULE_SSLI
 // called once a coarse step are 0.6 to 4 times the peak off.
 TEST(SlipRulesCoarseSteps, EndEveryStepOnTheRulesFinePath)
 {
-    // The type-8 set-up gives decade 2 a third stiffness of place 2.
-    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
-    struct Row {
-        const char* name;
-        std::function<Spring()> coarse, fine;
-    };
-    const Row rows[] = {
-        {"shear 25, S-shaped slip", [] { return shear_spring(25, kSslip); }, [] { return s_slip_alone(100, 10, 1, 10); }},
-        {"link 21, S-shaped slip", [&] { return link_spring(21, sslip_link); },
-         [] { return s_slip_alone(100, 10, 10, 10); }},
-        {"shear 26, S-shaped slip of three breaks", [] { return shear_spring(26, kSslip3); },
-         [] { return s_slip3_alone(kSslip3, init3, step3); }},
-        {"link 31, S-shaped slip trilinear", [] { return link_spring(31, kSlipSTri); },
-         [] { return slip_decade_alone(3, kSlipSTri); }},
-        {"link 41, box-type slip", [] { return link_spring(41, kSlipBox); },
-         [] { return slip_decade_alone(4, kSlipBox); }},
-        {"link 51, slip bilinear", [] { return link_spring(51, kSlipBi); }, [] { return slip_decade_alone(5, kSlipBi); }},
-        {"link 61, slip trilinear", [] { return link_spring(61, kSlipTri); },
-         [] { return slip_decade_alone(6, kSlipTri); }},
-    };
     const std::vector<double> ends = path(kTargets, kStep);
-    for (const Row& r : rows) {
+    for (const SlipRow& r : slip_rows()) {
         SCOPED_TRACE(r.name);
-        const std::vector<double> coarse = forces(r.coarse(), ends, 1), fine = forces(r.fine(), ends, kSub);
+        const std::vector<double> coarse = forces(r.form(), ends, 1), fine = forces(r.alone(), ends, kSub);
         double peak = 0.0;
         for (const double f : fine) peak = std::max(peak, std::abs(f));
         for (std::size_t i = 0; i < ends.size(); ++i)

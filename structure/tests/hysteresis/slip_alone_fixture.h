@@ -7,16 +7,20 @@
 // steps in both solvers take their reference from here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "structure/dampers/link_springs.h"
 #include "structure/hysteresis/shear_sslip.h"
 #include "structure/hysteresis/shear_sslip3.h"
 #include "structure/hysteresis/slip_box.h"
 #include "structure/hysteresis/slip_wood.h"
+#include "structure/hysteresis/spring_dispatch.h"
 #include "structure/model/model_records.h"
 
 namespace slipfix {
@@ -63,6 +67,14 @@ inline Spring s_slip3_alone(const Places& p, Sslip3Init init, Sslip3Step step)
     };
 }
 
+// The same rule of the dynamic core alone.
+inline Spring s_slip3_dyn_alone(const Places& p)
+{
+    return s_slip3_alone(
+        p, [](dyn::ShearSpringState& s, const dyn::ElementData& e) { dyn::SHEAR_RULE_INIT_3(1, e, s); },
+        [](dyn::ShearSpringState& s, double dx, double x) { dyn::SHEAR_RULE_SSLIP3_STEP(s, 1, dx, x); });
+}
+
 // The slip rules of the link springs' decades 3 to 6 with their parameters
 // from the places the decade names, its state words from -1 as the set-up
 // leaves them; after each call its stiffness, force and state word.
@@ -98,6 +110,39 @@ struct SlipDecade {
 
 inline Spring slip_decade_alone(int decade, const Places& p) { return SlipDecade(decade, p); }
 
+// The element forms the dynamic core runs after a step, their y spring
+// deformed: a type-8 spring of the code (unit 1) through its state update,
+// a type-2 spring of the code through its rule.
+using Vec12 = std::array<double, 12>;
+inline Vec1<const double> c12(const Vec12& a) { return Vec1<const double>(a.data(), 12); }
+
+inline Spring link_spring(int code, const Places& p)
+{
+    auto s = std::make_shared<dyn::LinkSpringState>();
+    dyn::MemberMatrix K;
+    dyn::ELEM_T8_INIT(*s, element(code, p), K);
+    return [s](double x, double dx) {
+        Vec12 u{}, du{};
+        u[7] = x;
+        du[7] = dx;
+        dyn::LINK_SPRING_STATE_T8(*s, c12(u), c12(du));
+        return s->force(2);
+    };
+}
+
+inline Spring shear_spring(int code, const Places& p)
+{
+    auto s = std::make_shared<dyn::ShearSpringState>();
+    const dyn::ElementData e = element(code, p);
+    return [s, e](double x, double dx) {
+        Vec12 u{}, du{};
+        u[7] = x;
+        du[7] = dx;
+        dyn::APPLY_SPRING_RULE(e.NM_TYPE, *s, e, dyn::RoModel{}, 1.0, c12(du), c12(u));
+        return s->force(1);
+    };
+}
+
 // A spring (a Spring or a rule alone above) moved from x to `to` in `sub`
 // equal sub-steps; its force there.
 template <class S>
@@ -123,6 +168,86 @@ inline std::vector<double> path(const std::vector<double>& targets, double h)
         x = t;
     }
     return ends;
+}
+
+// The spring's force at each step end, each step from 0 on in sub-steps of
+// at most `width` (and at least 4).
+inline std::vector<double> fine_forces(Spring spring, const std::vector<double>& ends, double width = 2e-6)
+{
+    std::vector<double> F;
+    double x = 0.0;
+    for (double to : ends) {
+        const int sub = std::max(4, static_cast<int>(std::ceil(std::abs(to - x) / width)));
+        F.push_back(sub_steps(spring, x, to, sub));
+        x = to;
+    }
+    return F;
+}
+
+// A history in legs: to `to` in equal steps of `step`. Accumulated, each
+// step adds `step` as a driver under displacement control does, and a leg
+// ends where they add up to (a return to a peak lands on it as far as the
+// sums do); else each leg's steps end on its shares and the last on `to`.
+struct Leg {
+    double to, step;
+};
+inline std::vector<double> legs_path(const std::vector<Leg>& legs, bool accumulate)
+{
+    std::vector<double> ends;
+    double x = 0.0;
+    for (const Leg& l : legs) {
+        const double start = x;
+        const int n = static_cast<int>(std::lround(std::abs(l.to - start) / l.step));
+        const double s = l.to > start ? l.step : -l.step;
+        for (int i = 1; i <= n; ++i) {
+            x = accumulate ? x + s : (i == n ? l.to : start + (l.to - start) * i / n);
+            ends.push_back(x);
+        }
+    }
+    return ends;
+}
+
+// Short steps of h onto the breaks of K1 100, Q1 10, K2 10, Q2 20 (0.1 and
+// 1.1) and back to the peaks of both sides after an unloading by `back`:
+// 0.05 stays on the elastic line, 0.3 passes zero force (a slip rule's slip
+// and its line back to the peak).
+inline constexpr double kBacks[] = {0.05, 0.3};
+inline std::vector<Leg> peak_returns(double h, double back)
+{
+    return {{0.1, 0.1},  {1.1, 0.05},   {1.2, h},          {1.2 - back, h},  {1.2, h},
+            {1.25, h},   {-1.25, 0.1},  {-1.25 + back, h}, {-1.25, h},       {-1.3, h}};
+}
+
+// From rest in equal steps of `step`, each added to the last as a driver
+// under displacement control adds it: to P, back by `back`, to P again
+// (where the sums land) and on by 0.02; the steps of each leg and their
+// ends. The returns of the rules' tests, whose rests past a break lie
+// below what a step's shares resolve, with steps of 0.00025, 0.0004 and
+// 0.0007: from the second branch back through the slip (P 0.6, back 0.7),
+// from the third through the slip and the other side's skeleton (1.2,
+// 1.3), and from far out through the slip (2.0, 0.6).
+struct Return {
+    double P, back;
+};
+inline constexpr Return kReturns[] = {{0.6, 0.7}, {1.2, 1.3}, {2.0, 0.6}};
+inline constexpr double kShortSteps[] = {0.00025, 0.0004, 0.0007};
+struct StepPath {
+    std::vector<int> legs;        // the steps of each leg
+    std::vector<double> signs;    // the sign of each leg's step
+    std::vector<double> ends;
+};
+inline StepPath return_to_peak(double step, Return r)
+{
+    StepPath p;
+    double x = 0.0;
+    for (const double to : {r.P, r.P - r.back, r.P, r.P + 0.02}) {
+        const int n = static_cast<int>(std::lround(std::abs(to - x) / step));
+        const double s = to > x ? step : -step;
+        p.legs.push_back(n);
+        p.signs.push_back(s > 0.0 ? 1.0 : -1.0);
+        for (int i = 0; i < n; ++i) p.ends.push_back(x += s);
+    }
+    return p;
 }
 
 // The spring's force at each step end, each step from 0 on taken in `sub`
@@ -155,5 +280,32 @@ inline const Places kSlipSTri = {0, 100, 10, 2, 10, 20, 500, 0, 1, 0, 50};
 inline const Places kSlipBox = {0, 100, 10, 50, 10, 20, 500, 50, 100, 5, 0};
 inline const Places kSlipBi = {0, 100, 10, 0, 10, 0, 500};
 inline const Places kSlipTri = {0, 100, 10, 2, 10, 20, 500};
+
+// The slip rules of the shear springs (codes 25, 26) and the link springs
+// (decades 2 to 6) through the dynamic core's element forms (form) and
+// called directly (alone). The type-8 set-up gives decade 2 a third
+// stiffness of place 2.
+struct SlipRow {
+    const char* name;
+    std::function<Spring()> form, alone;
+};
+inline std::vector<SlipRow> slip_rows()
+{
+    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
+    return {
+        {"shear 25, S-shaped slip", [] { return shear_spring(25, kSslip); }, [] { return s_slip_alone(100, 10, 1, 10); }},
+        {"link 21, S-shaped slip", [=] { return link_spring(21, sslip_link); },
+         [] { return s_slip_alone(100, 10, 10, 10); }},
+        {"shear 26, S-shaped slip of three breaks", [] { return shear_spring(26, kSslip3); },
+         [] { return s_slip3_dyn_alone(kSslip3); }},
+        {"link 31, S-shaped slip trilinear", [] { return link_spring(31, kSlipSTri); },
+         [] { return slip_decade_alone(3, kSlipSTri); }},
+        {"link 41, box-type slip", [] { return link_spring(41, kSlipBox); },
+         [] { return slip_decade_alone(4, kSlipBox); }},
+        {"link 51, slip bilinear", [] { return link_spring(51, kSlipBi); }, [] { return slip_decade_alone(5, kSlipBi); }},
+        {"link 61, slip trilinear", [] { return link_spring(61, kSlipTri); },
+         [] { return slip_decade_alone(6, kSlipTri); }},
+    };
+}
 
 }  // namespace slipfix

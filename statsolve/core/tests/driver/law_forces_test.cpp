@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -128,8 +129,6 @@ TEST(SubtractLawDefectsStatic, LinearAndGeometricAnalysesKeepTheTangentsForces)
 
 using namespace drvfix;
 
-std::string spring_structure(int type, int code, const slipfix::Places& places);
-
 struct LawDriver : StatTest {
     void TearDown() override
     {
@@ -153,23 +152,6 @@ struct LawDriver : StatTest {
         return dir;
     }
 };
-
-// One spring from the fixed node 1 to node 2 (100 cm along x), node 2 free
-// in its one direction of the spring's law: x for a type-8 spring of code
-// 70 (its axial component), y for a type-2 spring of code 21 (its y shear
-// spring) or 24 (the same, bilinear: K1 to Q1, then K3).
-// The element's places 1 to 10 at places[1] .. places[10].
-std::string spring_structure(int type, int code, const slipfix::Places& places)
-{
-    std::ostringstream s;
-    s.precision(17);
-    const bool shear = type == 2;
-    s << "1\none spring\n2 1 1 2 0 0\n1 0 0 0 0\n2 100 0 0 0\n1 -1 -1 -1 -1 -1 -1\n2 "
-      << (shear ? "-1 0" : "0 -1") << " -1 -1 -1 -1\n" << type;
-    for (std::size_t k = 1; k <= 10; ++k) s << " " << places[k];
-    s << " 0 0 0 " << code << "\n1 1 2 1 0 0 0 1 1 0.0 0.0 0.0 0.0\n";
-    return s.str();
-}
 
 // Partial reversals: out onto the third branch, back by less than the
 // second branch's length, out again, a reversal inside the elastic range
@@ -240,6 +222,30 @@ void init3_static(dyn::ShearSpringState& s, const dyn::ElementData& e)
 void step3_static(dyn::ShearSpringState& s, double dx, double x) { statsolve::SHEAR_RULE_SSLIP3_STEP_STATIC(s, 1, dx, x); }
 
 // The slip rules of the link springs (x: decades 2 to 6) and the shear
+// springs (y: the S-shaped slip codes 25 and 26) as the driver's cases
+// take them, and the same rules called directly (slip_alone_fixture.h).
+// The type-8 set-up gives decade 2 a third stiffness of place 2.
+struct SlipSpring {
+    int type, code;
+    slipfix::Places places;
+    std::function<slipfix::Spring()> alone;
+};
+std::vector<SlipSpring> slip_springs()
+{
+    using namespace slipfix;
+    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
+    return {
+        {8, 20, sslip_link, [] { return s_slip_alone(100, 10, 10, 10); }},
+        {8, 30, kSlipSTri, [] { return slip_decade_alone(3, kSlipSTri); }},
+        {8, 40, kSlipBox, [] { return slip_decade_alone(4, kSlipBox); }},
+        {8, 50, kSlipBi, [] { return slip_decade_alone(5, kSlipBi); }},
+        {8, 60, kSlipTri, [] { return slip_decade_alone(6, kSlipTri); }},
+        {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
+        {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
+    };
+}
+
+// The slip rules of the link springs (x: decades 2 to 6) and the shear
 // springs (y: the S-shaped slip codes 25 and 26) through a cyclic history
 // in steps of up to 3.5 first-break deformations that reverse on yielded
 // and slipping branches and pass several breaks each: under displacement
@@ -252,22 +258,6 @@ void step3_static(dyn::ShearSpringState& s, double dx, double x) { statsolve::SH
 TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
 {
     using namespace slipfix;
-    // The type-8 set-up gives decade 2 a third stiffness of place 2.
-    const Places sslip_link = {0, 100, 10, 1, 10, 0, 500};
-    struct Row {
-        int type, code;
-        Places places;
-        std::function<Spring()> alone;
-    };
-    const Row rows[] = {
-        {8, 20, sslip_link, [] { return s_slip_alone(100, 10, 10, 10); }},
-        {8, 30, kSlipSTri, [] { return slip_decade_alone(3, kSlipSTri); }},
-        {8, 40, kSlipBox, [] { return slip_decade_alone(4, kSlipBox); }},
-        {8, 50, kSlipBi, [] { return slip_decade_alone(5, kSlipBi); }},
-        {8, 60, kSlipTri, [] { return slip_decade_alone(6, kSlipTri); }},
-        {2, 25, kSslip, [] { return s_slip_alone(100, 10, 1, 10); }},
-        {2, 26, kSslip3, [] { return s_slip3_alone(kSslip3, init3_static, step3_static); }},
-    };
     // The fixture's history in the ten stages a case holds, each leg in
     // equal steps of up to kStep: legs of sixteenths in powers of two of
     // steps, so that the case's single-precision increments are exact.
@@ -282,7 +272,7 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
         for (int k = 1; k <= n; ++k) ends.push_back(x + (t - x) * k / n);
         x = t;
     }
-    for (const Row& r : rows) {
+    for (const SlipSpring& r : slip_springs()) {
         SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code);
         const fs::path dir = spring_case(r.type, r.code, r.places, stages);
         Window w(3);
@@ -299,6 +289,46 @@ TEST_F(LawDriver, SlipSpringsEndEveryStepOnTheirLaws)
         }
         w.finish();
     }
+}
+
+// The same springs from rest in short equal steps (0.00025, 0.0004,
+// 0.0007: the step the driver under displacement control adds each time)
+// out to a peak, back through the slip and to the peak again, where the
+// rests of the springs' steps past a break lie below what a step's shares
+// resolve: the run ends, and every step's load factor is the rule's own
+// driven in sub-steps of 5e-7 at most to 2e-5 of the peak (the fine path's
+// own error is up to 1.1e-5, the box-type slip's).
+TEST_F(LawDriver, SlipSpringsReturningToTheirPeaksInShortStepsEndOnTheirLaws)
+{
+    using namespace slipfix;
+    for (const Return& ret : kReturns)
+        for (const double h : kShortSteps) {
+            // The case holds its step in single precision.
+            const StepPath path = return_to_peak(static_cast<float>(h), ret);
+            std::vector<DispStage> stages;
+            for (std::size_t l = 0; l < path.legs.size(); ++l) stages.push_back({path.legs[l], 2, 1, path.signs[l] * h});
+            for (const SlipSpring& r : slip_springs()) {
+                SCOPED_TRACE(testing::Message() << "type " << r.type << " code " << r.code << ", peak " << ret.P
+                                                << " back " << ret.back << ", steps of " << h);
+                const fs::path dir = spring_case(r.type, r.code, r.places, stages);
+                Window w(3);
+                w.setup();
+                ASSERT_EQ(w.error, 0) << read_file(dir / "SOUTPUT");
+                const std::vector<double> law = fine_forces(r.alone(), path.ends, 5e-7);
+                double peak = 0.0, apart = 0.0;
+                for (const double f : law) peak = std::max(peak, std::abs(f));
+                for (std::size_t i = 0; i < path.ends.size(); ++i) {
+                    w.run(1, 1);
+                    ASSERT_EQ(w.error, 0) << "step " << i + 1 << "\n" << read_file(dir / "SOUTPUT");
+                    apart = std::max(apart, std::abs(w.s1.back() - law[i]));
+                    ASSERT_NEAR(w.s1.back(), law[i], 2e-5 * peak) << "step " << i + 1 << " at " << path.ends[i];
+                }
+                w.finish();
+                std::cout << "type " << r.type << " code " << r.code << ", peak " << ret.P << " back " << ret.back
+                          << ", steps of " << h << ": " << path.ends.size() << " steps, apart " << apart / peak
+                          << " of the peak\n";
+            }
+        }
 }
 
 // A fibre buckling member (type 18) from the fixed node 1 to node 2 (400

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cmath>
+#include <algorithm>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "structure/output/result_layout.h"
 #include "statsolve/core/tests/statdrv_fixture.h"
+#include "structure/tests/hysteresis/slip_alone_fixture.h"
 
 using namespace drvfix;
 
@@ -458,3 +460,38 @@ TEST(Statrun, InitialStressIsTheBarsStartingForce)
 }
 
 }  // namespace
+
+// An S-shaped slip shear spring (code 25: K1 100, K2 10, K3 1, Q1 10)
+// under displacement control, from rest in equal steps of 0.00025, 0.0004
+// and 0.0007 cm out to a peak, back through the slip and to the peak again,
+// run by the program: the rest of the step that comes back to a peak lies
+// below what the step's shares resolve.
+// The run ends by itself, and the load factor of every step, the spring's
+// force, is the rule's own driven in sub-steps of 5e-7 at most to 1e-5 of
+// the peak (the written factors round to 1e-6 of it).
+TEST(Statrun, SlipSpringBroughtBackToItsPeaksInShortStepsEndsOnItsLaw)
+{
+    using namespace slipfix;
+    for (const Return& ret : kReturns)
+        for (const double h : kShortSteps) {
+            SCOPED_TRACE(testing::Message() << "peak " << ret.P << " back " << ret.back << ", steps of " << h);
+            reset_all();
+            const fs::path dir = scratch();
+            StaticCase c;
+            c.structure = spring_structure(2, 25, kSslip);
+            c.sload1 = point_load(2, 2, 1.0);
+            // The case holds its step in single precision.
+            const StepPath path = return_to_peak(static_cast<float>(h), ret);
+            for (std::size_t l = 0; l < path.legs.size(); ++l) c.disps.push_back({path.legs[l], 2, 2, path.signs[l] * h});
+            write_static_case(dir, c, 3);
+            const RunOutcome r = run_statrun(dir);
+            ASSERT_EQ(r.code, 0) << read_file(dir / "SOUTPUT") << r.err;
+            const std::vector<double> F = written_s1(dir / "pd_s.dat");
+            ASSERT_EQ(F.size(), path.ends.size());
+            const std::vector<double> law = fine_forces(s_slip_alone(100, 10, 1, 10), path.ends, 5e-7);
+            double peak = 0.0;
+            for (const double f : law) peak = std::max(peak, std::abs(f));
+            for (std::size_t i = 0; i < path.ends.size(); ++i)
+                ASSERT_NEAR(F[i], law[i], 1e-5 * peak) << "step " << i + 1 << " at " << path.ends[i];
+        }
+}
