@@ -942,7 +942,9 @@ TEST_F(Editing, ThePanelsLoadAndMassButtonsSetTheValuesTheyShow)
             const mw::NodeRecord& a = m.node(weighted[k]);
             EXPECT_EQ(a.mass[0], before[k].mass[0]) << k;
             EXPECT_EQ(a.mass[1], before[k].mass[1]) << k;
-            if (set[k] != 0 || static_loads) EXPECT_FLOAT_EQ(a.load[set[k]][component[k]], value[k]) << k;
+            if (set[k] != 0 || static_loads) {
+                EXPECT_FLOAT_EQ(a.load[set[k]][component[k]], value[k]) << k;
+            }
         }
     };
     check(s, "store", true);
