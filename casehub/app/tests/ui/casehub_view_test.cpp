@@ -677,6 +677,8 @@ TEST_F(CasehubProgram, ASecondBuilderOnTheCaseIsRefusedUntilTheFirstEnds)
         for (const Builder& second : builders) {
             SCOPED_TRACE(testing::Message() << first.program << " then " << second.program);
             start();
+            // The hand-off file each start writes goes to the test's own folder.
+            setenv("TMP", dir.c_str(), 1);
             open();
             std::vector<std::string> started;
             hub->set_starter([&started](const std::string& program, const std::vector<std::string>&) {
@@ -696,4 +698,5 @@ TEST_F(CasehubProgram, ASecondBuilderOnTheCaseIsRefusedUntilTheFirstEnds)
             view->commands().run(second.command);
             EXPECT_EQ(started, (std::vector<std::string>{first.program, second.program}));
         }
+    unsetenv("TMP");
 }
