@@ -11,7 +11,9 @@
 // arguments. The hand-off file goes into TMP, else TEMP; with neither set,
 // into the user's temporary folder (TMPDIR, else XDG_RUNTIME_DIR, else a
 // folder of the user's alone, /tmp/vardo-UID), and TMP is set to it so
-// that the programs Casehub starts find the same file. Without a case,
+// that the programs Casehub starts find the same file. A folder that
+// refuses the file is passed over for the next of these, with a line on
+// standard output saying so. Without a case,
 // Casehub starts as it is, on whatever case the hand-off file already
 // names.
 //
@@ -34,6 +36,7 @@
 // 0 after --help and --version; 1 with the reason on standard error when
 // the case cannot be handed over or Casehub cannot be started; 2 for
 // arguments it does not take.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +44,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <cerrno>
 #include <cstring>
@@ -65,7 +69,8 @@ const char* const USAGE =
     "manager Casehub: writes the hand-off file \"vardosys.xxx\" that names the\n"
     "case into the folder of TMP (else TEMP, else the user's temporary folder:\n"
     "TMPDIR, else XDG_RUNTIME_DIR, else /tmp/vardo-UID, and TMP is then set to\n"
-    "it) and starts Casehub in the case's folder. Without a case, Casehub\n"
+    "it) and starts Casehub in the case's folder; a folder that refuses the\n"
+    "file is passed over for the next of these. Without a case, Casehub\n"
     "starts on the case the hand-off file names already.\n"
     "\n"
     "An example installed with the suite, whoever the user, and a case whose\n"
@@ -176,30 +181,47 @@ bool installed_example(const fs::path& ctl)
     return !inside.empty() && *inside.begin() != "..";
 }
 
-// The user's temporary folder, for the hand-off file when neither TMP nor
-// TEMP is set: TMPDIR, else XDG_RUNTIME_DIR (the user's own, as a desktop
-// session sets it), else /tmp/vardo-UID, made for the user alone. Never a
-// folder another user owns: the programs would read a hand-off file that
-// user wrote. "" and `why` when there is none.
-std::string user_temporary_folder(std::string& why)
+// The folders the hand-off file may go into, in order: TMP, else TEMP (the
+// folder the programs read it from), then the user's temporary folder:
+// TMPDIR, else XDG_RUNTIME_DIR (the user's own, as a desktop session sets
+// it), else /tmp/vardo-UID, made for the user alone. A folder that refuses
+// the file is passed over for the next: a TMP shared with another user who
+// left a hand-off file there (which this user may not replace), or a
+// runtime folder inherited from another user's session, would otherwise end
+// the start with the reason on standard error only, where a desktop's menu
+// shows nothing at all.
+std::vector<std::string> handoff_folders()
 {
-    for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    const std::string folder = "/tmp/vardo-" + std::to_string(::geteuid());
+    std::vector<std::string> folders;
+    const auto add = [&folders](const char* name) {
+        const std::string value(text::rtrim(sys::env(name)));
+        if (!value.empty() && std::find(folders.begin(), folders.end(), value) == folders.end())
+            folders.push_back(value);
+    };
+    add(set("TMP") ? "TMP" : "TEMP");
+    add("TMPDIR");
+    add("XDG_RUNTIME_DIR");
+    folders.push_back("/tmp/vardo-" + std::to_string(::geteuid()));
+    return folders;
+}
+
+// /tmp/vardo-UID for the hand-off file: made for the user alone, and never
+// a folder another user owns, whose hand-off file that user wrote; false
+// and `why` when it is such a folder or cannot be made.
+bool own_temporary_folder(const std::string& folder, std::string& why)
+{
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         why = "cannot make the temporary folder " + folder + " for the hand-off file: " + std::strerror(errno);
-        return {};
+        return false;
     }
     struct stat st{};
     if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
         (st.st_mode & 022) != 0) {
         why = folder + " is not a folder of this user's alone, so the hand-off file is not put there; set TMP "
                        "to a folder of your own";
-        return {};
+        return false;
     }
-    return folder;
+    return true;
 }
 
 // Writes the hand-off file for the case `argument` names and moves into its
@@ -227,15 +249,31 @@ std::string hand_over(const std::string& argument)
     if (!cp932) return ctl.string() + ": the path has no Shift-JIS (CP932) form, which the case files need";
     const fs::path folder = ctl.parent_path();
     if (chdir(folder.c_str()) != 0) return folder.string() + ": cannot move into the case's folder";
-    if (!set("TMP") && !set("TEMP")) {
+    // The first folder that takes the hand-off file; TMP then names it for
+    // Casehub and the programs it starts, unless it is TEMP's and TMP is
+    // not set. The first refusal is the one said when none takes it.
+    const std::vector<std::string> folders = handoff_folders();
+    std::string first_refusal;
+    for (std::size_t k = 0; k < folders.size(); ++k) {
+        const std::string& place = folders[k];
         std::string why;
-        const std::string temporary = user_temporary_folder(why);
-        if (temporary.empty()) return why;
-        setenv("TMP", temporary.c_str(), 1);
+        if (k + 1 == folders.size() && !own_temporary_folder(place, why)) {
+            if (first_refusal.empty()) first_refusal = why;
+            break;
+        }
+        const bool named_by_tmp = k == 0 && (set("TMP") || set("TEMP"));
+        if (!named_by_tmp) setenv("TMP", place.c_str(), 1);
+        const recio::Result written = casehub::write_handoff_file(casehub::handoff_file_path(), 1, *cp932);
+        if (written) {
+            if (!first_refusal.empty())
+                std::printf("vardo-open: %s\nvardo-open: the hand-off file is in %s instead, and TMP names it\n",
+                            first_refusal.c_str(), place.c_str());
+            std::fflush(stdout);
+            return {};
+        }
+        if (first_refusal.empty()) first_refusal = text::to_utf8(written.message);
     }
-    const recio::Result written = casehub::write_handoff_file(casehub::handoff_file_path(), 1, *cp932);
-    if (!written) return text::to_utf8(written.message);
-    return {};
+    return first_refusal;
 }
 
 int usage_error(const std::string& what)

@@ -87,6 +87,58 @@ TEST_F(OpenerTest, TheCaseIsHandedOverAndCasehubStartsInItsFolder)
     }
 }
 
+// A folder that refuses the hand-off file, as a TMP shared with another
+// user whose hand-off file lies there or a runtime folder left over from
+// another user's session, is passed over for the next one, which TMP then
+// names; the other user's file stays as it was. (Stopping there, the
+// reason went to standard error alone, and a start from the desktop's
+// menu showed nothing at all.)
+TEST_F(OpenerTest, AFolderThatRefusesTheHandOffFileIsPassedOver)
+{
+    const fs::path shared = testkit::scratch(), closed = testkit::scratch(), own = testkit::scratch();
+    testkit::write_file(shared / "vardosys.xxx", "another user's\n");
+    fs::permissions(shared / "vardosys.xxx", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                 fs::perms::others_read);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    fs::permissions(closed, fs::perms::owner_all);
+    for (const fs::path& p : {bin, own, cases, ctl.parent_path(), testkit::temporary_base()})
+        fs::permissions(p, fs::perms::all, fs::perm_options::add);
+    fs::permissions(ctl, fs::perms::all, fs::perm_options::add);
+    fs::permissions(bin / "Casehub", fs::perms::all, fs::perm_options::add);
+    struct Case {
+        const char* what;
+        std::optional<std::string> tmp, tmpdir, runtime;
+        std::string refused;   // the folder passed over
+    };
+    const Case cases_[] = {
+        {"TMP holds another user's hand-off file", shared.string(), own.string(), std::nullopt, shared.string()},
+        {"TMPDIR is another user's", std::nullopt, closed.string(), own.string(), closed.string()},
+    };
+    for (const Case& c : cases_) {
+        SCOPED_TRACE(c.what);
+        fs::remove(seen);
+        fs::remove(own / "vardosys.xxx");
+        const int status = testkit::as_ordinary_user([&] {
+            const auto r = run({open.string(), ctl.string()}, {},
+                               Env{{"TMP", c.tmp}, {"TEMP", std::nullopt}, {"TMPDIR", c.tmpdir},
+                                   {"XDG_RUNTIME_DIR", c.runtime}});
+            const bool said = r.out.find(c.refused) != std::string::npos &&
+                              r.out.find("the hand-off file is in " + own.string() + " instead") != std::string::npos;
+            if (r.status != 0 || !said) {
+                std::fprintf(stderr, "%d\n%s%s", r.status, r.out.c_str(), r.err.c_str());
+                return 1;
+            }
+            return 0;
+        });
+        if (status == 77) GTEST_SKIP() << "the test cannot leave the superuser";
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(handed(own / "vardosys.xxx"), std::make_pair(1, ctl.string()));
+        EXPECT_EQ(recorded(), (std::vector<std::string>{ctl.parent_path().string(), "TMP=" + own.string(), "args=0"}));
+        EXPECT_EQ(testkit::read_file(shared / "vardosys.xxx"), "another user's\n");
+        EXPECT_FALSE(fs::exists(closed / "vardosys.xxx"));
+    }
+}
+
 // A case named relatively goes into the hand-off file as a full path.
 TEST_F(OpenerTest, ARelativeCaseIsHandedOverByItsFullPath)
 {
