@@ -6,6 +6,8 @@
 // wave written to <folder>/record.dat unless the command's own check of
 // the typed values refuses them (OUTPUT_CHECK_RC, as the dialog asks it).
 // One line on standard output: the result of each command, or the refusal.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
