@@ -444,6 +444,10 @@ constexpr double CUT_FLOPS = 1.1;
 std::vector<int> camd_order_of(const CliqueGraph& g, const std::vector<char>& keep)
 {
     std::vector<int> local(static_cast<size_t>(g.vertices), -1), vertex, start{0}, adjacent, held;
+    vertex.reserve(static_cast<size_t>(g.vertices));
+    start.reserve(static_cast<size_t>(g.vertices) + 1);
+    held.reserve(static_cast<size_t>(g.vertices));
+    adjacent.reserve(g.adjacent.size());
     for (int v = 0; v < g.vertices; ++v)
         if (keep[static_cast<size_t>(v)]) {
             local[static_cast<size_t>(v)] = static_cast<int>(vertex.size());
@@ -457,12 +461,39 @@ std::vector<int> camd_order_of(const CliqueGraph& g, const std::vector<char>& ke
         start.push_back(static_cast<int>(adjacent.size()));
         held.push_back(keep[static_cast<size_t>(v)] == 2 ? 1 : 0);
     }
-    std::vector<int> order(vertex.size());
+    // As for AMD (amd_order_of): the lists are what camd_order would make
+    // of them first, so CAMD's own routine takes a copy with the elbow room
+    // it gives, and its work beside it (Head and W one longer than AMD's).
+    const int nv = static_cast<int>(vertex.size());
+    const long long entries = static_cast<long long>(adjacent.size());
+    const long long wanted = entries + entries / 5 + 2LL * nv;
+    std::vector<int> order(static_cast<size_t>(nv));
     double control[CAMD_CONTROL], info[CAMD_INFO];
     camd_defaults(control);
-    if (camd_order(static_cast<int>(vertex.size()), start.data(), adjacent.data(), order.data(), control, info,
-                   held.data()) < CAMD_OK)
-        return {};
+    if (wanted > INT_MAX) {
+        if (camd_order(nv, start.data(), adjacent.data(), order.data(), control, info, held.data()) < CAMD_OK) return {};
+    } else {
+        std::vector<int> iw(static_cast<size_t>(wanted));
+        std::copy(adjacent.begin(), adjacent.end(), iw.begin());
+        std::vector<int> work(10 * static_cast<size_t>(nv) + 2);
+        int* pe = work.data();
+        int* len = pe + nv;
+        for (int v = 0; v < nv; ++v) {
+            pe[v] = start[static_cast<size_t>(v)];
+            len[v] = start[static_cast<size_t>(v) + 1] - start[static_cast<size_t>(v)];
+        }
+        int* nvs = len + nv;
+        int* next = nvs + nv;
+        int* last = next + nv;
+        int* head = last + nv;       // nv + 1
+        int* elen = head + nv + 1;
+        int* degree = elen + nv;
+        int* w = degree + nv;        // nv + 1
+        int* buckets = w + nv + 1;
+        camd_2(nv, pe, iw.data(), len, static_cast<int>(wanted), static_cast<int>(entries), nvs, next, last, head, elen,
+               degree, w, control, info, held.data(), buckets);
+        std::copy_n(last, nv, order.begin());
+    }
     for (int& v : order) v = vertex[static_cast<size_t>(v)];
     return order;
 }
