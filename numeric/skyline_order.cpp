@@ -384,8 +384,9 @@ bool is_supernodal(SkylineOrdering k)
 // Sloan's ordering is tried for the smallest profile only while the best
 // profile so far is less than this many times the terms of the supernodal
 // factor it competes with: Sloan's profile is seldom far below reverse
-// Cuthill-McKee's, and it costs as much again.
-constexpr double SLOAN_REACH = 2.0;
+// Cuthill-McKee's (within a few per cent on the benchmark frames and
+// towers), and it costs as much again.
+constexpr double SLOAN_REACH = 1.5;
 
 // The kernel's columns of a skyline order from its vertex order. An
 // ordering that keeps every unknown in place is held as the numbered

@@ -469,9 +469,6 @@ FactorWork& sized_work(const SupernodalPattern& p)
     return wk;
 }
 
-// Fewer multiply-adds than this stay on the caller's thread: a team costs
-// more to wake and meet than it saves.
-constexpr double PARALLEL_FLOPS = 2e7;
 // The subtrees are split until the heaviest holds no more than this share
 // of the work per thread. Every split moves a subtree's root to the top,
 // where the team gains less than on the subtrees (its supernodes shared by
@@ -862,7 +859,7 @@ SkylineFactor factor_supernodal(const SupernodalPattern& p, Vec1<double> a_in, V
     wk.link.resize(static_cast<size_t>(ns));
     wk.next_row.resize(static_cast<size_t>(ns));
     const Lists lists{wk.head.data(), wk.link.data(), wk.next_row.data()};
-    const int team_size = p.flops < PARALLEL_FLOPS ? 1 : std::max(threads, 1);
+    const int team_size = p.flops < SUPERNODAL_TEAM_FLOPS ? 1 : std::max(threads, 1);
     // The BLAS on the caller's thread (and on each of the team's): the team
     // shares the large supernodes itself.
     const blas::SerialBlas serial;

@@ -85,7 +85,13 @@ struct SupernodalAnalysis {
 // as one vertex and stay together; unknowns of no clique come first, one
 // column each. The elimination tree is postordered, and supernodes are
 // amalgamated where few zeros join them (wider blocks are faster in BLAS
-// than the zeros cost).
+// than the zeros cost). AMD's order of a long, slender structure (a tower)
+// eliminates it from one end to the other in one chain, which leaves a
+// team's second thread nothing to take: where the chain above the middle
+// of the tree holds a large share of the work, the middle's separator is
+// held back to the end and CAMD orders the far side, so that the two sides
+// become subtrees of about equal work (judged on the tree alone: every
+// team size factors one order).
 SupernodalAnalysis analyse_supernodal(int n, const SkylineCliques& cliques, FillOrdering ordering);
 
 // The same in two steps, so that orders can be compared before the
@@ -105,6 +111,10 @@ struct FillCandidate {
 };
 FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering);
 SupernodalAnalysis finish_supernodal(int n, const CliqueGraph& g, const FillCandidate& candidate);
+
+// A factorisation of fewer multiply-adds than this stays on the caller's
+// thread: a team costs more to wake and meet than it saves.
+constexpr double SUPERNODAL_TEAM_FLOPS = 2e7;
 
 // factor_supernodal  Factors the assembled matrix in place, A = L D Lᵀ.
 // a      in/out  pattern.terms reals. In: the lower triangle in the

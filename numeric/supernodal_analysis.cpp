@@ -6,6 +6,7 @@
 #include "numeric/supernodal.h"
 
 #include <amd.h>
+#include <camd.h>
 #include <metis.h>
 
 #include <algorithm>
@@ -309,11 +310,12 @@ struct FillStructure {
     std::vector<long long> below_weight;     // unknowns in a position's structure
 };
 
-FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
+namespace {
+
+// The elimination structure of a fill order of the vertices and the counts
+// of the factor it gives, in c.
+void fill_structure(const CliqueGraph& g, std::vector<int> vertex_order, FillCandidate& c)
 {
-    FillCandidate c;
-    c.ordering = ordering;
-    if (n <= 0) return c;
     auto fs = std::make_shared<FillStructure>();
     const size_t nv = static_cast<size_t>(g.vertices);
 
@@ -323,7 +325,7 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
     // postordered positions is the same tree relabelled.
     std::vector<int>& order = fs->order;
     std::vector<int>& place = fs->place;
-    order = ordering == FillOrdering::metis ? metis_order_of(g) : amd_order_of(g);
+    order = std::move(vertex_order);
     place.resize(nv);
     {
         for (size_t k = 0; k < nv; ++k) place[static_cast<size_t>(order[k])] = static_cast<int>(k);
@@ -359,6 +361,7 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
     fs->below_weight = std::move(counts.weight);
     // The counts of the factor these columns give.
     c.terms = isolated;
+    c.flops = 0.0;
     for (size_t k = 0; k < nv; ++k) {
         const long long below = fs->below_weight[k];
         const long long w = weight[k];
@@ -366,6 +369,189 @@ FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
         c.flops += block_multiply_adds(below, w);
     }
     c.structure = std::move(fs);
+}
+
+// How a tree's work falls on two threads. From the heaviest root the path
+// goes down through the heaviest child as long as that child's subtree
+// holds at least half the work: `middle` is the last position on it, and
+// `above` the work of the positions on the path above it (their own, not
+// their other children's). Those positions can only be factored after
+// everything below them; two threads take the middle's subtree and the
+// rest beside it at best, so that `span` = above + the larger of the two
+// is the least a team of two can take for the whole.
+struct TreeSpan {
+    int middle = -1;
+    double above = 0.0, span = 0.0, total = 0.0;
+};
+
+TreeSpan tree_span(const FillStructure& fs)
+{
+    const size_t nv = fs.order.size();
+    TreeSpan t;
+    if (nv == 0) return t;
+    std::vector<double> own(nv), subtree(nv, 0.0);
+    std::vector<int> heaviest(nv, -1);
+    int root = -1;
+    for (size_t k = 0; k < nv; ++k) {
+        own[k] = block_multiply_adds(fs.below_weight[k], fs.weight[k]);
+        subtree[k] += own[k];
+        t.total += own[k];
+        // Postordered: every child comes before its parent.
+        const int up = fs.parent[k];
+        if (up >= 0) {
+            subtree[static_cast<size_t>(up)] += subtree[k];
+            int& h = heaviest[static_cast<size_t>(up)];
+            if (h < 0 || subtree[k] > subtree[static_cast<size_t>(h)]) h = static_cast<int>(k);
+        } else if (root < 0 || subtree[k] > subtree[static_cast<size_t>(root)]) {
+            root = static_cast<int>(k);
+        }
+    }
+    int at = root;
+    double above = 0.0;
+    // Each step goes one position down: at most nv steps.
+    for (size_t step = 0; step < nv; ++step) {
+        const int h = heaviest[static_cast<size_t>(at)];
+        if (h < 0 || subtree[static_cast<size_t>(h)] < 0.5 * t.total) break;
+        above += own[static_cast<size_t>(at)];
+        at = h;
+    }
+    t.middle = at;
+    t.above = above;
+    const double below = subtree[static_cast<size_t>(at)];
+    t.span = above + std::max(below, t.total - above - below);
+    return t;
+}
+
+// AMD's order of a long, slender structure (a tower) is a chain: it
+// eliminates the structure from one end to the other, so every position
+// waits for the one before it and a team's second thread finds nothing to
+// take. Where the path above the middle of the tree holds at least this
+// share of the work, the chain is cut at its middle: the rows of the
+// middle's column (the vertices that join its subtree to the rest, a
+// separator) are held back to the end, and CAMD orders everything else
+// first, so that the two sides of the separator become independent
+// subtrees of about equal work. The cut is judged on the tree alone, so
+// that every team size factors the same order.
+constexpr double CHAIN_SHARE = 0.25;
+// The cut order is taken only where it spares a team of two this share of
+// its span, and costs one thread no more than this share of multiply-adds
+// more than AMD's own.
+constexpr double CUT_SPAN = 0.75;
+constexpr double CUT_FLOPS = 1.1;
+
+// CAMD's order of the vertices v with keep[v] != 0 (of the graph between
+// them alone), those with keep[v] == 2 last. Empty when CAMD fails.
+std::vector<int> camd_order_of(const CliqueGraph& g, const std::vector<char>& keep)
+{
+    std::vector<int> local(static_cast<size_t>(g.vertices), -1), vertex, start{0}, adjacent, held;
+    vertex.reserve(static_cast<size_t>(g.vertices));
+    start.reserve(static_cast<size_t>(g.vertices) + 1);
+    held.reserve(static_cast<size_t>(g.vertices));
+    adjacent.reserve(g.adjacent.size());
+    for (int v = 0; v < g.vertices; ++v)
+        if (keep[static_cast<size_t>(v)]) {
+            local[static_cast<size_t>(v)] = static_cast<int>(vertex.size());
+            vertex.push_back(v);
+        }
+    for (const int v : vertex) {
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            const int w = local[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+            if (w >= 0) adjacent.push_back(w);
+        }
+        start.push_back(static_cast<int>(adjacent.size()));
+        held.push_back(keep[static_cast<size_t>(v)] == 2 ? 1 : 0);
+    }
+    // As for AMD (amd_order_of): the lists are what camd_order would make
+    // of them first, so CAMD's own routine takes a copy with the elbow room
+    // it gives, and its work beside it (Head and W one longer than AMD's).
+    const int nv = static_cast<int>(vertex.size());
+    const long long entries = static_cast<long long>(adjacent.size());
+    const long long wanted = entries + entries / 5 + 2LL * nv;
+    std::vector<int> order(static_cast<size_t>(nv));
+    double control[CAMD_CONTROL], info[CAMD_INFO];
+    camd_defaults(control);
+    if (wanted > INT_MAX) {
+        if (camd_order(nv, start.data(), adjacent.data(), order.data(), control, info, held.data()) < CAMD_OK) return {};
+    } else {
+        std::vector<int> iw(static_cast<size_t>(wanted));
+        std::copy(adjacent.begin(), adjacent.end(), iw.begin());
+        std::vector<int> work(10 * static_cast<size_t>(nv) + 2);
+        int* pe = work.data();
+        int* len = pe + nv;
+        for (int v = 0; v < nv; ++v) {
+            pe[v] = start[static_cast<size_t>(v)];
+            len[v] = start[static_cast<size_t>(v) + 1] - start[static_cast<size_t>(v)];
+        }
+        int* nvs = len + nv;
+        int* next = nvs + nv;
+        int* last = next + nv;
+        int* head = last + nv;       // nv + 1
+        int* elen = head + nv + 1;
+        int* degree = elen + nv;
+        int* w = degree + nv;        // nv + 1
+        int* buckets = w + nv + 1;
+        camd_2(nv, pe, iw.data(), len, static_cast<int>(wanted), static_cast<int>(entries), nvs, next, last, head, elen,
+               degree, w, control, info, held.data(), buckets);
+        std::copy_n(last, nv, order.begin());
+    }
+    for (int& v : order) v = vertex[static_cast<size_t>(v)];
+    return order;
+}
+
+// The chain cut at its middle (see CHAIN_SHARE), when it pays: c then
+// holds the cut order's structure and counts.
+void cut_chain(const CliqueGraph& g, FillCandidate& c)
+{
+    if (c.flops < SUPERNODAL_TEAM_FLOPS) return;
+    const FillStructure& fs = *c.structure;
+    const TreeSpan amd = tree_span(fs);
+    if (amd.middle < 0 || amd.above < CHAIN_SHARE * amd.total) return;
+    // The middle's subtree takes positions lo .. middle (postordered); the
+    // vertices next to it at later positions are the rows of its column.
+    const size_t nv = fs.order.size();
+    std::vector<int> lo_of(nv);
+    for (size_t k = 0; k < nv; ++k) lo_of[k] = static_cast<int>(k);
+    for (size_t k = 0; k < nv; ++k)
+        if (fs.parent[k] >= 0)
+            lo_of[static_cast<size_t>(fs.parent[k])] = std::min(lo_of[static_cast<size_t>(fs.parent[k])], lo_of[k]);
+    const int mid = amd.middle, lo = lo_of[static_cast<size_t>(mid)];
+    // The middle's subtree keeps AMD's order, which eliminates it without
+    // a vertex of the rest; CAMD orders the rest, the separator last (2).
+    std::vector<char> keep(nv, 1);
+    for (int k = lo; k <= mid; ++k) keep[static_cast<size_t>(fs.order[static_cast<size_t>(k)])] = 0;
+    size_t separator = 0;
+    for (int k = lo; k <= mid; ++k) {
+        const int v = fs.order[static_cast<size_t>(k)];
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            const int w = g.adjacent[static_cast<size_t>(e)];
+            if (keep[static_cast<size_t>(w)] == 1) {
+                keep[static_cast<size_t>(w)] = 2;
+                ++separator;
+            }
+        }
+    }
+    // Nothing on the far side: no cut.
+    if (separator == 0 || separator + static_cast<size_t>(mid - lo + 1) >= nv) return;
+    const std::vector<int> rest = camd_order_of(g, keep);
+    if (rest.empty()) return;
+    std::vector<int> order(fs.order.begin() + lo, fs.order.begin() + mid + 1);
+    order.insert(order.end(), rest.begin(), rest.end());
+    FillCandidate cut;
+    cut.ordering = c.ordering;
+    fill_structure(g, std::move(order), cut);
+    const TreeSpan after = tree_span(*cut.structure);
+    if (after.span <= CUT_SPAN * amd.span && cut.flops <= CUT_FLOPS * c.flops) c = std::move(cut);
+}
+
+}  // namespace
+
+FillCandidate fill_candidate(int n, const CliqueGraph& g, FillOrdering ordering)
+{
+    FillCandidate c;
+    c.ordering = ordering;
+    if (n <= 0) return c;
+    fill_structure(g, ordering == FillOrdering::metis ? metis_order_of(g) : amd_order_of(g), c);
+    if (ordering == FillOrdering::amd) cut_chain(g, c);
     return c;
 }
 

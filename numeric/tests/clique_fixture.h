@@ -66,6 +66,24 @@ inline std::vector<std::pair<int, int>> lattice_members(int side)
     return pairs;
 }
 
+// A slender tower: floors of (bays + 1)^2 nodes, storeys + 1 of them,
+// columns between floors and beams along both directions of every floor,
+// numbered floor by floor, node (i, j, z) 1 + i + (bays + 1) (j + (bays + 1) z).
+inline std::vector<std::pair<int, int>> tower_members(int bays, int storeys)
+{
+    const int line = bays + 1;
+    const auto node = [line](int i, int j, int z) { return 1 + i + line * (j + line * z); };
+    std::vector<std::pair<int, int>> pairs;
+    for (int z = 0; z <= storeys; ++z)
+        for (int j = 0; j < line; ++j)
+            for (int i = 0; i < line; ++i) {
+                if (z > 0) pairs.push_back({node(i, j, z - 1), node(i, j, z)});
+                if (i + 1 < line) pairs.push_back({node(i, j, z), node(i + 1, j, z)});
+                if (j + 1 < line) pairs.push_back({node(i, j, z), node(i, j + 1, z)});
+            }
+    return pairs;
+}
+
 // A p x q grid of nodes with members along both directions, node (i, j)
 // numbered 1 + j + q i (long_side_first) or 1 + i + p j.
 inline Graph grid(int p, int q, int dofs, bool long_side_first)

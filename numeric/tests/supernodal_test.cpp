@@ -771,6 +771,9 @@ TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
         {"ragged shifted, AMD", clique_fixture::members_between(ri * rj * rk, 5, ragged, restrained),
          SkylineOrdering::amd, 28.0},
         {"large frame lattice, METIS", large, SkylineOrdering::metis, 0.0, true},
+        // AMD's chain cut at its middle: two subtrees and the separator.
+        {"tower shifted, AMD", clique_fixture::members_between(16 * 121, 6, clique_fixture::tower_members(3, 120)),
+         SkylineOrdering::amd, 28.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -828,6 +831,97 @@ TEST(FactorSupernodal, ATeamsFactorAndSturmCountAreOneThreadsToTheBit)
                 EXPECT_EQ(differ, 0) << "terms of the factor differ";
                 EXPECT_EQ(std::memcmp(r.data(), one_r.data(), r.size() * sizeof(double)), 0) << "pivots differ";
             }
+    }
+}
+
+// A tower's elimination by AMD alone is one chain from one end to the
+// other; the kernel's order cuts it at a separator near the middle, so
+// that two subtrees of about equal work stand beside each other for a
+// team. The order still factors the matrix: the count of negative pivots
+// is the numbered skyline's (Sylvester's inertia in another kernel and
+// order), and a solution gives back its right-hand side through the
+// product with the matrix.
+TEST(OrderSkyline, ATowersChainIsCutIntoTwoSubtreesOfAboutEqualWork)
+{
+    struct Row {
+        const char* name;
+        int bays, storeys;
+    };
+    const Row rows[] = {{"3 x 3 bays, 120 storeys", 3, 120}, {"4 x 4 bays, 60 storeys", 4, 60}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int line = row.bays + 1;
+        // The ground floor's nodes restrained.
+        std::vector<int> ground;
+        for (int k = 1; k <= line * line; ++k) ground.push_back(k);
+        const Graph g = clique_fixture::members_between(line * line * (row.storeys + 1), 6,
+                                                        clique_fixture::tower_members(row.bays, row.storeys), ground);
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), SkylineOrdering::amd);
+        ASSERT_NE(o.pattern, nullptr);
+        const numeric::SupernodalPattern& p = *o.pattern;
+        ASSERT_GT(p.flops, numeric::SUPERNODAL_TEAM_FLOPS);   // a factorisation a team is woken for
+        // The multiply-adds of every supernode's subtree.
+        std::vector<double> work(static_cast<std::size_t>(p.supernodes), 0.0);
+        double total = 0.0;
+        for (int s = 0; s < p.supernodes; ++s) {
+            for (int j = 0; j < p.width(s); ++j) {
+                const double below = p.height(s) - j - 1;
+                work[static_cast<std::size_t>(s)] += below * (below + 3.0) / 2.0;
+            }
+            total += work[static_cast<std::size_t>(s)];
+        }
+        // Children come before their parents: the subtrees' sums, and the
+        // two heaviest children of every supernode.
+        std::vector<double> first(work.size(), 0.0), second(work.size(), 0.0);
+        for (int s = 0; s < p.supernodes; ++s) {
+            const int up = p.parent[static_cast<std::size_t>(s)];
+            if (up < 0) continue;
+            ASSERT_GT(up, s);
+            const double w = work[static_cast<std::size_t>(s)];
+            work[static_cast<std::size_t>(up)] += w;
+            double& f = first[static_cast<std::size_t>(up)];
+            double& sc = second[static_cast<std::size_t>(up)];
+            if (w > f) {
+                sc = f;
+                f = w;
+            } else if (w > sc) {
+                sc = w;
+            }
+        }
+        EXPECT_GT(*std::max_element(second.begin(), second.end()), 0.35 * total)
+            << "no two subtrees beside each other hold a third of the work each";
+
+        // The inertia against the numbered skyline's.
+        constexpr double shift = 28.0;
+        const numeric::SkylineOrder numbered = numeric::order_skyline(g.n, g.view(), SkylineOrdering::numbered);
+        const auto negatives = [&](const numeric::SkylineOrder& order) {
+            clique_fixture::Assembled A = clique_fixture::assemble(g, order, shift, false);
+            const numeric::SkylineLayout layout(A.diag, order);
+            std::vector<double> r(static_cast<std::size_t>(g.n));
+            std::vector<std::int32_t> f(r.size());
+            const numeric::SkylineFactor out = numeric::factor_skyline_ordered(g.n, layout, A.a, r, f);
+            EXPECT_EQ(out.status, numeric::SkylineStatus::factored);
+            return out.negative_pivots;
+        };
+        const int cut_negatives = negatives(o);
+        EXPECT_GT(cut_negatives, 0);
+        EXPECT_EQ(cut_negatives, negatives(numbered));
+
+        // A solution of the unshifted matrix against its product.
+        clique_fixture::Assembled A = clique_fixture::assemble(g, o, 0.0, false);
+        const numeric::SkylineLayout layout(A.diag, o);
+        std::vector<double> factor = A.a, r(static_cast<std::size_t>(g.n)), b(r.size()), x(r.size()), y(r.size());
+        std::vector<std::int32_t> f(r.size());
+        ASSERT_EQ(numeric::factor_skyline_ordered(g.n, layout, factor, r, f).status, numeric::SkylineStatus::factored);
+        for (std::size_t k = 0; k < b.size(); ++k) b[k] = std::sin(0.37 * static_cast<double>(k) + 1.0);
+        numeric::solve_skyline_ordered(g.n, layout, factor, r, f, b, y, x);
+        numeric::skyline_product_ordered(g.n, layout, A.a, x, y);
+        double err = 0.0, size = 0.0;
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            err = std::max(err, std::abs(y[k] - b[k]));
+            size = std::max(size, std::abs(b[k]));
+        }
+        EXPECT_LT(err, 1e-10 * size);
     }
 }
 
