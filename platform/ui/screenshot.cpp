@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -219,7 +220,31 @@ int render_all(std::string_view program, MainFrame* frame)
     const std::string wanted = only && *only ? "," + std::string(only) + "," : "";
     for (const Entry& e : entries()) {
         if (!wanted.empty() && wanted.find("," + e.name + ",") == std::string::npos) continue;
+        // A window that asks before it opens (a message box saying what the
+        // case lacks, a modal dialog) would wait for an answer no one gives:
+        // the question is named as a fault of the picture and answered as
+        // Enter or Escape would, so the rest of the pictures are still made.
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                const std::string said = from_q(box->text()).value_or("?");
+                text::print_err("screenshots: " + std::string(program) + "-" + e.name +
+                                " asked instead of opening: \"" + said + "\"\n");
+                ++failed;
+                if (QAbstractButton* b = box->defaultButton()) b->click();
+                else box->reject();
+                return;
+            }
+            text::print_err("screenshots: " + std::string(program) + "-" + e.name + " ran a modal dialog \"" +
+                            from_q(modal->windowTitle()).value_or("?") + "\"; it was cancelled\n");
+            ++failed;
+            modal->reject();
+        });
+        guard.start(200);
         QWidget* w = e.open ? e.open() : nullptr;
+        guard.stop();
         const std::string path = prefix + e.name + ".png";
         report(path, write_png(w, path));
         check(std::string(program) + "-" + e.name, w);

@@ -92,6 +92,43 @@ TEST(Screenshot, ButtonsOutOfReachAreNamed)
     d.hide();
 }
 
+// A window that puts a question before it opens (a box saying what the
+// case lacks, a modal dialog) is answered and counted as a fault, and the
+// windows after it still get their pictures, where the box once waited for
+// a click that never came.
+TEST(Screenshot, AQuestionWhileAWindowOpensIsAnsweredAndCounted)
+{
+    const auto dir = testkit::scratch() / "asked";
+    testkit::EnvGuard env({"VARDO_SCREENSHOTS"});
+    testkit::EnvGuard::set("VARDO_SCREENSHOTS", dir.string());
+    ui::FrameSpec spec;
+    spec.title = "demo";
+    ui::MainFrame frame(spec);
+    frame.resize(300, 200);
+    frame.show();
+    int answer = 0, ended = 0;
+    ui::screenshot::add("refused", [&]() -> QWidget* {
+        answer = ui::asker().message("結果がありません。", "VARDO", ui::MB_OKCANCEL);
+        return nullptr;
+    });
+    ui::screenshot::add("modal", [&]() -> QWidget* {
+        ui::Dialog d(100, "modal");
+        d.ok_cancel();
+        ended = ui::asker().dialog(d);
+        return nullptr;
+    });
+    ui::screenshot::add("after", [&]() -> QWidget* {
+        auto* label = new QLabel(QStringLiteral(u"after"));
+        label->resize(80, 30);
+        return label;
+    });
+    // The box and the dialog count, as do the two pictures they gave none.
+    EXPECT_EQ(ui::screenshot::render_all("Probe", &frame), 4);
+    EXPECT_EQ(answer, ui::IDOK);   // its default button, as Enter gives
+    EXPECT_EQ(ended, ui::IDCANCEL);
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "Probe-after.png").string())).width(), 80);
+}
+
 TEST(Screenshot, UnwritableFileCounts)
 {
     QLabel l(QStringLiteral(u"x"));
