@@ -116,6 +116,14 @@ std::vector<std::array<double, 3>> member_section_deformations(const SectionTabl
     return out;
 }
 
+bool member_deformations_produced(const SectionTables& tables, const Array1<MemberData>& members,
+                                  const Array1<ElementData>& elements, int32_t memb)
+{
+    for (int32_t m = 1; m <= memb && std::size_t(m) <= members.size(); ++m)
+        if (members(m).element_type == 2 || !member_sections(tables, members, elements, m).empty()) return true;
+    return false;
+}
+
 void WRITE_STBM_D(const SectionTables& tables, const Array1<MemberData>& members,
                   const Array1<ElementData>& elements, const StbmHeader& header, Vec1<const int32_t> flags,
                   Vec1<const int32_t> units, const int32_t& skip)

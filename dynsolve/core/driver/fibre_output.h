@@ -35,6 +35,15 @@ std::vector<std::array<double, 3>> member_section_deformations(const SectionTabl
                                                                const Array1<MemberData>& members,
                                                                const Array1<ElementData>& elements, int32_t m);
 
+// member_deformations_produced  True when some member of the first memb
+// has deformations a dibm_d step can hold: a shear spring (type 2), which
+// takes them from its end displacements, or a member whose section state
+// this build keeps (member_section_deformations not empty). A model of
+// none (bearings, dampers, trusses, arbitrary models, types 15 and 19)
+// would fill every step with zeros: it does not produce the kind.
+bool member_deformations_produced(const SectionTables& tables, const Array1<MemberData>& members,
+                                  const Array1<ElementData>& elements, int32_t memb);
+
 // WRITE_STBM_D  One stored step of stbm_d (nothing when skip != 0): for
 // every section of the header, its fibres' stresses, then its three
 // deformation values and its fibres' strains. A section whose state this

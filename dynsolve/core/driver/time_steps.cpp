@@ -598,7 +598,11 @@ bool step_records(DriverState& D, EnergyRecord& e, const StepRun& st, ChunkArgs&
     const SectionDeformations sections = [&tables](int32_t m) {
         return member_section_deformations(tables, Member_data, Element_data, m);
     };
-    WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, K, S_COMP_MODEL,
+    // A model whose members have no deformation to record writes no step
+    // of dibm_d: its file keeps the headers alone, and the finishing work
+    // neither leaves nor stamps it.
+    const int32_t dibm_skip = member_deformations_produced(tables, Member_data, Element_data, p.memb) ? K : 1;
+    WRITE_DIBM_D(step_records, Member_data, Element_data, Node_data, p.memb, flags, units, dibm_skip, S_COMP_MODEL,
                  c(Run.disp_new), c(Run.MEMBER_END_AXES), sections);
     UPDATE_MEMBER_MAXIMA(Member_data, p.memb, v(Run.MEMBER_MAXIMA));
     // The dampers choose their state for the next step once the step's

@@ -18,44 +18,12 @@
 namespace {
 
 using namespace drv;
+using namespace drv::arbitrary_bearing;
 
 struct DriverArbitraryIsolator : testing::Test {
     void SetUp() override { reset_all(); }
     void TearDown() override { reset_all(); }
 };
-
-// Model 51 as one isolator element of `kind` over the whole member.
-std::string bearing_model(int kind)
-{
-    std::ostringstream s;
-    s << "1\nbearing\n1 51\nbearing\n51 1\n" << kind << "\n" << (kind == 9 ? "1.0" : "0.0") << "\n"
-      << "-1 -2 -3 -4 -5 -6\n-7 -8 -9 -10 -11 -12\n0\n0 0 0 0 0 0\n";
-    return s.str();
-}
-
-// Section 1: one bilinear isolator spring (law 41) of the storey's k1, k3
-// and Qy.
-std::string bearing_section()
-{
-    using namespace spring_storey;
-    std::ostringstream s;
-    s.precision(17);
-    s << "1\n1 1 1";
-    for (int k = 2; k <= 20; ++k) s << " 0";
-    s << "\n1 41 0 " << k1 << " " << k3 << " " << Qy << " 0 0 0 0 0\n";
-    return s.str();
-}
-
-// The storey of drv::spring_storey with its bearing as an arbitrary member.
-Frame arbitrary_storey()
-{
-    Frame f = spring_storey::storey(5);
-    std::string& s = f.structure;
-    const std::size_t at = s.find("\n5 1000 ") + 1;
-    const std::size_t end = s.find('\n', at) + 1;
-    s.replace(at, end - at, "51 1000 0 100 0 0 0 0 0 0 0 0 0 0 0\n1 1\n");
-    return f;
-}
 
 struct Outcome {
     std::vector<std::string> disp;

@@ -21,27 +21,38 @@ using DriverFinish = DriverTest;
 // are no results of them, whatever header records their files begin with,
 // nor are the mid-course modes of a run that computed none, nor the member
 // deformations of a bearing (element type 5), which has no record of them
-// beyond its header; the shear spring (type 2) has. No such file is left
-// in the case folder and no such kind is stamped; the displacements are
-// written and stamped.
+// beyond its header, nor of an arbitrary member of one isolator element
+// (model 51, kinds 8 and 9), which has no section whose deformation a step
+// could hold; the shear spring (type 2) has. No such file is left in the
+// case folder and no such kind is stamped; the displacements are written
+// and stamped.
 TEST_F(DriverFinish, KindsASpringModelDoesNotProduceAreNeitherWrittenNorStamped)
 {
     struct Row {
-        int type;
+        std::string name;
+        Frame frame;
+        std::string model, sections;
         std::vector<std::string> unproduced, produced;
     };
     const Row rows[] = {
-        {2, {"stbm_d", "ave_d", "Stra_D", "T_Eign"}, {"disp_d", "dibm_d", "stsp_d"}},
-        {5, {"dibm_d", "stbm_d", "ave_d", "Stra_D", "T_Eign"}, {"disp_d", "stsp_d"}},
+        {"element type 2", spring_storey::storey(2), "", "", {"stbm_d", "ave_d", "Stra_D", "T_Eign"},
+         {"disp_d", "dibm_d", "stsp_d"}},
+        {"element type 5", spring_storey::storey(5), "", "", {"dibm_d", "stbm_d", "ave_d", "Stra_D", "T_Eign"},
+         {"disp_d", "stsp_d"}},
+        {"model 51, isolator kind 8", arbitrary_bearing::arbitrary_storey(), arbitrary_bearing::bearing_model(8),
+         arbitrary_bearing::bearing_section(), {"dibm_d", "stbm_d", "ave_d", "Stra_D", "T_Eign"}, {"disp_d"}},
+        {"model 51, isolator kind 9", arbitrary_bearing::arbitrary_storey(), arbitrary_bearing::bearing_model(9),
+         arbitrary_bearing::bearing_section(), {"dibm_d", "stbm_d", "ave_d", "Stra_D", "T_Eign"}, {"disp_d"}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "element type " << row.type);
+        SCOPED_TRACE(row.name);
         reset_all();
-        const fs::path dir = scratch();
+        const fs::path dir = scratch() / ("row" + std::to_string(&row - rows));
         fs::create_directories(dir);
         Controls c;
         c.analysis = 9;
-        const CaseFolder f = write_case(dir, spring_storey::storey(row.type), c);
+        const CaseFolder f = write_case(dir, row.frame, c, false, row.sections);
+        if (!row.model.empty()) add_model_file(f, row.model);
         Window w;
         w.setup(f, 9);
         ASSERT_EQ(w.error, 0);

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
 #include "dynsolve/core/driver/run_record.h"
 #include "dynsolve/core/driver/submain_dynamic.h"
 #include "dynsolve/core/results/result_files.h"
@@ -27,6 +31,45 @@ namespace column_1s {
 inline constexpr double E = 20000.0, L = 100.0, W = 980.0;
 inline const double I = 4.0 * std::numbers::pi * std::numbers::pi * L * L * L / (12.0 * E);
 }  // namespace column_1s
+
+// The storey of spring_storey with its bearing as an arbitrary member
+// (model 51): the model file of one isolator element and its section.
+namespace arbitrary_bearing {
+using namespace spring_storey;
+
+// Model 51 as one isolator element of `kind` over the whole member.
+inline std::string bearing_model(int kind)
+{
+    std::ostringstream s;
+    s << "1\nbearing\n1 51\nbearing\n51 1\n" << kind << "\n" << (kind == 9 ? "1.0" : "0.0") << "\n"
+      << "-1 -2 -3 -4 -5 -6\n-7 -8 -9 -10 -11 -12\n0\n0 0 0 0 0 0\n";
+    return s.str();
+}
+
+// Section 1: one bilinear isolator spring (law 41) of the storey's k1, k3
+// and Qy.
+inline std::string bearing_section()
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "1\n1 1 1";
+    for (int k = 2; k <= 20; ++k) s << " 0";
+    s << "\n1 41 0 " << k1 << " " << k3 << " " << Qy << " 0 0 0 0 0\n";
+    return s.str();
+}
+
+// The storey of drv::spring_storey with its bearing as an arbitrary member.
+inline Frame arbitrary_storey()
+{
+    Frame f = spring_storey::storey(5);
+    std::string& s = f.structure;
+    const std::size_t at = s.find("\n5 1000 ") + 1;
+    const std::size_t end = s.find('\n', at) + 1;
+    s.replace(at, end - at, "51 1000 0 100 0 0 0 0 0 0 0 0 0 0 0\n1 1\n");
+    return f;
+}
+
+}  // namespace arbitrary_bearing
 
 // The window layer's side of the calls.
 struct Window {
