@@ -19,6 +19,20 @@ namespace fs = std::filesystem;
 using packaging::test::run;
 using packaging::test::folder_contents;
 
+// The program with `args`, in `here`, with no display of any kind to start
+// a platform on.
+auto run_without_display(const std::string& exe, const std::vector<std::string>& args, const fs::path& here,
+                         const fs::path& tmp)
+{
+    std::vector<std::string> argv{exe};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run(argv, here,
+               {{"TMP", tmp.string()},
+                {"DISPLAY", std::nullopt},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"QT_QPA_PLATFORM", std::nullopt}});
+}
+
 TEST(WindowOptions, HelpAndVersionAnswerWithoutADisplay)
 {
     const std::vector<std::string> programs = packaging::test::split(VARDO_WINDOW_PROGRAMS);
@@ -46,13 +60,7 @@ TEST(WindowOptions, HelpAndVersionAnswerWithoutADisplay)
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.args.back());
-            std::vector<std::string> argv{exe};
-            argv.insert(argv.end(), c.args.begin(), c.args.end());
-            const auto r = run(argv, here,
-                               {{"TMP", tmp.string()},
-                                {"DISPLAY", std::nullopt},
-                                {"WAYLAND_DISPLAY", std::nullopt},
-                                {"QT_QPA_PLATFORM", std::nullopt}});
+            const auto r = run_without_display(exe, c.args, here, tmp);
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.err, "");
             if (c.whole) {
@@ -97,13 +105,7 @@ TEST(WindowOptions, AnUnknownOptionIsAnsweredWithoutADisplay)
         const std::string exe = (fs::path(VARDO_BUILD_DIR) / "bin" / name).string();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.named);
-            std::vector<std::string> argv{exe};
-            argv.insert(argv.end(), c.args.begin(), c.args.end());
-            const auto r = run(argv, here,
-                               {{"TMP", tmp.string()},
-                                {"DISPLAY", std::nullopt},
-                                {"WAYLAND_DISPLAY", std::nullopt},
-                                {"QT_QPA_PLATFORM", std::nullopt}});
+            const auto r = run_without_display(exe, c.args, here, tmp);
             EXPECT_EQ(r.status, 2) << r.err;
             EXPECT_EQ(r.out, "");
             const std::string head = name + ": unknown option \"" + c.named + "\"\nUsage: " + name + " [--help | --version]\n";

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -674,12 +673,13 @@ TEST_F(CasehubProgram, ASecondBuilderOnTheCaseIsRefusedUntilTheFirstEnds)
 {
     struct Builder { int command; const char* program; };
     const Builder builders[] = {{32860, "Modelwork"}, {32804, "Shearmodel"}, {32805, "Planemodel"}};
+    testkit::EnvGuard env{"TMP"};
     for (const Builder& first : builders)
         for (const Builder& second : builders) {
             SCOPED_TRACE(testing::Message() << first.program << " then " << second.program);
             start();
             // The hand-off file each start writes goes to the test's own folder.
-            setenv("TMP", dir.c_str(), 1);
+            testkit::EnvGuard::set("TMP", dir.string());
             open();
             std::vector<std::string> started;
             hub->set_starter([&started](const std::string& program, const std::vector<std::string>&) {
@@ -699,5 +699,4 @@ TEST_F(CasehubProgram, ASecondBuilderOnTheCaseIsRefusedUntilTheFirstEnds)
             view->commands().run(second.command);
             EXPECT_EQ(started, (std::vector<std::string>{first.program, second.program}));
         }
-    unsetenv("TMP");
 }
