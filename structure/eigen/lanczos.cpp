@@ -539,6 +539,82 @@ void restart_from(Mat1<const double> X, int N, const std::vector<int>& open, con
     for (int k = 1; k <= N; ++k) q[k - 1] = num::to_double(q[k - 1] * f + seed[k - 1] * g);
 }
 
+// Inverse iterations with K − σ M that the search for a mode the Sturm
+// count missed takes at most before it leaves the mode to a search pass.
+// The count's shift σ lies a relative 1e-8 to 1e-3 above the highest mode
+// found, and the mode missed is mostly the other member of its repeated
+// frequency: each iteration then shrinks every other direction by about
+// 1e-8 to 1e-3 of the gap to the next mode, and two or three reach the
+// tolerance. A missed mode farther below (or one no closer to σ than the
+// modes above it) is left to the pass after these few.
+constexpr int SHIFTED_SEARCH_STEPS = 3;
+
+// Room for the modes held beyond nroot, for the shifted search: mostly the
+// one member of a pair it finds. More grow the room.
+constexpr int HELD_SPARE = 1;
+
+// Mean |K⁻¹M x − x / λ| over the N entries of x (largest entry ±1), as the
+// residual test measures a Ritz vector's, against tol; λ the Rayleigh
+// quotient xᵀMx / xᵀM K⁻¹M x. mx, z: work of N reals.
+template <class MassTimes, class Solve>
+bool mode_passes(int N, const double* x, double tol, MassTimes&& mass_times, Solve&& solve, std::vector<double>& mx,
+                 std::vector<double>& z, double& lambda)
+{
+    const auto nz = static_cast<std::size_t>(N);
+    mass_times(Vec1<const double>(x, nz), Vec1<double>(mx));
+    solve(mx, z);
+    double xmx = 0.0, xmz = 0.0;
+    for (std::size_t k = 0; k < nz; ++k) {
+        xmx += x[k] * mx[k];
+        xmz += z[k] * mx[k];
+    }
+    lambda = xmx / xmz;
+    if (!(lambda > 0.0) || !std::isfinite(lambda)) return false;
+    for (std::size_t k = 0; k < nz; ++k) z[k] -= x[k] / lambda;
+    return absolute_sum(z.data(), N) / static_cast<quad>(N) <= static_cast<quad>(tol);
+}
+
+// The modes the Sturm count missed below its shift σ, sought by inverse
+// iteration with the factor of K − σ M the count left, beside the modes
+// held (each iterate M-orthogonal to them): from the pseudo-random seed,
+// each mode found held in turn, so that the next iteration works on what
+// is left. A mode counts as found when it passes the residual test below
+// σ; the search ends at the first that does not within
+// SHIFTED_SEARCH_STEPS. Returns the modes found (held, their λ in order).
+template <class MassTimes, class ShiftedSolve, class Solve>
+int search_by_shift(int N, int missed, double shift, double tol, const std::vector<double>& seed, LockedModes& locked,
+                    MassTimes&& mass_times, ShiftedSolve&& shifted_solve, Solve&& solve)
+{
+    const auto nz = static_cast<std::size_t>(N);
+    std::vector<double> v(nz), mv(nz), y(nz), z(nz);
+    for (int found = 0; found < missed; ++found) {
+        v = seed;
+        locked.deflate(v.data());
+        locked.deflate(v.data());
+        scale_to_unit_length(v.data(), nz);
+        double lambda = 0.0;
+        bool passed = false;
+        for (int step = 1; step <= SHIFTED_SEARCH_STEPS && !passed; ++step) {
+            mass_times(Vec1<const double>(v), Vec1<double>(mv));
+            shifted_solve(mv, y);
+            locked.deflate(y.data());
+            locked.deflate(y.data());
+            double big = 0.0;
+            for (std::size_t k = 0; k < nz; ++k) big = std::max(big, std::abs(y[k]));
+            if (!(big > 0.0) || !std::isfinite(big)) return found;
+            for (std::size_t k = 0; k < nz; ++k) v[k] = y[k] / big;
+            // The first iterate still holds every direction of the seed in
+            // a share of about 1e-8 to 1e-3 beside the mode: no test yet.
+            if (step > 1) passed = mode_passes(N, v.data(), tol, mass_times, solve, mv, z, lambda);
+        }
+        // Converged above the shift: a mode found already, or one beyond
+        // those counted.
+        if (!passed || !(lambda < shift)) return found;
+        locked.add(Mat1<const double>(v.data(), nz, 1), Vec1<const double>(&lambda, 1), 1);
+    }
+    return missed;
+}
+
 // The share of the tolerance a pass's wanted estimates must reach by the
 // Arnoldi relation before the basis may end short of nc vectors: the
 // residual test that follows measures them anew, and an estimate that
@@ -919,7 +995,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     // copy. After a count that found modes missing, a later count forms K
     // again from its factor (to rounding), which the passes keep in K.
     const auto terms = static_cast<std::size_t>(n_skyline);
-    const std::size_t held_room = 3 * nz * static_cast<std::size_t>(nroot);
+    const std::size_t held_room = 3 * nz * static_cast<std::size_t>(nroot + HELD_SPARE);
     const std::unique_ptr<double[]> sturm_storage(new double[terms + held_room]);
     sys::advise_large_pages(sturm_storage.get(), (terms + held_room) * sizeof(double));
     std::copy_n(K.data(), terms, sturm_storage.get());
@@ -977,7 +1053,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, w, Vec1<double>(Q, nz));
         scale_to_unit_length(Q, nz);
     }
-    LockedModes locked(N, mass_form, M, D, sturm_storage.get() + terms, nroot);
+    LockedModes locked(N, mass_form, M, D, sturm_storage.get() + terms, nroot + HELD_SPARE);
     int wanted = nroot;   // of the pass's own estimates: all, or those the held modes leave
     EarlyEnd::Search search;  // on: the Sturm check found modes missing, below its shift
     int found = 0;
@@ -1122,6 +1198,32 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                                      Vec1<double>(shifted_rpiv), Vec1<int32_t>(shifted_first), work, false);
                 k_copy_holds_K = false;
                 if (missed > 0) counted = {shift, num::count_below(lambda, found, shift) + missed};
+            }
+            // Most often the mode missed is the other member of a repeated
+            // frequency at the top of those found, next to the shift: a few
+            // inverse iterations with the count's factor find it, beside
+            // the modes found below the shift, without a pass. The count
+            // is then taken again, settled by the one just taken.
+            if (missed > 0 && pass < n_iteration) {
+                const int below = num::count_below(lambda, found, counted.shift);
+                locked.hold(X, lambda, below);
+                auto shifted_solve = [&](const std::vector<double>& b, std::vector<double>& x) {
+                    SOLVE_SKY_TO(n_skyline, mass_length, N, D, Vec1<const double>(k_copy), Vec1<const double>(shifted_rpiv),
+                                 Vec1<const int32_t>(shifted_first), Vec1<const double>(b), Vec1<double>(x));
+                };
+                auto solve = [&](const std::vector<double>& b, std::vector<double>& x) {
+                    SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, Vec1<const double>(b), Vec1<double>(x));
+                };
+                if (search_by_shift(N, missed, counted.shift, epsj, seed, locked, mass_times, shifted_solve, solve) ==
+                    missed) {
+                    found = locked.merge(lambda, X, 0, nc);
+                    const double again = num::sturm_shift(lambda(nroot), epsj);
+                    if (again <= counted.shift &&
+                        num::count_below(lambda, found, counted.shift) >= counted.eigenvalues) {
+                        Decomp_sky_held(N, num::count_below(lambda, found, again));
+                        missed = 0;
+                    }
+                }
             }
             if (missed == 0) {
                 separate_repeated_modes(N, found, lambda, X, mass_form, M, D);

@@ -29,8 +29,13 @@
 //   held modes takes a small share of a pseudo-random vector, which gives
 //   a member no estimate holds a place from the first vector on;
 // - when the nroot lowest (held and found) have converged but the Sturm
-//   count finds modes below them that no basis reached, the next passes
-//   hold the nroot modes found and start from a pseudo-random vector.
+//   count finds modes below them that no basis reached, a few inverse
+//   iterations with the count's own factor of K − σ M, beside the modes
+//   found below σ, look for them first: the member missed is mostly the
+//   other one of the highest frequency found, just below σ, which they
+//   reach in two or three solutions; when they do not reach every missed
+//   mode, the next passes hold the nroot modes found and start from a
+//   pseudo-random vector.
 // The modes the passes converge join the held ones in ascending order, and
 // the Sturm count is taken again.
 #pragma once

@@ -447,6 +447,64 @@ TEST(LanczosReal, DoublySymmetricFrameGivesBothModesOfEveryPair)
     }
 }
 
+TEST(LanczosReal, TheOtherMemberOfAPairAtTheTopIsFoundWithoutASecondPass)
+{
+    // The square steel frame with the wanted modes ending on the first
+    // member of a pair (modes 4 and 5, 8 and 9 are pairs): the first pass
+    // converges the wanted ones, the Sturm count finds the other member
+    // missing just below its shift, and a few iterations with the count's
+    // own factor give it: one pass, one shifted factorisation. The
+    // reference: LAPACK dsygv on the dense pair (the rotations carry no
+    // mass); both members M-orthogonal, each with K x − λ M x small
+    // beside K x on the dense pair: together they span the pair's space.
+    const Problem p = eigen_fixture::steel_frame(4, 4, 3, 1.0);
+    const std::vector<double> ref = eigen_fixture::reference_massless(p, 10);
+    ASSERT_EQ(ref.size(), 10u);
+    for (int i : {3, 7}) ASSERT_NEAR(ref[i + 1], ref[i], 1e-12 * ref[i]) << "mode " << i + 1;   // the fixture's pairs
+    const auto nz = static_cast<std::size_t>(p.n);
+    struct Case { int nroot; double factor; };
+    for (const Case c : {Case{4, 8.0}, Case{8, 4.0}}) {
+        SCOPED_TRACE(testing::Message() << "nroot " << c.nroot << ", factor " << c.factor);
+        damped_fixture::CapturedLog log;
+        const Result r = run_lanczos(p, c.nroot, dyn::lanczos_vectors(c.nroot, c.factor), 1e-9, 20);
+        const std::vector<std::string> lines = log.lines();
+        ASSERT_EQ(r.ierr, 0);
+        EXPECT_EQ(pass_checks(lines).size(), 1u);
+        const auto misses = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("STURM SEQUENCE CHECK:") != std::string::npos;
+        });
+        EXPECT_EQ(misses, 1);   // the count did find it missing
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        // The pair at the top: the member the pass found and the one found
+        // beside it, both among the returned columns.
+        const int i = c.nroot - 1;
+        ASSERT_NEAR(r.lambda[i + 1], ref[i + 1], 1e-9 * ref[i + 1]);
+        const double* a = r.X.data() + static_cast<std::size_t>(i) * nz;
+        const double* b = a + nz;
+        double ab = 0.0, aa = 0.0, bb = 0.0;
+        for (std::size_t k = 0; k < nz; ++k) {
+            ab += a[k] * p.M[k] * b[k];
+            aa += a[k] * p.M[k] * a[k];
+            bb += b[k] * p.M[k] * b[k];
+        }
+        EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 1e-7);
+        for (int m = i; m <= i + 1; ++m) {
+            const double* x = r.X.data() + static_cast<std::size_t>(m) * nz;
+            double res = 0.0, kx2 = 0.0;
+            for (std::size_t row = 0; row < nz; ++row) {
+                double kx = 0.0, mx = 0.0;
+                for (std::size_t k = 0; k < nz; ++k) {
+                    kx += p.Kd[k * nz + row] * x[k];
+                    mx += p.Md[k * nz + row] * x[k];
+                }
+                res += (kx - ref[static_cast<std::size_t>(m)] * mx) * (kx - ref[static_cast<std::size_t>(m)] * mx);
+                kx2 += kx * kx;
+            }
+            EXPECT_LT(std::sqrt(res / kx2), 1e-6) << "mode " << m + 1;
+        }
+    }
+}
+
 TEST(LanczosReal, MissedModesAreFoundBesideMasslessUnknowns)
 {
     // A symmetric chain fixed at both ends, a mass on every other node and
@@ -772,14 +830,21 @@ TEST(LanczosReal, ASearchGoesOnUntilItReachesBelowTheShift)
     // 1e-14, has not shown: a pass ended there would leave the count as it
     // was, and every pass after it, from the same start beside the same
     // modes, would repeat it. The modes are K's own, by construction.
-    struct Case { double hidden, share; };
-    for (const Case c : {Case{1.9, 1e-14}, Case{1.9, 1e-6}, Case{0.5, 1e-14}}) {
+    // Before that search the count's own factor of K − σ M, σ a relative
+    // 1e-8 above 2, takes a few inverse iterations beside the modes found:
+    // they reach a mode just below σ (2 − 1e-6, of which the start holds
+    // 1e-3) and no search pass follows; from a mode 0.1 or 1.5 below σ,
+    // with 3 at 1 above it, they shrink the other directions by a tenth a
+    // step at best and end at their bound without it, and the search
+    // pass finds it.
+    struct Case { double hidden, share; std::size_t passes; };
+    for (const Case c : {Case{1.9, 1e-14, 2}, Case{1.9, 1e-6, 2}, Case{0.5, 1e-14, 2}, Case{2.0 - 1e-6, 1e-3, 1}}) {
         SCOPED_TRACE(testing::Message() << "hidden " << c.hidden << ", share " << c.share);
         const Problem p = hidden_mode(40, c.hidden, c.share);
         damped_fixture::CapturedLog log;
         const Result r = run_lanczos(p, 2, dyn::lanczos_vectors(2, 0.0), 1e-9, 10);
         ASSERT_EQ(r.ierr, 0);
-        EXPECT_LE(pass_checks(log.lines()).size(), 2u);
+        EXPECT_EQ(pass_checks(log.lines()).size(), c.passes);
         const double ref[2] = {std::min(c.hidden, 1.0), std::max(c.hidden, 1.0)};
         for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
     }
