@@ -453,51 +453,63 @@ TEST(LanczosReal, TheOtherMemberOfAPairAtTheTopIsFoundWithoutASecondPass)
     // member of a pair (modes 4 and 5, 8 and 9 are pairs): the first pass
     // converges the wanted ones, the Sturm count finds the other member
     // missing just below its shift, and a few iterations with the count's
-    // own factor give it: one pass, one shifted factorisation. The
-    // reference: LAPACK dsygv on the dense pair (the rotations carry no
-    // mass); both members M-orthogonal, each with K x − λ M x small
-    // beside K x on the dense pair: together they span the pair's space.
-    const Problem p = eigen_fixture::steel_frame(4, 4, 3, 1.0);
-    const std::vector<double> ref = eigen_fixture::reference_massless(p, 10);
+    // own factor give it: one pass, one shifted factorisation. In the
+    // frame's numbering (the skyline kernel) and in AMD's (the supernodal
+    // one, whose factor of K − σ M holds negative pivots). The reference:
+    // LAPACK dsygv on the dense pair (the rotations carry no mass); both
+    // members M-orthogonal, each with K x − λ M x small beside K x on the
+    // dense pair: together they span the pair's space.
+    const Problem frame = eigen_fixture::steel_frame(4, 4, 3, 1.0);
+    const eigen_fixture::Ordered amd = eigen_fixture::in_order(frame, numeric::SkylineOrdering::amd);
+    const std::vector<double> ref = eigen_fixture::reference_massless(frame, 10);
     ASSERT_EQ(ref.size(), 10u);
     for (int i : {3, 7}) ASSERT_NEAR(ref[i + 1], ref[i], 1e-12 * ref[i]) << "mode " << i + 1;   // the fixture's pairs
-    const auto nz = static_cast<std::size_t>(p.n);
-    struct Case { int nroot; double factor; };
-    for (const Case c : {Case{4, 8.0}, Case{8, 4.0}}) {
-        SCOPED_TRACE(testing::Message() << "nroot " << c.nroot << ", factor " << c.factor);
+    const int n = frame.n;
+    const auto nz = static_cast<std::size_t>(n);
+    struct Case { bool ordered; int nroot; double factor; };
+    for (const Case c : {Case{false, 4, 8.0}, Case{false, 8, 4.0}, Case{true, 4, 8.0}, Case{true, 8, 4.0}}) {
+        SCOPED_TRACE(testing::Message() << (c.ordered ? "AMD" : "numbered") << ", nroot " << c.nroot << ", factor "
+                                        << c.factor);
+        const Problem& p = c.ordered ? amd.p : frame;
+        const numeric::SkylineLayout layout = c.ordered ? amd.layout() : numeric::SkylineLayout(frame.diag);
+        const int nc = dyn::lanczos_vectors(c.nroot, c.factor);
+        std::vector<double> lambda(nc, 0.0), X(nz * nc, 0.0), K = p.K;
+        int ierr = -1;
         damped_fixture::CapturedLog log;
-        const Result r = run_lanczos(p, c.nroot, dyn::lanczos_vectors(c.nroot, c.factor), 1e-9, 20);
+        dyn::LANCZOS_REAL(n, p.n_skyline(), n, nc, K, p.M, layout, lambda, Mat1<double>(X, nz, nc), c.nroot, 1e-9, 20,
+                          0, 0, ierr);
         const std::vector<std::string> lines = log.lines();
-        ASSERT_EQ(r.ierr, 0);
+        ASSERT_EQ(ierr, 0);
         EXPECT_EQ(pass_checks(lines).size(), 1u);
         const auto misses = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
             return l.find("STURM SEQUENCE CHECK:") != std::string::npos;
         });
         EXPECT_EQ(misses, 1);   // the count did find it missing
-        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(r.lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
         // The pair at the top: the member the pass found and the one found
         // beside it, both among the returned columns.
         const int i = c.nroot - 1;
-        ASSERT_NEAR(r.lambda[i + 1], ref[i + 1], 1e-9 * ref[i + 1]);
-        const double* a = r.X.data() + static_cast<std::size_t>(i) * nz;
+        ASSERT_NEAR(lambda[i + 1], ref[i + 1], 1e-9 * ref[i + 1]);
+        const double* a = X.data() + static_cast<std::size_t>(i) * nz;
         const double* b = a + nz;
         double ab = 0.0, aa = 0.0, bb = 0.0;
         for (std::size_t k = 0; k < nz; ++k) {
-            ab += a[k] * p.M[k] * b[k];
-            aa += a[k] * p.M[k] * a[k];
-            bb += b[k] * p.M[k] * b[k];
+            ab += a[k] * frame.M[k] * b[k];
+            aa += a[k] * frame.M[k] * a[k];
+            bb += b[k] * frame.M[k] * b[k];
         }
         EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 1e-7);
         for (int m = i; m <= i + 1; ++m) {
-            const double* x = r.X.data() + static_cast<std::size_t>(m) * nz;
+            const double* x = X.data() + static_cast<std::size_t>(m) * nz;
+            const double l = ref[static_cast<std::size_t>(m)];
             double res = 0.0, kx2 = 0.0;
             for (std::size_t row = 0; row < nz; ++row) {
                 double kx = 0.0, mx = 0.0;
                 for (std::size_t k = 0; k < nz; ++k) {
-                    kx += p.Kd[k * nz + row] * x[k];
-                    mx += p.Md[k * nz + row] * x[k];
+                    kx += frame.Kd[k * nz + row] * x[k];
+                    mx += frame.Md[k * nz + row] * x[k];
                 }
-                res += (kx - ref[static_cast<std::size_t>(m)] * mx) * (kx - ref[static_cast<std::size_t>(m)] * mx);
+                res += (kx - l * mx) * (kx - l * mx);
                 kx2 += kx * kx;
             }
             EXPECT_LT(std::sqrt(res / kx2), 1e-6) << "mode " << m + 1;
