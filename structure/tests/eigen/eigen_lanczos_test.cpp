@@ -848,11 +848,19 @@ TEST(LanczosReal, ASearchGoesOnUntilItReachesBelowTheShift)
     // 1e-3) and no search pass follows; from a mode 0.1 or 1.5 below σ,
     // with 3 at 1 above it, they shrink the other directions by a tenth a
     // step at best and end at their bound without it, and the search
-    // pass finds it.
-    struct Case { double hidden, share; std::size_t passes; };
-    for (const Case c : {Case{1.9, 1e-14, 2}, Case{1.9, 1e-6, 2}, Case{0.5, 1e-14, 2}, Case{2.0 - 1e-6, 1e-3, 1}}) {
-        SCOPED_TRACE(testing::Message() << "hidden " << c.hidden << ", share " << c.share);
-        const Problem p = hidden_mode(40, c.hidden, c.share);
+    // pass finds it. M = I also as a consistent mass in K's skyline.
+    struct Case { double hidden, share; std::size_t passes; bool consistent; };
+    const Case cases[] = {{1.9, 1e-14, 2, false}, {1.9, 1e-6, 2, false}, {0.5, 1e-14, 2, false},
+                          {2.0 - 1e-6, 1e-3, 1, false}, {1.9, 1e-6, 2, true}, {2.0 - 1e-6, 1e-3, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hidden " << c.hidden << ", share " << c.share << ", consistent "
+                                        << c.consistent);
+        Problem p = hidden_mode(40, c.hidden, c.share);
+        if (c.consistent) {
+            p.consistent = true;
+            p.M.assign(p.K.size(), 0.0);
+            for (int j = 1; j <= p.n; ++j) p.M[static_cast<std::size_t>(p.diag[j]) - 1] = 1.0;
+        }
         damped_fixture::CapturedLog log;
         const Result r = run_lanczos(p, 2, dyn::lanczos_vectors(2, 0.0), 1e-9, 10);
         ASSERT_EQ(r.ierr, 0);
