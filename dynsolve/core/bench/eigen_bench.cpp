@@ -525,7 +525,7 @@ void alone(benchmark::State& state)
     const Frame& f = frame(static_cast<int>(state.range(0)));
     for (auto _ : state) state.SetIterationTime(Solve(f, static_cast<int>(state.range(1))).seconds);
 }
-BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->Args({0, 100})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(alone<lanczos_ordered>)->Args({0, 20})->Args({0, 100})->Args({1, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(alone<block_ordered>)->Args({0, 20})->Args({1, 20})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(team_busy<lanczos_ordered>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(team_busy<block_ordered>)->Args({0, 20})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
