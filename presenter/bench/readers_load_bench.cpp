@@ -102,8 +102,9 @@ void BM_StepReaderLoop(benchmark::State& st)
 // Dynview's load of the file as the case's disp_d, as its structure window
 // runs it: the store's room made, the file opened, then the dialog's loop
 // (/0 the first load of a session, into a fresh store sized step by step,
-// whose pages the reads fault in; /1 a load again, over the values of the
-// room the store kept).
+// whose pages a thread faults in beside the reads; /1 a load again, over
+// the values of the room the store kept). large_page_MB: how much of the
+// store the kernel backs with large pages after the load (of 229 MB).
 void BM_DynviewLoad(benchmark::State& st)
 {
     const std::filesystem::path file = history_file();
@@ -147,6 +148,7 @@ void BM_DynviewLoad(benchmark::State& st)
     if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");
     st.counters["loaded"] = loaded;
     st.counters["last_value"] = s.store.node_displacement.back();
+    st.counters["large_page_MB"] = plainread::large_page_megabytes(s.store.node_displacement.data(), s.store.node_displacement.size() * sizeof(float));
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;
 }

@@ -10,14 +10,15 @@
 // steps of 5,000 nodes) as its window runs it: the store's room made, the
 // file opened, every load step read into the store's array (inside the
 // time: /0 the first load of a session, into a fresh store sized step by
-// step, whose 240 MB of pages the reads fault in; /1 a load again, over
-// the values of the room the store kept), the values no picture can show
+// step, whose 240 MB of pages a thread faults in beside the reads; /1 a
+// load again, over the values of the room the store kept), the values no picture can show
 // left out (presenter/shell/result_values.h: tested as the reads copy
 // them, the array scanned only when they did not pass). The figure judged:
 // ratio_to_plain, its time over a plain read's of the same bytes in the
 // same run (target: at most 1.5); ratio_to_array over a plain read of them
 // into an array of the file's size, which writes to memory as the load
-// does.
+// does; large_page_MB how much of the store the kernel backs with large
+// pages after the load (of 229 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -183,6 +184,7 @@ void BM_DisplacementLoad(benchmark::State& st)
     if (loaded != LOAD_STEPS || !clean) st.SkipWithError("the load did not read every step as written");
     st.counters["loaded"] = loaded;
     st.counters["last_disp"] = disp.back();
+    st.counters["large_page_MB"] = plainread::large_page_megabytes(disp.data(), disp.size() * sizeof(float));
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;
 }
