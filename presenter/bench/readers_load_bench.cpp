@@ -118,6 +118,8 @@ void BM_DynviewLoad(benchmark::State& st)
     const std::unique_ptr<dynview::StepFiles> files = dynview::case_step_files(s);
     const dynview::ProgressHooks hooks{[](int) {}, [] {}, [] { return false; }};
     plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
+    // A load again finds the room a load before left, its pages touched.
+    if (st.range(0) == 1) s.store.node_displacement.assign(total, 0.0f);
     using clock = std::chrono::steady_clock;
     double load = 0.0;
     int loaded = 0;

@@ -149,6 +149,8 @@ void BM_DisplacementLoad(benchmark::State& st)
     c.files.names[std::size_t(statview::KIND_DISP_S - 1)] = text::fixed("disp_s_long.dat", 50);
     std::vector<float> disp;
     plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
+    // A load again finds the room a load before left, its pages touched.
+    if (st.range(0) == 1) disp.assign(statview::step_array_size(LOAD_STEPS, NODES, 3), 0.0f);
     using clock = std::chrono::steady_clock;
     double load = 0.0;
     int loaded = 0;
