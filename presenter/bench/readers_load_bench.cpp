@@ -118,8 +118,9 @@ void BM_DynviewLoad(benchmark::State& st)
     const std::unique_ptr<dynview::StepFiles> files = dynview::case_step_files(s);
     const dynview::ProgressHooks hooks{[](int) {}, [] {}, [] { return false; }};
     plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
-    // A load again finds the room a load before left, its pages touched.
-    if (st.range(0) == 1) s.store.node_displacement.assign(total, 0.0f);
+    // A load again finds the room a load before left: on large pages,
+    // whole, its pages touched.
+    if (st.range(0) == 1 && dynview::make_step_room(s.store.node_displacement, total)) dynview::end_step_load(s.store.node_displacement, 0, total);
     using clock = std::chrono::steady_clock;
     double load = 0.0;
     int loaded = 0;

@@ -149,8 +149,9 @@ void BM_DisplacementLoad(benchmark::State& st)
     c.files.names[std::size_t(statview::KIND_DISP_S - 1)] = text::fixed("disp_s_long.dat", 50);
     std::vector<float> disp;
     plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
-    // A load again finds the room a load before left, its pages touched.
-    if (st.range(0) == 1) disp.assign(statview::step_array_size(LOAD_STEPS, NODES, 3), 0.0f);
+    // A load again finds the room a load before left: on large pages,
+    // whole, its pages touched.
+    if (st.range(0) == 1 && dynview::make_step_room(disp, statview::step_array_size(LOAD_STEPS, NODES, 3))) dynview::end_step_load(disp, 0, statview::step_array_size(LOAD_STEPS, NODES, 3));
     using clock = std::chrono::steady_clock;
     double load = 0.0;
     int loaded = 0;
