@@ -158,6 +158,8 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
         } else {
             EXPECT_TRUE(store.empty());
         }
+        // The reads fill the room made; growing into it moves nothing.
+        const float* room_at = store.data();
 #ifdef MADV_POPULATE_WRITE
         // Only fresh room of a large store gets the thread, and only beside another core.
         const bool threaded = row.held < TOTAL && PER_STEP == LARGE && std::thread::hardware_concurrency() >= 2;
@@ -187,6 +189,7 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
         EXPECT_EQ(RunStepLoad(STEPS, read, r.hooks()), row.read);
         end_step_load(store, filled, TOTAL);
         EXPECT_FALSE(faulting_in(store.data()));
+        EXPECT_EQ(store.data(), room_at);
         ASSERT_EQ(store.size(), TOTAL);
         std::size_t wrong = 0, first_wrong = TOTAL;
         for (std::size_t i = 0; i < TOTAL; ++i) {
