@@ -19,14 +19,15 @@ namespace dynview {
 // array is not cleared whole before the file is read: zeroing hundreds of
 // megabytes first writes every value twice, and on fresh memory faults in
 // every page before the first byte is read. Room kept from a load before
-// is read over as it stands; fresh room is sized a step at a time, just
-// before each read fills it. Once the load ends, every value past the last
-// step read whole is zeroed, so that the array holds the steps read and
-// zeros, whatever the load found and whatever the array held before.
+// is read over as it stands; fresh room grows with the steps, reaching at
+// least to the end of the step each read fills. Once the load ends, every
+// value past the last step read whole is zeroed, so that the array holds
+// the steps read and zeros, whatever the load found and whatever the array
+// held before.
 //
 // Fresh room of a large store has its pages faulted in by a thread of its
 // own while the reads fill it: the kernel zeroes every fresh page (and may
-// first gather free memory for a large one), work as long as the read
+// first gather free memory for a large one), work of the order of the read
 // itself, which then runs beside the read instead of inside it. The thread
 // only asks the kernel to make the pages present; it writes no value.
 // end_step_load stops and joins it before anything else.
