@@ -9,10 +9,10 @@
 // BM_DisplacementLoad is Statview's load of a 400 MB disp_s (4,000 load
 // steps of 5,000 nodes) as its window runs it: the store's room made, the
 // file opened, every load step read into the store's array (inside the
-// time: /0 the first load of a session, into a fresh store sized step by
-// step, whose 240 MB of pages a thread faults in beside the reads; /1 a
-// load again, over the values of the room the store kept), the values no picture can show
-// left out (presenter/shell/result_values.h: tested as the reads copy
+// time: /0 the first load of a session, into a fresh store grown with the
+// steps, whose 240 MB of pages a thread faults in beside the reads; /1 a
+// load again, over the values of the room the store kept), the values no
+// picture can show left out (presenter/shell/result_values.h: tested as the reads copy
 // them, the array scanned only when they did not pass). The figure judged:
 // ratio_to_plain, its time over a plain read's of the same bytes in the
 // same run (target: at most 1.5); ratio_to_array over a plain read of them
@@ -151,7 +151,8 @@ void BM_DisplacementLoad(benchmark::State& st)
     plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
     // A load again finds the room a load before left: on large pages,
     // whole, its pages touched.
-    if (st.range(0) == 1 && dynview::make_step_room(disp, statview::step_array_size(LOAD_STEPS, NODES, 3))) dynview::end_step_load(disp, 0, statview::step_array_size(LOAD_STEPS, NODES, 3));
+    const std::size_t room = statview::step_array_size(LOAD_STEPS, NODES, 3);
+    if (st.range(0) == 1 && dynview::make_step_room(disp, room)) dynview::end_step_load(disp, 0, room);
     using clock = std::chrono::steady_clock;
     double load = 0.0;
     int loaded = 0;
