@@ -12,13 +12,13 @@
 // time: /0 the first load of a session, into a fresh store grown with the
 // steps, whose 240 MB of pages a thread faults in beside the reads; /1 a
 // load again, over the values of the room the store kept), the values no
-// picture can show left out (presenter/shell/result_values.h: tested as the reads copy
-// them, the array scanned only when they did not pass). The figure judged:
-// ratio_to_plain, its time over a plain read's of the same bytes in the
-// same run (target: at most 1.5); ratio_to_array over a plain read of them
-// into an array of the file's size, which writes to memory as the load
-// does; large_page_MB how much of the store the kernel backs with large
-// pages after the load (of 229 MB).
+// picture can show left out (presenter/shell/result_values.h: tested as
+// the reads copy them, the array scanned only when they did not pass). The
+// figure judged: ratio_to_plain, its time over a plain read's of the same
+// bytes in the same run (target: at most 1.5); ratio_to_array over a plain
+// read of them into an array of the file's size, which writes to memory as
+// the load does; large_page_MB how much of the store the kernel backs with
+// large pages after the load (of 229 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
