@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,5 +71,27 @@ struct Reads {
         into_array += std::chrono::duration<double>(clock::now() - a0).count();
     }
 };
+
+// The megabytes of [block, block + bytes) the kernel backs with large pages
+// (the AnonHugePages of the mappings it overlaps, /proc/self/smaps): a
+// load's store should have them all, bar the pages it shares with its
+// neighbours. 0 where the file cannot be read.
+inline double large_page_megabytes(const void* block, std::size_t bytes)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    const auto lo = reinterpret_cast<std::uintptr_t>(block), hi = lo + bytes;
+    std::string line;
+    bool inside = false;
+    double kb = 0.0;
+    while (std::getline(smaps, line)) {
+        unsigned long first = 0, last = 0;
+        if (line.find(':') > line.find(' ') && std::sscanf(line.c_str(), "%lx-%lx", &first, &last) == 2) {
+            inside = first < hi && last > lo;
+        } else if (inside && line.rfind("AnonHugePages:", 0) == 0) {
+            kb += std::strtod(line.c_str() + 14, nullptr);
+        }
+    }
+    return kb / 1024.0;
+}
 
 }  // namespace plainread

@@ -101,9 +101,10 @@ void BM_StepReaderLoop(benchmark::State& st)
 
 // Dynview's load of the file as the case's disp_d, as its structure window
 // runs it: the store's room made, the file opened, then the dialog's loop
-// (/0 the first load of a session, into a fresh store sized step by step,
-// whose pages the reads fault in; /1 a load again, over the values of the
-// room the store kept).
+// (/0 the first load of a session, into a fresh store grown with the
+// steps, whose pages a thread faults in beside the reads; /1 a load again, over
+// the values of the room the store kept). large_page_MB: how much of the
+// store the kernel backs with large pages after the load (of 229 MB).
 void BM_DynviewLoad(benchmark::State& st)
 {
     const std::filesystem::path file = history_file();
@@ -117,6 +118,10 @@ void BM_DynviewLoad(benchmark::State& st)
     const std::unique_ptr<dynview::StepFiles> files = dynview::case_step_files(s);
     const dynview::ProgressHooks hooks{[](int) {}, [] {}, [] { return false; }};
     plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
+    // A load again finds the room a load before left: on large pages,
+    // whole, its pages touched.
+    if (st.range(0) == 1 && dynview::make_step_room(s.store.node_displacement, total))
+        dynview::end_step_load(s.store.node_displacement, 0, total);
     using clock = std::chrono::steady_clock;
     double load = 0.0;
     int loaded = 0;
@@ -147,6 +152,8 @@ void BM_DynviewLoad(benchmark::State& st)
     if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");
     st.counters["loaded"] = loaded;
     st.counters["last_value"] = s.store.node_displacement.back();
+    const std::vector<float>& d = s.store.node_displacement;
+    st.counters["large_page_MB"] = plainread::large_page_megabytes(d.data(), d.size() * sizeof(float));
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;
 }

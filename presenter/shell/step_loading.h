@@ -19,10 +19,31 @@ namespace dynview {
 // array is not cleared whole before the file is read: zeroing hundreds of
 // megabytes first writes every value twice, and on fresh memory faults in
 // every page before the first byte is read. Room kept from a load before
-// is read over as it stands; fresh room is sized a step at a time, just
-// before each read fills it. Once the load ends, every value past the last
-// step read whole is zeroed, so that the array holds the steps read and
-// zeros, whatever the load found and whatever the array held before.
+// is read over as it stands; fresh room grows with the steps, reaching at
+// least to the end of the step each read fills. Once the load ends, every
+// value past the last step read whole is zeroed, so that the array holds
+// the steps read and zeros, whatever the load found and whatever the array
+// held before.
+//
+// Fresh room of a large store has its pages faulted in by a thread of its
+// own while the reads fill it: the kernel zeroes every fresh page (and may
+// first gather free memory for a large one), work of the order of the read
+// itself, which then runs beside the read instead of inside it. The thread
+// only asks the kernel to make the pages present; it writes no value.
+// end_step_load stops and joins it before anything else.
+
+// Has a thread fault in the whole pages of [block, block + bytes), from
+// the first on, when the block is large (sys::LARGE_PAGE_STORAGE_FROM),
+// the machine has a second core and the kernel can populate pages; else
+// nothing. At most one thread per block, its work bounded by the block.
+void fault_in_ahead(const void* block, std::size_t bytes);
+
+// Stops the thread faulting in `block` (it ends within one large page of
+// work) and joins it; nothing when there is none.
+void stop_faulting_in(const void* block);
+
+// Whether a thread was started for `block` and not yet joined.
+bool faulting_in(const void* block);
 
 // Makes `values` ready for a load of `total` values: the room it holds
 // kept when it is enough (a load again touches no fresh page, and nothing
@@ -36,9 +57,11 @@ template <class T> bool make_step_room(std::vector<T>& values, std::size_t total
         return true;
     }
     try {
+        stop_faulting_in(values.data());
         std::vector<T>().swap(values);
         values.reserve(total);
         sys::advise_large_pages(values.data(), total * sizeof(T));
+        fault_in_ahead(values.data(), total * sizeof(T));
         return true;
     } catch (const std::bad_alloc&) {
         std::vector<T>().swap(values);
@@ -47,11 +70,16 @@ template <class T> bool make_step_room(std::vector<T>& values, std::size_t total
 }
 
 // Before the read of step `step` (0-based) of `per_step` values: the array
-// reaches to that step's end, never past `total` nor the room made.
+// reaches at least to that step's end, never past `total` nor the room
+// made. It grows by doubling: the values it gains are cleared in a few long
+// passes, which the C library writes past the cache, where a short one
+// before every step would clear each line through the cache only for the
+// read to write it once more.
 template <class T> void size_for_step(std::vector<T>& values, int step, std::size_t per_step, std::size_t total)
 {
-    const std::size_t end = std::min({std::size_t(std::max(step, 0) + 1) * per_step, total, values.capacity()});
-    if (values.size() < end) values.resize(end);
+    const std::size_t room = std::min(total, values.capacity());
+    const std::size_t end = std::min(std::size_t(std::max(step, 0) + 1) * per_step, room);
+    if (values.size() < end) values.resize(std::min(std::max(end, 2 * values.size()), room));
 }
 
 // Once the load ends (read, cut short or cancelled): the array of `total`
@@ -59,6 +87,7 @@ template <class T> void size_for_step(std::vector<T>& values, int step, std::siz
 // them, every other one zero.
 template <class T> void end_step_load(std::vector<T>& values, std::size_t filled, std::size_t total)
 {
+    stop_faulting_in(values.data());
     if (values.size() > filled) std::fill(values.begin() + std::ptrdiff_t(filled), values.end(), T{});
     values.resize(std::min(total, values.capacity()), T{});
 }

@@ -9,15 +9,16 @@
 // BM_DisplacementLoad is Statview's load of a 400 MB disp_s (4,000 load
 // steps of 5,000 nodes) as its window runs it: the store's room made, the
 // file opened, every load step read into the store's array (inside the
-// time: /0 the first load of a session, into a fresh store sized step by
-// step, whose 240 MB of pages the reads fault in; /1 a load again, over
-// the values of the room the store kept), the values no picture can show
-// left out (presenter/shell/result_values.h: tested as the reads copy
-// them, the array scanned only when they did not pass). The figure judged:
-// ratio_to_plain, its time over a plain read's of the same bytes in the
-// same run (target: at most 1.5); ratio_to_array over a plain read of them
-// into an array of the file's size, which writes to memory as the load
-// does.
+// time: /0 the first load of a session, into a fresh store grown with the
+// steps, whose 240 MB of pages a thread faults in beside the reads; /1 a
+// load again, over the values of the room the store kept), the values no
+// picture can show left out (presenter/shell/result_values.h: tested as
+// the reads copy them, the array scanned only when they did not pass). The
+// figure judged: ratio_to_plain, its time over a plain read's of the same
+// bytes in the same run (target: at most 1.5); ratio_to_array over a plain
+// read of them into an array of the file's size, which writes to memory as
+// the load does; large_page_MB how much of the store the kernel backs with
+// large pages after the load (of 229 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -148,6 +149,10 @@ void BM_DisplacementLoad(benchmark::State& st)
     c.files.names[std::size_t(statview::KIND_DISP_S - 1)] = text::fixed("disp_s_long.dat", 50);
     std::vector<float> disp;
     plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
+    // A load again finds the room a load before left: on large pages,
+    // whole, its pages touched.
+    const std::size_t room = statview::step_array_size(LOAD_STEPS, NODES, 3);
+    if (st.range(0) == 1 && dynview::make_step_room(disp, room)) dynview::end_step_load(disp, 0, room);
     using clock = std::chrono::steady_clock;
     double load = 0.0;
     int loaded = 0;
@@ -183,6 +188,7 @@ void BM_DisplacementLoad(benchmark::State& st)
     if (loaded != LOAD_STEPS || !clean) st.SkipWithError("the load did not read every step as written");
     st.counters["loaded"] = loaded;
     st.counters["last_disp"] = disp.back();
+    st.counters["large_page_MB"] = plainread::large_page_megabytes(disp.data(), disp.size() * sizeof(float));
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "presenter/shell/progress_load.h"
 #include "presenter/shell/step_loading.h"
@@ -122,24 +125,31 @@ TEST(ProgressLoad, KindsTheirCommandsAndCounting)
 // before (nothing, a longer load's values in room enough, too little
 // room), the store holds every planned step after it, the steps read whole
 // as the file gave them and every other value zero; room enough is kept,
-// not taken afresh.
+// not taken afresh. A large fresh store has its pages faulted in by a
+// thread beside the reads, which must lose none of their values and be
+// joined once the load ends, a cancel included.
 TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
 {
-    constexpr std::size_t PER_STEP = 6;
+    constexpr std::size_t SMALL = 6;
+    constexpr std::size_t LARGE = std::size_t(1) << 17;   // 512 KiB a step: 10 MiB, above the large-page floor
     constexpr int STEPS = 20;
-    constexpr std::size_t TOTAL = PER_STEP * STEPS;
-    struct Row { const char* name; std::size_t held; int file_steps; bool torn; int cancel_after, read; };
+    static_assert(LARGE * STEPS * sizeof(float) >= sys::LARGE_PAGE_STORAGE_FROM);
+    struct Row { const char* name; std::size_t per_step, held; int file_steps; bool torn; int cancel_after, read; };
     const Row rows[] = {
-        {"fresh store, all read", 0, 1000, false, -1, STEPS},
-        {"fresh store, file short", 0, 7, false, -1, 7},
-        {"fresh store, file cut inside a step", 0, 7, true, -1, 7},
-        {"longer load's values kept, file short", 3 * TOTAL, 5, false, -1, 5},
-        {"longer load's values kept, file cut inside a step", TOTAL, 5, true, -1, 5},
-        {"longer load's values kept, cancelled", TOTAL, 1000, false, 9, 9},
-        {"too little room held", TOTAL / 2, 1000, false, -1, STEPS},
+        {"fresh store, all read", SMALL, 0, 1000, false, -1, STEPS},
+        {"fresh store, file short", SMALL, 0, 7, false, -1, 7},
+        {"fresh store, file cut inside a step", SMALL, 0, 7, true, -1, 7},
+        {"longer load's values kept, file short", SMALL, 3 * SMALL * STEPS, 5, false, -1, 5},
+        {"longer load's values kept, file cut inside a step", SMALL, SMALL * STEPS, 5, true, -1, 5},
+        {"longer load's values kept, cancelled", SMALL, SMALL * STEPS, 1000, false, 9, 9},
+        {"too little room held", SMALL, SMALL * STEPS / 2, 1000, false, -1, STEPS},
+        {"large fresh store, all read", LARGE, 0, 1000, false, -1, STEPS},
+        {"large fresh store, file cut inside a step", LARGE, 0, 7, true, -1, 7},
+        {"large fresh store, cancelled after the first step", LARGE, 0, 1000, false, 1, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        const std::size_t PER_STEP = row.per_step, TOTAL = PER_STEP * STEPS;
         std::vector<float> store(row.held, -7.0f);
         const float* held_at = store.data();
         ASSERT_TRUE(make_step_room(store, TOTAL));
@@ -148,6 +158,13 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
         } else {
             EXPECT_TRUE(store.empty());
         }
+        // The reads fill the room made; growing into it moves nothing.
+        const float* room_at = store.data();
+#ifdef MADV_POPULATE_WRITE
+        // Only fresh room of a large store gets the thread, and only beside another core.
+        const bool threaded = row.held < TOTAL && PER_STEP == LARGE && std::thread::hardware_concurrency() >= 2;
+        EXPECT_EQ(faulting_in(store.data()), threaded);
+#endif
         Recorder r;
         r.file_steps = row.file_steps;
         r.cancel_after = row.cancel_after;
@@ -164,17 +181,25 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
             const std::size_t s = std::size_t(step);
             if (reading && (status == 1 || cut)) {
                 ASSERT_GE(store.size(), (s + 1) * PER_STEP);
+                ASSERT_LE(store.size(), TOTAL);
                 for (std::size_t k = 0; k < (cut ? PER_STEP / 2 : PER_STEP); ++k) store[s * PER_STEP + k] = value(s, k);
             }
             if (reading && status != -1) filled = std::max(filled, (s + 1) * PER_STEP);
         };
         EXPECT_EQ(RunStepLoad(STEPS, read, r.hooks()), row.read);
         end_step_load(store, filled, TOTAL);
+        EXPECT_FALSE(faulting_in(store.data()));
+        EXPECT_EQ(store.data(), room_at);
         ASSERT_EQ(store.size(), TOTAL);
+        std::size_t wrong = 0, first_wrong = TOTAL;
         for (std::size_t i = 0; i < TOTAL; ++i) {
             const std::size_t step = i / PER_STEP, k = i % PER_STEP;
-            ASSERT_EQ(store[i], step < std::size_t(row.read) ? value(step, k) : 0.0f) << "value " << i;
+            if (store[i] != (step < std::size_t(row.read) ? value(step, k) : 0.0f)) {
+                first_wrong = std::min(first_wrong, i);
+                ++wrong;
+            }
         }
+        EXPECT_EQ(wrong, 0u) << "first at value " << first_wrong;
     }
 }
 
