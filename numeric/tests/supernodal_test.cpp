@@ -68,9 +68,8 @@ private:
 // freedoms (the six with a top separator wider than one diagonal block,
 // and with nodes of three and of six unknowns), two parts with a
 // restrained node and unknowns of no member, a star whose hub every
-// member touches, every pair of nodes coupled (one dense supernode
-// wider than a panel of the factorisation), and a tower whose chain the
-// analysis cuts.
+// member touches, and every pair of nodes coupled (one dense supernode
+// wider than a panel of the factorisation).
 struct Shape {
     const char* name;
     Graph g;
@@ -102,12 +101,6 @@ std::vector<Shape> shapes()
     for (int a = 1; a <= 36; ++a)
         for (int b = a + 1; b <= 36; ++b) every.push_back({a, b});
     out.push_back({"every pair of 36 nodes, 6 freedoms", clique_fixture::members_between(36, 6, every)});
-    // A tower tall enough for AMD's chain to be cut at its middle: the cut
-    // order's structure is built partly from AMD's own.
-    std::vector<int> ground;
-    for (int k = 1; k <= 16; ++k) ground.push_back(k);
-    out.push_back({"tower 3 x 3 bays, 60 storeys, 6 freedoms",
-                   clique_fixture::members_between(16 * 61, 6, clique_fixture::tower_members(3, 60), ground)});
     return out;
 }
 
@@ -138,7 +131,14 @@ std::vector<std::vector<char>> dense_fill(const Graph& g, const numeric::Skyline
 
 TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
 {
-    for (const Shape& sh : shapes())
+    // Beside the shapes, a tower tall enough for AMD's chain to be cut at
+    // its middle, whose structure is built partly from AMD's own.
+    std::vector<Shape> all = shapes();
+    std::vector<int> ground;
+    for (int k = 1; k <= 16; ++k) ground.push_back(k);
+    all.push_back({"tower 3 x 3 bays, 60 storeys, 6 freedoms",
+                   clique_fixture::members_between(16 * 61, 6, clique_fixture::tower_members(3, 60), ground)});
+    for (const Shape& sh : all)
     for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
         SCOPED_TRACE(testing::Message() << sh.name << ", order " << static_cast<int>(kind));
         const Graph& g = sh.g;
