@@ -101,49 +101,35 @@ std::vector<int> metis_order_of(const CliqueGraph& g)
     return order;
 }
 
-// The children of every position of the tree, each list ascending:
-// head[v] the first child of v, next[c] the one after c (-1: no more).
-struct Children {
-    std::vector<int> head, next;
-};
-
-Children children(const std::vector<int>& parent)
-{
-    const size_t nv = parent.size();
-    Children t{std::vector<int>(nv, -1), std::vector<int>(nv, -1)};
-    // Children pushed in descending order come out ascending.
-    for (size_t k = nv; k-- > 0;) {
-        const int p = parent[k];
-        if (p < 0) continue;
-        t.next[k] = t.head[static_cast<size_t>(p)];
-        t.head[static_cast<size_t>(p)] = static_cast<int>(k);
-    }
-    return t;
-}
-
 // The positions in a postorder of the tree (children in their order, the
-// roots in theirs): post[k] = the old position that comes k-th.
+// roots in theirs): post[k] = the old position that comes k-th. Every
+// parent lies after its children (an elimination tree's does), so the
+// subtrees' sizes come in one pass up, every subtree's place among its
+// parent's children (those before it in order, with all their
+// descendants, come first) in one pass in order, and the place of every
+// subtree in one pass down; a position comes last in its subtree.
 std::vector<int> postorder(const std::vector<int>& parent)
 {
     const size_t nv = parent.size();
-    auto [head, next] = children(parent);
-    std::vector<int> post;
-    post.reserve(nv);
-    std::vector<int> stack;
-    for (size_t r = 0; r < nv; ++r) {
-        if (parent[r] >= 0) continue;
-        stack.push_back(static_cast<int>(r));
-        while (!stack.empty()) {
-            const int v = stack.back();
-            const int c = head[static_cast<size_t>(v)];
-            if (c >= 0) {
-                head[static_cast<size_t>(v)] = next[static_cast<size_t>(c)];
-                stack.push_back(c);
-            } else {
-                stack.pop_back();
-                post.push_back(v);
-            }
+    std::vector<int> size(nv, 1), taken(nv, 0), start(nv);
+    for (size_t k = 0; k < nv; ++k) {
+        assert(parent[k] < 0 || parent[k] > static_cast<int>(k));
+        if (parent[k] >= 0) size[static_cast<size_t>(parent[k])] += size[k];
+    }
+    int roots = 0;
+    for (size_t k = 0; k < nv; ++k) {
+        if (parent[k] < 0) {
+            start[k] = roots;
+            roots += size[k];
+        } else {
+            start[k] = taken[static_cast<size_t>(parent[k])];
+            taken[static_cast<size_t>(parent[k])] += size[k];
         }
+    }
+    std::vector<int> post(nv);
+    for (size_t k = nv; k-- > 0;) {
+        if (parent[k] >= 0) start[k] += start[static_cast<size_t>(parent[k])];
+        post[static_cast<size_t>(start[k] + size[k] - 1)] = static_cast<int>(k);
     }
     return post;
 }
@@ -323,6 +309,7 @@ struct FillStructure {
     std::vector<int> count;                  // positions in a position's structure
     std::vector<int> weight, first;          // unknowns per position, first kernel column
     std::vector<long long> below_weight;     // unknowns in a position's structure
+    std::vector<double> work;                // multiply-adds of eliminating a position's columns
 };
 
 namespace {
@@ -347,11 +334,13 @@ void count_factor(const CliqueGraph& g, std::shared_ptr<FillStructure> fs, FillC
 {
     c.terms = static_cast<long long>(g.isolated.size());
     c.flops = 0.0;
+    fs->work.resize(fs->order.size());
     for (size_t k = 0; k < fs->order.size(); ++k) {
         const long long below = fs->below_weight[k];
         const long long w = fs->weight[k];
         c.terms += w * (w + 1) / 2 + w * below;
-        c.flops += block_multiply_adds(below, w);
+        fs->work[k] = block_multiply_adds(below, w);
+        c.flops += fs->work[k];
     }
     c.structure = std::move(fs);
 }
@@ -413,11 +402,11 @@ TreeSpan tree_span(const FillStructure& fs)
     const size_t nv = fs.order.size();
     TreeSpan t;
     if (nv == 0) return t;
-    std::vector<double> own(nv), subtree(nv, 0.0);
+    const std::vector<double>& own = fs.work;
+    std::vector<double> subtree(nv, 0.0);
     std::vector<int> heaviest(nv, -1);
     int root = -1;
     for (size_t k = 0; k < nv; ++k) {
-        own[k] = block_multiply_adds(fs.below_weight[k], fs.weight[k]);
         subtree[k] += own[k];
         t.total += own[k];
         // Postordered: every child comes before its parent.
