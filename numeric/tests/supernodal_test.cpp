@@ -939,7 +939,9 @@ TEST(OrderSkyline, ATowersChainIsCutIntoTwoSubtreesOfAboutEqualWork)
 // FNV-1a digest of the whole permutation, and its stored terms are those
 // the analysis gave when it built every structure from the graph alone:
 // a tower whose chain is cut (and one barely tall enough for a cut), the
-// benchmark's frame, a cubic lattice and a grid, in each kernel's order.
+// benchmark's frame, a cubic lattice and a grid, in each kernel's order,
+// with the AMD, CAMD and METIS the suite links (another version of them may
+// order otherwise and would need the digests made again).
 TEST(OrderSkyline, TheOrdersOfTowersFramesAndLatticesAreTheSameToTheElement)
 {
     const auto grounded = [](int bays, int storeys) {
