@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "numeric/clique_graph.h"
 
@@ -23,6 +24,13 @@ namespace numeric {
 namespace {
 
 using std::size_t;
+
+// The room AMD's and CAMD's own routines get for their lists: the
+// entries, half as many again and two per vertex. amd_order gives a fifth
+// of the entries, with which a tower's elimination compresses its lists
+// once, a few per cent of the ordering's time; the order does not depend
+// on the room (a compression moves every list whole, in its order).
+long long elbow_room(long long entries, long long vertices) { return entries + entries / 2 + 2 * vertices; }
 
 // The vertex at every position of the fill-reducing order.
 std::vector<int> amd_order_of(const CliqueGraph& g)
@@ -34,12 +42,11 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
     amd_defaults(control);
     // The grouped graph is what amd_order would make of it first: both
     // triangles, no diagonal, each row ascending and without repeats. So
-    // AMD's own routine takes a copy of it as it is, with the elbow room
-    // amd_order gives it (a fifth of the entries and two per vertex),
-    // instead of checking it and building the same lists again.
+    // AMD's own routine takes a copy of it as it is, instead of checking it
+    // and building the same lists again, with elbow room (elbow_room).
     const int nv = g.vertices;
     const int entries = static_cast<int>(g.adjacent.size());
-    const long long wanted = static_cast<long long>(entries) + entries / 5 + 2LL * nv;
+    const long long wanted = elbow_room(entries, nv);
     if (wanted > INT_MAX) {
         // Beyond AMD's own routine's int addresses: amd_order says whether
         // it can.
@@ -94,49 +101,35 @@ std::vector<int> metis_order_of(const CliqueGraph& g)
     return order;
 }
 
-// The children of every position of the tree, each list ascending:
-// head[v] the first child of v, next[c] the one after c (-1: no more).
-struct Children {
-    std::vector<int> head, next;
-};
-
-Children children(const std::vector<int>& parent)
-{
-    const size_t nv = parent.size();
-    Children t{std::vector<int>(nv, -1), std::vector<int>(nv, -1)};
-    // Children pushed in descending order come out ascending.
-    for (size_t k = nv; k-- > 0;) {
-        const int p = parent[k];
-        if (p < 0) continue;
-        t.next[k] = t.head[static_cast<size_t>(p)];
-        t.head[static_cast<size_t>(p)] = static_cast<int>(k);
-    }
-    return t;
-}
-
 // The positions in a postorder of the tree (children in their order, the
-// roots in theirs): post[k] = the old position that comes k-th.
+// roots in theirs): post[k] = the old position that comes k-th. Every
+// parent lies after its children (an elimination tree's does), so the
+// subtrees' sizes come in one pass up, every subtree's place among its
+// parent's children (those before it in order, with all their
+// descendants, come first) in one pass in order, and the place of every
+// subtree in one pass down; a position comes last in its subtree.
 std::vector<int> postorder(const std::vector<int>& parent)
 {
     const size_t nv = parent.size();
-    auto [head, next] = children(parent);
-    std::vector<int> post;
-    post.reserve(nv);
-    std::vector<int> stack;
-    for (size_t r = 0; r < nv; ++r) {
-        if (parent[r] >= 0) continue;
-        stack.push_back(static_cast<int>(r));
-        while (!stack.empty()) {
-            const int v = stack.back();
-            const int c = head[static_cast<size_t>(v)];
-            if (c >= 0) {
-                head[static_cast<size_t>(v)] = next[static_cast<size_t>(c)];
-                stack.push_back(c);
-            } else {
-                stack.pop_back();
-                post.push_back(v);
-            }
+    std::vector<int> size(nv, 1), taken(nv, 0), start(nv);
+    for (size_t k = 0; k < nv; ++k) {
+        assert(parent[k] < 0 || parent[k] > static_cast<int>(k));
+        if (parent[k] >= 0) size[static_cast<size_t>(parent[k])] += size[k];
+    }
+    int roots = 0;
+    for (size_t k = 0; k < nv; ++k) {
+        if (parent[k] < 0) {
+            start[k] = roots;
+            roots += size[k];
+        } else {
+            start[k] = taken[static_cast<size_t>(parent[k])];
+            taken[static_cast<size_t>(parent[k])] += size[k];
         }
+    }
+    std::vector<int> post(nv);
+    for (size_t k = nv; k-- > 0;) {
+        if (parent[k] >= 0) start[k] += start[static_cast<size_t>(parent[k])];
+        post[static_cast<size_t>(start[k] + size[k] - 1)] = static_cast<int>(k);
     }
     return post;
 }
@@ -176,14 +169,16 @@ std::vector<int> elimination_tree(const CliqueGraph& g, const std::vector<int>& 
 // least common ancestor of consecutive leaves) and above i; the count of a
 // column is the sum over its subtree. The leaves and ancestors are found
 // with a disjoint-set forest over the positions done, in about the
-// graph's entries.
+// graph's entries. The column at position `joined` (if any) takes the
+// vertices `joined_rows` as its neighbours instead of its own.
 struct Counts {
     std::vector<int> count;
     std::vector<long long> weight;
 };
 
 Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const std::vector<int>& place,
-                     const std::vector<int>& parent, const std::vector<int>& unknowns)
+                     const std::vector<int>& parent, const std::vector<int>& unknowns, int joined = -1,
+                     std::span<const int> joined_rows = {})
 {
     const size_t nv = order.size();
     // first[j]: the least position of j's subtree (in a postorder, its
@@ -210,8 +205,14 @@ Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const 
             weighted[static_cast<size_t>(parent[k])] -= unknowns[k];
         }
         const int v = order[k];
-        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
-            const int i = place[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+        const int* from = g.adjacent.data() + g.start[static_cast<size_t>(v)];
+        const int* to = g.adjacent.data() + g.start[static_cast<size_t>(v) + 1];
+        if (j == joined) {
+            from = joined_rows.data();
+            to = from + joined_rows.size();
+        }
+        for (const int* e = from; e != to; ++e) {
+            const int i = place[static_cast<size_t>(*e)];
             // j is a leaf of row i's subtree when no column of i met so far
             // lies in j's subtree.
             if (i <= j || first[k] <= max_first[static_cast<size_t>(i)]) continue;
@@ -308,9 +309,41 @@ struct FillStructure {
     std::vector<int> count;                  // positions in a position's structure
     std::vector<int> weight, first;          // unknowns per position, first kernel column
     std::vector<long long> below_weight;     // unknowns in a position's structure
+    std::vector<double> work;                // multiply-adds of eliminating a position's columns
 };
 
 namespace {
+
+// Unknowns per position, and the first kernel column (0-based) of every
+// position: the unknowns of no clique take the first columns.
+void place_columns(const CliqueGraph& g, FillStructure& fs)
+{
+    const size_t nv = fs.order.size();
+    fs.weight.resize(nv);
+    fs.first.resize(nv + 1);
+    fs.first[0] = static_cast<int>(g.isolated.size());
+    for (size_t k = 0; k < nv; ++k) {
+        fs.weight[k] = g.weight(fs.order[k]);
+        fs.first[k + 1] = fs.first[k] + fs.weight[k];
+    }
+}
+
+// The counts of the factor a structure's columns give, and the structure,
+// into c.
+void count_factor(const CliqueGraph& g, std::shared_ptr<FillStructure> fs, FillCandidate& c)
+{
+    c.terms = static_cast<long long>(g.isolated.size());
+    c.flops = 0.0;
+    fs->work.resize(fs->order.size());
+    for (size_t k = 0; k < fs->order.size(); ++k) {
+        const long long below = fs->below_weight[k];
+        const long long w = fs->weight[k];
+        c.terms += w * (w + 1) / 2 + w * below;
+        fs->work[k] = block_multiply_adds(below, w);
+        c.flops += fs->work[k];
+    }
+    c.structure = std::move(fs);
+}
 
 // The elimination structure of a fill order of the vertices and the counts
 // of the factor it gives, in c.
@@ -344,31 +377,11 @@ void fill_structure(const CliqueGraph& g, std::vector<int> vertex_order, FillCan
             place[static_cast<size_t>(order[k])] = static_cast<int>(k);
         }
     }
-    // Unknowns per position, and the first kernel column (0-based) of
-    // every position: the unknowns of no clique take the first columns.
-    const int isolated = static_cast<int>(g.isolated.size());
-    std::vector<int>& weight = fs->weight;
-    std::vector<int>& first = fs->first;
-    weight.resize(nv);
-    first.resize(nv + 1);
-    first[0] = isolated;
-    for (size_t k = 0; k < nv; ++k) {
-        weight[k] = g.weight(order[k]);
-        first[k + 1] = first[k] + weight[k];
-    }
-    Counts counts = column_counts(g, order, place, fs->parent, weight);
+    place_columns(g, *fs);
+    Counts counts = column_counts(g, order, place, fs->parent, fs->weight);
     fs->count = std::move(counts.count);
     fs->below_weight = std::move(counts.weight);
-    // The counts of the factor these columns give.
-    c.terms = isolated;
-    c.flops = 0.0;
-    for (size_t k = 0; k < nv; ++k) {
-        const long long below = fs->below_weight[k];
-        const long long w = weight[k];
-        c.terms += w * (w + 1) / 2 + w * below;
-        c.flops += block_multiply_adds(below, w);
-    }
-    c.structure = std::move(fs);
+    count_factor(g, std::move(fs), c);
 }
 
 // How a tree's work falls on two threads. From the heaviest root the path
@@ -389,11 +402,11 @@ TreeSpan tree_span(const FillStructure& fs)
     const size_t nv = fs.order.size();
     TreeSpan t;
     if (nv == 0) return t;
-    std::vector<double> own(nv), subtree(nv, 0.0);
+    const std::vector<double>& own = fs.work;
+    std::vector<double> subtree(nv, 0.0);
     std::vector<int> heaviest(nv, -1);
     int root = -1;
     for (size_t k = 0; k < nv; ++k) {
-        own[k] = block_multiply_adds(fs.below_weight[k], fs.weight[k]);
         subtree[k] += own[k];
         t.total += own[k];
         // Postordered: every child comes before its parent.
@@ -443,45 +456,49 @@ constexpr double CUT_FLOPS = 1.1;
 // them alone), those with keep[v] == 2 last. Empty when CAMD fails.
 std::vector<int> camd_order_of(const CliqueGraph& g, const std::vector<char>& keep)
 {
-    std::vector<int> local(static_cast<size_t>(g.vertices), -1), vertex, start{0}, adjacent, held;
+    std::vector<int> local(static_cast<size_t>(g.vertices), -1), vertex;
     vertex.reserve(static_cast<size_t>(g.vertices));
-    start.reserve(static_cast<size_t>(g.vertices) + 1);
-    held.reserve(static_cast<size_t>(g.vertices));
-    adjacent.reserve(g.adjacent.size());
     for (int v = 0; v < g.vertices; ++v)
         if (keep[static_cast<size_t>(v)]) {
             local[static_cast<size_t>(v)] = static_cast<int>(vertex.size());
             vertex.push_back(v);
         }
-    for (const int v : vertex) {
-        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
-            const int w = local[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
-            if (w >= 0) adjacent.push_back(w);
-        }
-        start.push_back(static_cast<int>(adjacent.size()));
-        held.push_back(keep[static_cast<size_t>(v)] == 2 ? 1 : 0);
-    }
-    // As for AMD (amd_order_of): the lists are what camd_order would make
-    // of them first, so CAMD's own routine takes a copy with the elbow room
-    // it gives, and its work beside it (Head and W one longer than AMD's).
     const int nv = static_cast<int>(vertex.size());
-    const long long entries = static_cast<long long>(adjacent.size());
-    const long long wanted = entries + entries / 5 + 2LL * nv;
+    // As for AMD (amd_order_of): the lists are what camd_order would make
+    // of them first, so they are written straight into the room of CAMD's
+    // own routine (elbow_room of the whole graph's entries, more than the
+    // part's), and its work beside it (Head and W one longer than AMD's).
+    // CAMD writes every word of its work before it reads it: nothing is
+    // cleared first.
+    const long long room = elbow_room(static_cast<long long>(g.adjacent.size()), nv);
+    const size_t room_size = room > INT_MAX ? g.adjacent.size() : static_cast<size_t>(room);
     std::vector<int> order(static_cast<size_t>(nv));
     double control[CAMD_CONTROL], info[CAMD_INFO];
     camd_defaults(control);
-    if (wanted > INT_MAX) {
-        if (camd_order(nv, start.data(), adjacent.data(), order.data(), control, info, held.data()) < CAMD_OK) return {};
-    } else {
-        std::vector<int> iw(static_cast<size_t>(wanted));
-        std::copy(adjacent.begin(), adjacent.end(), iw.begin());
-        std::vector<int> work(10 * static_cast<size_t>(nv) + 2);
-        int* pe = work.data();
-        int* len = pe + nv;
-        for (int v = 0; v < nv; ++v) {
-            pe[v] = start[static_cast<size_t>(v)];
-            len[v] = start[static_cast<size_t>(v) + 1] - start[static_cast<size_t>(v)];
+    const std::unique_ptr<int[]> work = std::make_unique_for_overwrite<int[]>(10 * static_cast<size_t>(nv) + 2);
+    int* pe = work.get();
+    int* len = pe + nv;
+    std::vector<int> held(static_cast<size_t>(nv));
+    const std::unique_ptr<int[]> iw = std::make_unique_for_overwrite<int[]>(room_size);
+    long long entries = 0;
+    for (int k = 0; k < nv; ++k) {
+        const int v = vertex[static_cast<size_t>(k)];
+        pe[k] = static_cast<int>(entries);
+        for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
+            const int w = local[static_cast<size_t>(g.adjacent[static_cast<size_t>(e)])];
+            if (w >= 0) iw[static_cast<size_t>(entries++)] = w;
         }
+        len[k] = static_cast<int>(entries) - pe[k];
+        held[static_cast<size_t>(k)] = keep[static_cast<size_t>(v)] == 2 ? 1 : 0;
+    }
+    if (room > INT_MAX) {
+        // Beyond CAMD's own routine's int addresses: camd_order says
+        // whether it can, from the lists in the usual form.
+        std::vector<int> start(static_cast<size_t>(nv) + 1);
+        for (int k = 0; k < nv; ++k) start[static_cast<size_t>(k)] = pe[k];
+        start[static_cast<size_t>(nv)] = static_cast<int>(entries);
+        if (camd_order(nv, start.data(), iw.get(), order.data(), control, info, held.data()) < CAMD_OK) return {};
+    } else {
         int* nvs = len + nv;
         int* next = nvs + nv;
         int* last = next + nv;
@@ -490,12 +507,97 @@ std::vector<int> camd_order_of(const CliqueGraph& g, const std::vector<char>& ke
         int* degree = elen + nv;
         int* w = degree + nv;        // nv + 1
         int* buckets = w + nv + 1;
-        camd_2(nv, pe, iw.data(), len, static_cast<int>(wanted), static_cast<int>(entries), nvs, next, last, head, elen,
+        camd_2(nv, pe, iw.get(), len, static_cast<int>(room), static_cast<int>(entries), nvs, next, last, head, elen,
                degree, w, control, info, held.data(), buckets);
         std::copy_n(last, nv, order.begin());
     }
     for (int& v : order) v = vertex[static_cast<size_t>(v)];
     return order;
+}
+
+// The structure and counts of the cut order, AMD's positions lo .. mid (the
+// middle's subtree) and then `rest`, into c. The subtree is eliminated
+// first in both orders, so its tree and counts are AMD's. Its elimination
+// joins the separator (the rows of the middle's column) into one clique,
+// as the middle's alone would if the middle were joined to every vertex
+// of the separator: so the tree and counts of the rest are those of the
+// graph in which the subtree is the middle alone, and only the rest's rows
+// are climbed and counted. The tree of the whole is that tree with the
+// subtree below the middle, so its postorder is that one's with the
+// subtree (postordered already) in the middle's place.
+void cut_structure(const CliqueGraph& g, const FillStructure& amd, int lo, int mid, const std::vector<int>& separator,
+                   const std::vector<int>& rest, FillCandidate& c)
+{
+    const size_t nv = amd.order.size(), nr = rest.size() + 1;
+    const int middle = amd.order[static_cast<size_t>(mid)];
+    std::vector<int> reduced;
+    reduced.reserve(nr);
+    reduced.push_back(middle);
+    reduced.insert(reduced.end(), rest.begin(), rest.end());
+    // Every vertex of the subtree at the middle's position.
+    std::vector<int> place(nv);
+    for (int k = lo; k <= mid; ++k) place[static_cast<size_t>(amd.order[static_cast<size_t>(k)])] = 0;
+    for (size_t r = 1; r < nr; ++r) place[static_cast<size_t>(reduced[r])] = static_cast<int>(r);
+    const std::vector<int> tree = elimination_tree(g, reduced, place);
+    const std::vector<int> post = postorder(tree);
+    std::vector<int> order(nr), label(nr), parent(nr), weight(nr);
+    for (size_t k = 0; k < nr; ++k) {
+        order[k] = reduced[static_cast<size_t>(post[k])];
+        label[static_cast<size_t>(post[k])] = static_cast<int>(k);
+    }
+    for (size_t k = 0; k < nr; ++k) {
+        const int up = tree[static_cast<size_t>(post[k])];
+        parent[k] = up < 0 ? -1 : label[static_cast<size_t>(up)];
+        place[static_cast<size_t>(order[k])] = static_cast<int>(k);
+        weight[k] = g.weight(order[k]);
+    }
+    // The subtree's other vertices lie before every column of the rest:
+    // no row of theirs counts; the middle's rows are the separator.
+    for (int k = lo; k < mid; ++k) place[static_cast<size_t>(amd.order[static_cast<size_t>(k)])] = -1;
+    const Counts counts =
+        column_counts(g, order, place, parent, weight, place[static_cast<size_t>(middle)], separator);
+
+    // The whole: the subtree in the middle's place.
+    const int m = mid - lo + 1;
+    auto fs = std::make_shared<FillStructure>();
+    fs->order.resize(nv);
+    fs->parent.resize(nv);
+    fs->count.resize(nv);
+    fs->below_weight.resize(nv);
+    std::vector<int> at(nr);   // the position of every reduced one (the middle's: its own)
+    int base = -1;
+    for (size_t k = 0, p = 0; k < nr; ++k) {
+        if (order[k] == middle) {
+            base = static_cast<int>(p);
+            p += static_cast<size_t>(m);
+        } else {
+            ++p;
+        }
+        at[k] = static_cast<int>(p) - 1;
+    }
+    for (size_t k = 0; k < nr; ++k) {
+        const int q = at[k], up = parent[k] < 0 ? -1 : at[static_cast<size_t>(parent[k])];
+        if (order[k] != middle) {
+            fs->order[static_cast<size_t>(q)] = order[k];
+            fs->parent[static_cast<size_t>(q)] = up;
+            fs->count[static_cast<size_t>(q)] = counts.count[k];
+            fs->below_weight[static_cast<size_t>(q)] = counts.weight[k];
+            continue;
+        }
+        assert(counts.count[k] == amd.count[static_cast<size_t>(mid)] &&
+               counts.weight[k] == amd.below_weight[static_cast<size_t>(mid)]);
+        for (int a = lo; a <= mid; ++a) {
+            const size_t to = static_cast<size_t>(base + a - lo);
+            fs->order[to] = amd.order[static_cast<size_t>(a)];
+            fs->parent[to] = a < mid ? base + amd.parent[static_cast<size_t>(a)] - lo : up;
+            fs->count[to] = amd.count[static_cast<size_t>(a)];
+            fs->below_weight[to] = amd.below_weight[static_cast<size_t>(a)];
+        }
+    }
+    fs->place.resize(nv);
+    for (size_t k = 0; k < nv; ++k) fs->place[static_cast<size_t>(fs->order[k])] = static_cast<int>(k);
+    place_columns(g, *fs);
+    count_factor(g, std::move(fs), c);
 }
 
 // The chain cut at its middle (see CHAIN_SHARE), when it pays: c then
@@ -519,26 +621,24 @@ void cut_chain(const CliqueGraph& g, FillCandidate& c)
     // a vertex of the rest; CAMD orders the rest, the separator last (2).
     std::vector<char> keep(nv, 1);
     for (int k = lo; k <= mid; ++k) keep[static_cast<size_t>(fs.order[static_cast<size_t>(k)])] = 0;
-    size_t separator = 0;
+    std::vector<int> separator;
     for (int k = lo; k <= mid; ++k) {
         const int v = fs.order[static_cast<size_t>(k)];
         for (int e = g.start[static_cast<size_t>(v)]; e < g.start[static_cast<size_t>(v) + 1]; ++e) {
             const int w = g.adjacent[static_cast<size_t>(e)];
             if (keep[static_cast<size_t>(w)] == 1) {
                 keep[static_cast<size_t>(w)] = 2;
-                ++separator;
+                separator.push_back(w);
             }
         }
     }
     // Nothing on the far side: no cut.
-    if (separator == 0 || separator + static_cast<size_t>(mid - lo + 1) >= nv) return;
+    if (separator.empty() || separator.size() + static_cast<size_t>(mid - lo + 1) >= nv) return;
     const std::vector<int> rest = camd_order_of(g, keep);
     if (rest.empty()) return;
-    std::vector<int> order(fs.order.begin() + lo, fs.order.begin() + mid + 1);
-    order.insert(order.end(), rest.begin(), rest.end());
     FillCandidate cut;
     cut.ordering = c.ordering;
-    fill_structure(g, std::move(order), cut);
+    cut_structure(g, fs, lo, mid, separator, rest, cut);
     const TreeSpan after = tree_span(*cut.structure);
     if (after.span <= CUT_SPAN * amd.span && cut.flops <= CUT_FLOPS * c.flops) c = std::move(cut);
 }

@@ -131,7 +131,14 @@ std::vector<std::vector<char>> dense_fill(const Graph& g, const numeric::Skyline
 
 TEST(SupernodalAnalysis, HoldsTheFillOfADenseEliminationInSupernodes)
 {
-    for (const Shape& sh : shapes())
+    // Beside the shapes, a tower tall enough for AMD's chain to be cut at
+    // its middle, whose structure is built partly from AMD's own.
+    std::vector<Shape> all = shapes();
+    std::vector<int> ground;
+    for (int k = 1; k <= 16; ++k) ground.push_back(k);
+    all.push_back({"tower 3 x 3 bays, 60 storeys, 6 freedoms",
+                   clique_fixture::members_between(16 * 61, 6, clique_fixture::tower_members(3, 60), ground)});
+    for (const Shape& sh : all)
     for (const SkylineOrdering kind : {SkylineOrdering::amd, SkylineOrdering::metis}) {
         SCOPED_TRACE(testing::Message() << sh.name << ", order " << static_cast<int>(kind));
         const Graph& g = sh.g;
@@ -922,6 +929,59 @@ TEST(OrderSkyline, ATowersChainIsCutIntoTwoSubtreesOfAboutEqualWork)
             size = std::max(size, std::abs(b[k]));
         }
         EXPECT_LT(err, 1e-10 * size);
+    }
+}
+
+// The analysis reuses what it built for AMD's own order where the cut
+// order shares it (the middle's subtree is eliminated first in both), and
+// gives AMD and CAMD the elbow room that spares them compressing their
+// lists; neither may change the order. Each row's columns, as a 64-bit
+// FNV-1a digest of the whole permutation, and its stored terms are those
+// the analysis gave when it built every structure from the graph alone:
+// a tower whose chain is cut (and one barely tall enough for a cut), the
+// benchmark's frame, a cubic lattice and a grid, in each kernel's order,
+// with the AMD, CAMD and METIS the suite links (another version of them may
+// order otherwise and would need the digests made again).
+TEST(OrderSkyline, TheOrdersOfTowersFramesAndLatticesAreTheSameToTheElement)
+{
+    const auto grounded = [](int bays, int storeys) {
+        const int line = bays + 1;
+        std::vector<int> ground;
+        for (int k = 1; k <= line * line; ++k) ground.push_back(k);
+        return clique_fixture::members_between(line * line * (storeys + 1), 6,
+                                               clique_fixture::tower_members(bays, storeys), ground);
+    };
+    struct Row {
+        const char* name;
+        Graph g;
+        SkylineOrdering which;
+        std::uint64_t digest;
+        long long terms;
+    };
+    const Graph tower = grounded(4, 199), short_tower = grounded(3, 60), frame = grounded(9, 34);
+    const Graph lattice = clique_fixture::members_between(14 * 14 * 14, 6, clique_fixture::lattice_members(14));
+    const Graph sheet = clique_fixture::grid(60, 60, 6, true);
+    const Row rows[] = {
+        {"tower 4 x 4 x 199, best", tower, SkylineOrdering::best, 0xc9820d968201e608ULL, 3254760},
+        {"tower 4 x 4 x 199, AMD", tower, SkylineOrdering::amd, 0xc9820d968201e608ULL, 3254760},
+        {"tower 3 x 3 x 60, AMD", short_tower, SkylineOrdering::amd, 0x13ad73d8bf400627ULL, 551988},
+        {"frame 9 x 9 x 34, best", frame, SkylineOrdering::best, 0x53e629102740be2fULL, 7040412},
+        {"frame 9 x 9 x 34, AMD", frame, SkylineOrdering::amd, 0x53e629102740be2fULL, 7040412},
+        {"lattice 14^3, best", lattice, SkylineOrdering::best, 0x00553195f9acd557ULL, 5568804},
+        {"lattice 14^3, AMD", lattice, SkylineOrdering::amd, 0x20368be53aa5c713ULL, 7248456},
+        {"lattice 14^3, METIS", lattice, SkylineOrdering::metis, 0x00553195f9acd557ULL, 5568804},
+        {"grid 60 x 60, best", sheet, SkylineOrdering::best, 0x1a5d54f33f07d0ffULL, 2562660},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const numeric::SkylineOrder o = numeric::order_skyline(row.g.n, row.g.view(), row.which);
+        std::uint64_t digest = 14695981039346656037ULL;
+        for (const std::int32_t k : o.column) {
+            digest ^= static_cast<std::uint32_t>(k);
+            digest *= 1099511628211ULL;
+        }
+        EXPECT_EQ(digest, row.digest) << std::hex << "0x" << digest;
+        EXPECT_EQ(o.terms(), row.terms);
     }
 }
 
