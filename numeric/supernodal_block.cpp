@@ -39,17 +39,17 @@ std::vector<double>& solve_work(size_t size, Work which = Work::block)
     return w;
 }
 
-// A supernode of this many terms or more goes through BLAS's triangular
-// solve and products in the block solutions; a smaller one costs less by
-// the loops below than by the calls.
-constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
-
-// A large supernode's own triangle of at most this many columns goes
-// through the loops in the forward reduction, a wider one (a large frame's
-// top separators) through BLAS, whose order of the sums the loops do not
-// give: a block iteration's convergence test, which lies at the rounding
-// of its eigenvalues there, may pass a pass sooner or later in another.
-constexpr int FORWARD_LOOP_WIDTH = 128;
+// A supernode of at most this many columns goes through the loops below
+// in the block solutions, whatever its height: a frame's separators of 50
+// to 130 columns over a few hundred rows take the loops' row-contiguous
+// lanes faster than BLAS's products, which pack both operands at every call
+// and get so few columns to multiply over (a quarter less time on a
+// frame of 6,000 unknowns, no more on one of 20,000). A wider one (a large
+// frame's top separators) goes through BLAS's triangular solve and
+// products, whose order of the sums the loops do not give: a block
+// iteration's convergence test, which lies at the rounding of its
+// eigenvalues there, may pass a pass sooner or later in another.
+constexpr int LOOP_SOLVE_WIDTH = 128;
 
 }  // namespace
 
@@ -507,11 +507,11 @@ RowBlock row_block(const SupernodalPattern& p, int k, BlockLanes ask)
 }
 
 // Forward reduction through supernodes first .. last - 1 in that order.
-// A large supernode's rows below go to BLAS, which sees the row-major
-// block as its transpose, kb x n column-major (the padding of lanes of
-// eight past kb untouched, so that BLAS makes the same calls for either
-// width): the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved; a
-// wide one's own triangle too: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ.
+// A supernode wider than LOOP_SOLVE_WIDTH goes to BLAS, which sees the
+// row-major block as its transpose, kb x n column-major (the padding of
+// lanes of eight past kb untouched, so that BLAS makes the same calls for
+// either width): its own triangle X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and
+// the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved.
 template <class Block>
 void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
 {
@@ -521,18 +521,12 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         if (s + 1 < last) prefetch_rows(b, p, s + 1);
-        if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
+        if (w <= LOOP_SOLVE_WIDTH) {
             forward_rows(b, L, m, m, w, c0, rows);
             continue;
         }
-        // Its own triangle by the loops, as the back substitution's, up to
-        // FORWARD_LOOP_WIDTH columns: BLAS's triangular solve from the right
-        // packs the triangle at every call and is slow on so few rows.
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
-        if (w <= FORWARD_LOOP_WIDTH)
-            forward_rows(b, L, m, w, w, c0, rows);
-        else
-            blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
+        blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
         if (below <= 0) continue;
         blas::gemm('N', 'T', kb, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
         for (int i = 0; i < below; ++i) {
@@ -543,10 +537,10 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
     }
 }
 
-// Back substitution through supernodes last - 1 .. first. A large
-// supernode's rows take the products of the rows below from BLAS and its
-// own triangle by the loops, whose sums run across the columns: BLAS's
-// triangular solve from the right is slow on so few rows.
+// Back substitution through supernodes last - 1 .. first. A supernode
+// wider than LOOP_SOLVE_WIDTH takes the products of the rows below from
+// BLAS and its own triangle by the loops, whose sums run across the
+// columns: BLAS's triangular solve from the right is slow on so few rows.
 void backward_range(const SupernodalPattern& p, const double* a, const RowBlock& b, int first, int last)
 {
     const int kp = b.kp, kb = b.kb;
@@ -555,7 +549,7 @@ void backward_range(const SupernodalPattern& p, const double* a, const RowBlock&
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         if (s > first) prefetch_rows(b, p, s - 1);
-        if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
+        if (w <= LOOP_SOLVE_WIDTH) {
             backward_rows(b, L, m, m, w, c0, rows);
             continue;
         }
