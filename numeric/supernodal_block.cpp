@@ -311,6 +311,60 @@ template <class L, int V, class Block>
     }
 }
 
+// Own rows j - 3 .. j of a supernode at once, lanes v0 .. v0 + V - 1 (lj
+// column j, m the leading dimension): the four take the rows below row j
+// in one visit of each, so that every row loaded serves four sums; then
+// row j - 1 takes row j, row j - 2 rows j and j - 1, and row j - 3 rows j,
+// j - 1 and j - 2, in that order.
+template <class L, int V, class Block>
+[[gnu::always_inline]] inline void backward_quad(const Block& b, const double* lj, int m, int end, int j, int c0,
+                                                 const int* rows, int v0)
+{
+    const double* l1 = lj - m;       // column j - 1
+    const double* l2 = l1 - m;       // column j - 2
+    const double* l3 = l2 - m;       // column j - 3
+    L* x0 = lanes<L>(b, c0 + j) + v0;
+    L* x1 = lanes<L>(b, c0 + j - 1) + v0;
+    L* x2 = lanes<L>(b, c0 + j - 2) + v0;
+    L* x3 = lanes<L>(b, c0 + j - 3) + v0;
+    L t0[V], t1[V], t2[V], t3[V];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        t0[v] = x0[v];
+        t1[v] = x1[v];
+        t2[v] = x2[v];
+        t3[v] = x3[v];
+    }
+    for (int i = j + 1; i < end; ++i) {
+        const double a0 = lj[i], a1 = l1[i], a2 = l2[i], a3 = l3[i];
+        const L* y = lanes<L>(b, rows[i]) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            const L yv = y[v];
+            t0[v] -= a0 * yv;
+            t1[v] -= a1 * yv;
+            t2[v] -= a2 * yv;
+            t3[v] -= a3 * yv;
+        }
+    }
+    const double a10 = l1[j], a20 = l2[j], a21 = l2[j - 1], a30 = l3[j], a31 = l3[j - 1], a32 = l3[j - 2];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        const L s0 = t0[v];
+        const L s1 = t1[v] - a10 * s0;
+        const L s2 = (t2[v] - a20 * s0) - a21 * s1;
+        x0[v] = s0;
+        x1[v] = s1;
+        x2[v] = s2;
+        x3[v] = ((t3[v] - a30 * s0) - a31 * s1) - a32 * s2;
+    }
+}
+
+// The quads' runs: sixteen sums in registers of eight doubles, eight in
+// registers of four.
+template <class L>
+constexpr int QUAD_RUN = width<L> == 8 ? 32 : 8;
+
 // The own rows of a supernode (c0, w columns) in the forward reduction,
 // each less its multipliers times the own rows before it, four rows at a
 // time, whose sums the registers hold: the four take the rows before the
@@ -372,7 +426,7 @@ template <class L, class Block>
 }
 
 // Back substitution through a supernode from its last column to its first,
-// two columns at a time: each own row less its multipliers times the rows
+// four columns at a time, then two, then one: each own row less its multipliers times the rows
 // solved below it, rows j + 1 .. end - 1 of the block (its own later rows
 // first; end = w when the rows below were taken already).
 template <class L>
@@ -381,6 +435,12 @@ template <class L>
 {
     const int q = b.kp / width<L>;
     int j = w - 1;
+    for (; j >= 3; j -= 4) {
+        const double* lj = Lf + static_cast<ptrdiff_t>(m) * j;
+        lane_runs<L, QUAD_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            backward_quad<L, V>(b, lj, m, end, j, c0, rows, v0);
+        });
+    }
     for (; j >= 1; j -= 2) {
         const double* lj = Lf + static_cast<ptrdiff_t>(m) * j;
         lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
