@@ -360,8 +360,10 @@ template <class L, int V, class Block>
     }
 }
 
-// The quads' runs: sixteen sums in registers of eight doubles, eight in
-// registers of four.
+// The runs of four rows at once, in the back substitution and in the
+// forward reduction's rows below: sixteen sums in registers of eight
+// doubles, eight in registers of four (of which a core without AVX-512 has
+// sixteen).
 template <class L>
 constexpr int QUAD_RUN = width<L> == 8 ? 32 : 8;
 
@@ -406,15 +408,13 @@ template <class L, class Block>
 {
     const int q = b.kp / width<L>;
     forward_own_rows<L>(b, Lf, m, w, c0, rows);
-    // The rows below two at a time, four in lanes of eight (whose
-    // registers hold their sums); an odd last one alone.
+    // The rows below four at a time, their sums in registers (runs of
+    // QUAD_RUN doubles), then two; an odd last one alone.
     int i = w;
-    if constexpr (width<L> == 8) {
-        for (; i + 4 <= end; i += 4)
-            lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
-                forward_below_rows<L, 4, V>(b, Lf, m, w, c0, rows, i, v0);
-            });
-    }
+    for (; i + 4 <= end; i += 4)
+        lane_runs<L, QUAD_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            forward_below_rows<L, 4, V>(b, Lf, m, w, c0, rows, i, v0);
+        });
     for (; i + 2 <= end; i += 2)
         lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
             forward_below_rows<L, 2, V>(b, Lf, m, w, c0, rows, i, v0);
