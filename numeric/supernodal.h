@@ -145,8 +145,8 @@ void solve_supernodal(const SupernodalPattern& pattern, Vec1<const double> a, Ve
 // solve_supernodal_block  X = A⁻¹ X for the k columns of X (n x k,
 // leading dimension n, kernel order). The columns are held row by row
 // while they are solved, so that each row a supernode updates is one
-// contiguous run of k terms: a small supernode by loops across the k
-// columns, a large one's products with the rows below it by BLAS-3 calls.
+// contiguous run of k terms: a supernode of up to 128 columns by loops
+// across the k columns, a wider one by BLAS-3 calls.
 // Results agree with k single solutions to rounding.
 void solve_supernodal_block(const SupernodalPattern& pattern, Vec1<const double> a, Vec1<const double> rpiv,
                             double* X, int k);

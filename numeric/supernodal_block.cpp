@@ -39,17 +39,17 @@ std::vector<double>& solve_work(size_t size, Work which = Work::block)
     return w;
 }
 
-// A supernode of this many terms or more goes through BLAS's triangular
-// solve and products in the block solutions; a smaller one costs less by
-// the loops below than by the calls.
-constexpr std::int64_t BLAS_SOLVE_TERMS = 8192;
-
-// A large supernode's own triangle of at most this many columns goes
-// through the loops in the forward reduction, a wider one (a large frame's
-// top separators) through BLAS, whose order of the sums the loops do not
-// give: a block iteration's convergence test, which lies at the rounding
-// of its eigenvalues there, may pass a pass sooner or later in another.
-constexpr int FORWARD_LOOP_WIDTH = 128;
+// A supernode of at most this many columns goes through the loops below
+// in the block solutions, whatever its height: a frame's separators of 50
+// to 130 columns over a few hundred rows take the loops' row-contiguous
+// lanes faster than BLAS's products, which pack both operands at every call
+// and get so few columns to multiply over (a quarter less time on a
+// frame of 6,000 unknowns, no more on one of 20,000). A wider one (a large
+// frame's top separators) goes through BLAS's triangular solve and
+// products, whose order of the sums the loops do not give: a block
+// iteration's convergence test, which lies at the rounding of its
+// eigenvalues there, may pass a pass sooner or later in another.
+constexpr int LOOP_SOLVE_WIDTH = 128;
 
 }  // namespace
 
@@ -311,6 +311,62 @@ template <class L, int V, class Block>
     }
 }
 
+// Own rows j - 3 .. j of a supernode at once, lanes v0 .. v0 + V - 1 (lj
+// column j, m the leading dimension): the four take the rows below row j
+// in one visit of each, so that every row loaded serves four sums; then
+// row j - 1 takes row j, row j - 2 rows j and j - 1, and row j - 3 rows j,
+// j - 1 and j - 2, in that order.
+template <class L, int V, class Block>
+[[gnu::always_inline]] inline void backward_quad(const Block& b, const double* lj, int m, int end, int j, int c0,
+                                                 const int* rows, int v0)
+{
+    const double* l1 = lj - m;       // column j - 1
+    const double* l2 = l1 - m;       // column j - 2
+    const double* l3 = l2 - m;       // column j - 3
+    L* x0 = lanes<L>(b, c0 + j) + v0;
+    L* x1 = lanes<L>(b, c0 + j - 1) + v0;
+    L* x2 = lanes<L>(b, c0 + j - 2) + v0;
+    L* x3 = lanes<L>(b, c0 + j - 3) + v0;
+    L t0[V], t1[V], t2[V], t3[V];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        t0[v] = x0[v];
+        t1[v] = x1[v];
+        t2[v] = x2[v];
+        t3[v] = x3[v];
+    }
+    for (int i = j + 1; i < end; ++i) {
+        const double a0 = lj[i], a1 = l1[i], a2 = l2[i], a3 = l3[i];
+        const L* y = lanes<L>(b, rows[i]) + v0;
+#pragma GCC unroll 4
+        for (int v = 0; v < V; ++v) {
+            const L yv = y[v];
+            t0[v] -= a0 * yv;
+            t1[v] -= a1 * yv;
+            t2[v] -= a2 * yv;
+            t3[v] -= a3 * yv;
+        }
+    }
+    const double a10 = l1[j], a20 = l2[j], a21 = l2[j - 1], a30 = l3[j], a31 = l3[j - 1], a32 = l3[j - 2];
+#pragma GCC unroll 4
+    for (int v = 0; v < V; ++v) {
+        const L s0 = t0[v];
+        const L s1 = t1[v] - a10 * s0;
+        const L s2 = (t2[v] - a20 * s0) - a21 * s1;
+        x0[v] = s0;
+        x1[v] = s1;
+        x2[v] = s2;
+        x3[v] = ((t3[v] - a30 * s0) - a31 * s1) - a32 * s2;
+    }
+}
+
+// The runs of four rows at once, in the back substitution and in the
+// forward reduction's rows below: sixteen sums in registers of eight
+// doubles, eight in registers of four (of which a core without AVX-512 has
+// sixteen).
+template <class L>
+constexpr int QUAD_RUN = width<L> == 8 ? 32 : 8;
+
 // The own rows of a supernode (c0, w columns) in the forward reduction,
 // each less its multipliers times the own rows before it, four rows at a
 // time, whose sums the registers hold: the four take the rows before the
@@ -352,15 +408,13 @@ template <class L, class Block>
 {
     const int q = b.kp / width<L>;
     forward_own_rows<L>(b, Lf, m, w, c0, rows);
-    // The rows below two at a time, four in lanes of eight (whose
-    // registers hold their sums); an odd last one alone.
+    // The rows below four at a time, their sums in registers (runs of
+    // QUAD_RUN doubles), then two; an odd last one alone.
     int i = w;
-    if constexpr (width<L> == 8) {
-        for (; i + 4 <= end; i += 4)
-            lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
-                forward_below_rows<L, 4, V>(b, Lf, m, w, c0, rows, i, v0);
-            });
-    }
+    for (; i + 4 <= end; i += 4)
+        lane_runs<L, QUAD_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            forward_below_rows<L, 4, V>(b, Lf, m, w, c0, rows, i, v0);
+        });
     for (; i + 2 <= end; i += 2)
         lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
             forward_below_rows<L, 2, V>(b, Lf, m, w, c0, rows, i, v0);
@@ -372,7 +426,7 @@ template <class L, class Block>
 }
 
 // Back substitution through a supernode from its last column to its first,
-// two columns at a time: each own row less its multipliers times the rows
+// four columns at a time, then two, then one: each own row less its multipliers times the rows
 // solved below it, rows j + 1 .. end - 1 of the block (its own later rows
 // first; end = w when the rows below were taken already).
 template <class L>
@@ -381,6 +435,12 @@ template <class L>
 {
     const int q = b.kp / width<L>;
     int j = w - 1;
+    for (; j >= 3; j -= 4) {
+        const double* lj = Lf + static_cast<ptrdiff_t>(m) * j;
+        lane_runs<L, QUAD_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
+            backward_quad<L, V>(b, lj, m, end, j, c0, rows, v0);
+        });
+    }
     for (; j >= 1; j -= 2) {
         const double* lj = Lf + static_cast<ptrdiff_t>(m) * j;
         lane_runs<L, PAIR_RUN<L>>(q, [&]<int V>(int v0) [[gnu::always_inline]] {
@@ -507,11 +567,11 @@ RowBlock row_block(const SupernodalPattern& p, int k, BlockLanes ask)
 }
 
 // Forward reduction through supernodes first .. last - 1 in that order.
-// A large supernode's rows below go to BLAS, which sees the row-major
-// block as its transpose, kb x n column-major (the padding of lanes of
-// eight past kb untouched, so that BLAS makes the same calls for either
-// width): the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved; a
-// wide one's own triangle too: X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ.
+// A supernode wider than LOOP_SOLVE_WIDTH goes to BLAS, which sees the
+// row-major block as its transpose, kb x n column-major (the padding of
+// lanes of eight past kb untouched, so that BLAS makes the same calls for
+// either width): its own triangle X1 := L11⁻¹ X1 is X1ᵀ := X1ᵀ L11⁻ᵀ, and
+// the rows below take X1ᵀ L21ᵀ, X1 its own rows once solved.
 template <class Block>
 void forward_range(const SupernodalPattern& p, const double* a, const Block& b, int first, int last)
 {
@@ -521,18 +581,12 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         if (s + 1 < last) prefetch_rows(b, p, s + 1);
-        if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
+        if (w <= LOOP_SOLVE_WIDTH) {
             forward_rows(b, L, m, m, w, c0, rows);
             continue;
         }
-        // Its own triangle by the loops, as the back substitution's, up to
-        // FORWARD_LOOP_WIDTH columns: BLAS's triangular solve from the right
-        // packs the triangle at every call and is slow on so few rows.
         double* X1 = b.R + static_cast<ptrdiff_t>(kp) * c0;
-        if (w <= FORWARD_LOOP_WIDTH)
-            forward_rows(b, L, m, w, w, c0, rows);
-        else
-            blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
+        blas::trsm('R', 'L', 'T', 'U', kb, w, 1.0, L, m, X1, kp);
         if (below <= 0) continue;
         blas::gemm('N', 'T', kb, below, w, 1.0, X1, kp, L + w, m, 0.0, b.T, kp);
         for (int i = 0; i < below; ++i) {
@@ -543,10 +597,10 @@ void forward_range(const SupernodalPattern& p, const double* a, const Block& b, 
     }
 }
 
-// Back substitution through supernodes last - 1 .. first. A large
-// supernode's rows take the products of the rows below from BLAS and its
-// own triangle by the loops, whose sums run across the columns: BLAS's
-// triangular solve from the right is slow on so few rows.
+// Back substitution through supernodes last - 1 .. first. A supernode
+// wider than LOOP_SOLVE_WIDTH takes the products of the rows below from
+// BLAS and its own triangle by the loops, whose sums run across the
+// columns: BLAS's triangular solve from the right is slow on so few rows.
 void backward_range(const SupernodalPattern& p, const double* a, const RowBlock& b, int first, int last)
 {
     const int kp = b.kp, kb = b.kb;
@@ -555,7 +609,7 @@ void backward_range(const SupernodalPattern& p, const double* a, const RowBlock&
         const int* rows = p.rows.data() + p.row_start[static_cast<size_t>(s)];
         const double* L = a + p.value_start[static_cast<size_t>(s)];
         if (s > first) prefetch_rows(b, p, s - 1);
-        if (static_cast<std::int64_t>(m) * w < BLAS_SOLVE_TERMS) {
+        if (w <= LOOP_SOLVE_WIDTH) {
             backward_rows(b, L, m, m, w, c0, rows);
             continue;
         }

@@ -112,15 +112,18 @@ namespace {
 // Modesolve's own part of the shared passes (num::block_iteration):
 // GEN_JACOBI_CON's messages and codes, the log's lines and the advice after
 // a run without convergence, the error norms, and K, whose undecomposed
-// terms wait in the scratch file, read back for the norms and for every
-// Sturm count.
+// terms wait in a copy in memory (num::KeptStiffness), which the norms read
+// and every Sturm count shifts.
 class ModesolveBlockHost : public num::BlockIterationHost {
 public:
-    ModesolveBlockHost(Vec1<double> K, Vec1<const double> M, const SkylineLayout& D, Vec1<double> BR, Vec1<double> Dv,
-                       Vec1<double> r, int n, int n_skyline, int nroot, int nc, int nnc, double epsj, int mass_mode,
-                       Vec1<double> inv, Vec1<int32_t> mtop, Vec1<double> work, int& status)
-        : K_(K), M_(M), D_(D), BR_(BR), Dv_(Dv), r_(r), n_(n), n_skyline_(n_skyline), nroot_(nroot), nc_(nc),
-          nnc_(nnc), epsj_(epsj), mass_mode_(mass_mode), inv_(inv), mtop_(mtop), work_(work), status_(status)
+    ModesolveBlockHost(Vec1<double> K, Vec1<double> kept, Vec1<const double> M, const SkylineLayout& D,
+                       Vec1<double> BR, Vec1<double> Dv, Vec1<double> r, int n, int nroot, int nc, int nnc,
+                       double epsj, int mass_mode, Vec1<double> inv, Vec1<int32_t> mtop, Vec1<double> work,
+                       int& status)
+        : K_(K), M_(M), D_(D), BR_(BR), Dv_(Dv), r_(r), n_(n), nroot_(nroot), nc_(nc), nnc_(nnc), epsj_(epsj),
+          mass_mode_(mass_mode), inv_(inv), mtop_(mtop), work_(work), status_(status), kept_(kept),
+          stiffness_(n, static_cast<int>(kept.size()), D, K, kept, mass_mode, M, inv, mtop,
+                     [this](Vec1<double> a) { return decomposed(a); })
     {
     }
     bool solve_projected(Vec1<double> AR, Vec1<double> BR, Mat1<double> Q, Vec1<double> lambda) override
@@ -156,14 +159,13 @@ public:
         advise_without_convergence(rho_, history_, lambda_, nroot_, nc_, epsj_, pass);
         status_ = 2;
     }
-    // Error norms with the undecomposed K from the scratch file: K and M
-    // multiply all the wanted modes in one read each, K Φ in the passes'
-    // storage, free once they have ended.
+    // Error norms with the undecomposed K of the copy: K and M multiply all
+    // the wanted modes in one read each, K Φ in the passes' storage, free
+    // once they have ended.
     bool finish(Mat1<double> block, Vec1<const double> lambda, std::vector<double>& spare) override
     {
-        read_back();
         std::vector<num::ModeSums> sums;
-        num::mode_sums(n_, D_, K_, mass_mode_, M_,
+        num::mode_sums(n_, D_, kept_, mass_mode_, M_,
                        Mat1<const double>(block.data(), block.rows(), static_cast<std::size_t>(nroot_)), lambda, sums,
                        spare);
         for (int i = 1; i <= nroot_; ++i) Dv_(i) = sums[static_cast<std::size_t>(i - 1)].error;
@@ -176,28 +178,12 @@ public:
         }
         return status_ == 0 && nroot_ >= 1;
     }
-    // The eigenvalues below σ: the negative pivots of K − σ M, K read back
-    // from the scratch file (−1 when K − σ M is singular, and nothing can be
-    // said). K holds that factor afterwards. Only the factorisation of the
-    // log's own at the upper shift names its count there.
-    int count_below(double shift, bool upper) override
-    {
-        if (!holds_stiffness_) read_back();
-        holds_stiffness_ = false;
-        if (mass_mode_ == 0) {
-            for (int i = 1; i <= n_; ++i) K_(D_.diagonal(i)) -= shift * M_(i);
-        } else {
-            for (int k = 1; k <= n_skyline_; ++k) K_(k) -= shift * M_(k);
-        }
-        if (!upper) {
-            const numeric::SkylineFactor f =
-                numeric::factor_skyline_ordered(n_, D_, K_, inv_, mtop_, numeric::team_blocking());
-            return f.status == numeric::SkylineStatus::factored ? f.negative_pivots : -1;
-        }
-        int sturm = 0, factored = 0;
-        decomp_sky(n_, D_, K_, inv_, mtop_, work_, sturm, factored);
-        return factored == 0 ? sturm : -1;
-    }
+    // The eigenvalues below σ: the negative pivots of K − σ M, formed from
+    // the copy (−1 when K − σ M is singular, and nothing can be said). Only
+    // the factorisation of the log's own at the upper shift names its
+    // count there; the one below it factors the copy itself, unlogged.
+    int count_below(double shift, bool upper) override { return stiffness_.count_below(shift, upper); }
+    void counted(const num::SturmMiss& miss) override { stiffness_.restore_after(miss); }
     void missing(const num::SturmMiss& miss, bool final) override
     {
         log_blank(2);
@@ -211,10 +197,8 @@ public:
     }
     void refactor() override
     {
-        read_back();
-        holds_stiffness_ = false;
-        int negative = 0, factored = 0;
-        decomp_sky(n_, D_, K_, inv_, mtop_, work_, negative, factored);
+        stiffness_.restore();
+        (void)decomposed(K_);
     }
     void retrying() override { history_.clear(); }
     // The advice reads the changes and values of the last test.
@@ -225,19 +209,20 @@ public:
     }
 
 private:
-    void read_back()
+    // The log's own factorisation of a in place: its negative pivots, or −1
+    // when a pivot is zero.
+    int decomposed(Vec1<double> a)
     {
-        recio::rewind(SCRATCH_UNIT);
-        Vec1<double> whole(K_.data(), static_cast<std::size_t>(n_skyline_));
-        recio::read_record(SCRATCH_UNIT, whole);
-        holds_stiffness_ = true;
+        int negative = 0, factored = 0;
+        decomp_sky(n_, D_, a, inv_, mtop_, work_, negative, factored);
+        return factored == 0 ? negative : -1;
     }
 
     Vec1<double> K_;
     Vec1<const double> M_;
     const SkylineLayout& D_;
     Vec1<double> BR_, Dv_, r_;
-    int n_, n_skyline_, nroot_, nc_, nnc_;
+    int n_, nroot_, nc_, nnc_;
     double epsj_;
     int mass_mode_;
     Vec1<double> inv_;
@@ -246,10 +231,8 @@ private:
     int& status_;
     Vec1<const double> rho_, lambda_;
     std::vector<std::vector<double>> history_;   // rho of the last RATE_SPAN passes, oldest first
-    // K holds the undecomposed terms the scratch file keeps: the error
-    // norms only read them, and the first Sturm count after them need not
-    // read the file again (megabytes, copied by the kernel).
-    bool holds_stiffness_ = false;
+    Vec1<double> kept_;   // the undecomposed K while its factor lies in K's place
+    num::KeptStiffness stiffness_;
 };
 
 }  // namespace
@@ -278,11 +261,6 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
     std::fill(Dv.begin(), Dv.end(), 0.0);
     std::fill(rho.begin(), rho.end(), 0.0);
     std::fill(rw.begin(), rw.end(), 0.0);
-
-    // The undecomposed K waits in the scratch file for the error norms.
-    recio::open(SCRATCH_UNIT, "", {recio::Status::Scratch, recio::Form::Unformatted,
-                                   recio::Access::ReadWrite, false});
-    recio::write_record(SCRATCH_UNIT, Vec1<const double>(K.data(), static_cast<std::size_t>(n_skyline)));
 
     auto mass_diagonal = [&](int i) { return mass_mode == 0 ? M(i) : M(D.diagonal(i)); };
     if (mass_mode == 0) {
@@ -314,6 +292,10 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
     log_blank(3);
     log_text("BY UNIT STARTING ITERATION VECTORS ");
 
+    // The undecomposed K waits in a copy in memory for the error norms and
+    // the Sturm counts: a scratch file would cost its write and a read back
+    // for each, megabytes through the kernel, where the copy costs one.
+    std::vector<double> kept(K.data(), K.data() + n_skyline);
     int negative = 0, decomposed = 0;
     decomp_sky(n, D, K, inv, mtop, work, negative, decomposed);
     if (decomposed != 0 || negative != 0) {
@@ -325,7 +307,7 @@ void BLOCK_ITERATION_CON(Vec1<double> K, Vec1<const double> M, const SkylineLayo
 
     const std::size_t nz = static_cast<std::size_t>(n), ncz = static_cast<std::size_t>(nc);
     const num::BlockPassMatrices matrices{n, D, K, inv, mtop, mass_mode, M, numeric::block_solution_team()};
-    ModesolveBlockHost host(K, M, D, BR, Dv, r, n, n_skyline, nroot, nc, nnc, epsj, mass_mode, inv, mtop, work, status);
+    ModesolveBlockHost host(K, kept, M, D, BR, Dv, r, n, nroot, nc, nnc, epsj, mass_mode, inv, mtop, work, status);
     host.watch(rho, lambda);
     const num::BlockIterationRun run{Mat1<double>(R.data(), nz, ncz), lambda, Dv, rho, AR, BR,
                                      Mat1<double>(Q.data(), Q.rows(), ncz), nroot, epsj, n_iteration, true};

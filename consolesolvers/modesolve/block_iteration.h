@@ -5,7 +5,7 @@
 // the generalized Jacobi method and takes the Ritz vectors as the next block.
 // The passes, the test and the Sturm check after them are the ones the
 // solvers share (num::block_iteration); this routine keeps its start, its
-// scratch file, its lines and its codes.
+// copy of the undecomposed K, its lines and its codes.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ inline int packed(int j, int k, int nc) { return num::packed_index(j, k, nc); }
 
 // BLOCK_ITERATION_CON
 // K            in/out  stiffness, skyline (n_skyline terms); out: overwritten
-//                      (the factor of the Sturm check's shifted matrix).
+//                      (a factor of the Sturm check, or K again after it).
 // M            in      mass: skyline with table D when load_memb_mass != 0,
 //                      else a diagonal vector of n.
 // D            in      diagonal address table (0..n).
@@ -54,8 +54,9 @@ inline int packed(int j, int k, int nc) { return num::packed_index(j, k, nc); }
 //                        close eigenvalues after them converge again);
 //                      32 negative discriminant in the projected solution.
 // load_memb_mass in    mass kind switch.
-// scratch_unit out     77: the unformatted scratch file that keeps the
-//                      undecomposed K; the caller closes it with Delete.
+// scratch_unit out     77, the unit the callers close with Delete: the
+//                      undecomposed K waits in a copy in memory instead, and
+//                      no file is opened on it.
 // inv, mtop, work, b  work  n each (decomposition and solution).
 // X            -       not read (kept for the callers' argument list: the
 //                      passes solve the block as a whole, and the error

@@ -102,6 +102,93 @@ TEST(SolveSupernodalBlockOrdered, EveryRemainderOfFourUnknownsGivesLapacksSoluti
     }
 }
 
+// Whether a supernode of lo .. hi columns has rows below its own.
+bool has_supernode(const numeric::SupernodalPattern& p, int lo, int hi)
+{
+    for (int s = 0; s < p.supernodes; ++s)
+        if (p.width(s) >= lo && p.width(s) <= hi && p.height(s) > p.width(s)) return true;
+    return false;
+}
+
+// Blocks of 1, 7, 28 and 64 right-hand sides over factors of three shapes:
+// a chain of single unknowns (supernodes of one column), a slender tower
+// frame whose separators of about a hundred columns over twice as many
+// rows are solved by the loops whole, and a stouter one whose separators
+// of more than 128 columns go through BLAS. Each column against the single solution of the
+// same right-hand side, which takes a path of its own through every
+// supernode, to rounding; and the residual ‖A X − B‖ against the dense
+// matrix small beside ‖A‖ ‖X‖. Lanes of eight give lanes of four's
+// solution to the bit where the core has them.
+TEST(SolveSupernodalBlockOrdered, EachColumnIsItsSingleSolutionOverNarrowAndWideSupernodes)
+{
+    std::vector<std::pair<int, int>> chain;
+    for (int k = 1; k < 300; ++k) chain.push_back({k, k + 1});
+    // Each shape holds a supernode of lo .. hi columns with rows below it.
+    struct Shape { const char* name; clique_fixture::Graph g; int lo, hi; };
+    const Shape shapes[] = {
+        {"chain", clique_fixture::members_between(300, 1, chain), 1, 1},
+        {"tower of 96-unknown floors", clique_fixture::members_between(16 * 13, 6, clique_fixture::tower_members(3, 12)),
+         65, 128},
+        {"tower of 150-unknown floors",
+         clique_fixture::members_between(25 * 17, 6, clique_fixture::tower_members(4, 16)), 129, 1 << 30},
+    };
+    for (const Shape& sh : shapes) {
+        SCOPED_TRACE(sh.name);
+        const int n = sh.g.n;
+        Factored f = factored(sh.g, numeric::SkylineOrdering::metis);
+        const numeric::SkylineLayout layout = f.layout();
+        ASSERT_TRUE(has_supernode(*layout.supernodal(), sh.lo, sh.hi));
+        double norm_a = 0.0;   // ‖A‖∞
+        for (int i = 0; i < n; ++i) {
+            double row = 0.0;
+            for (int j = 0; j < n; ++j) row += std::abs(f.A.dense[static_cast<std::size_t>(i) + static_cast<std::size_t>(n) * j]);
+            norm_a = std::max(norm_a, row);
+        }
+        for (const int k : {1, 7, 28, 64}) {
+            SCOPED_TRACE(testing::Message() << k << " columns");
+            const std::size_t nk = static_cast<std::size_t>(n) * k;
+            std::vector<double> B(nk), X(nk), four(nk);
+            for (std::size_t i = 0; i < nk; ++i) B[i] = std::sin(0.23 * static_cast<double>(i) + 0.4) + 0.15;
+            numeric::solve_supernodal_block_ordered(layout, f.A.a, f.rpiv, Mat1<const double>(B, n, k),
+                                                    Mat1<double>(X, n, k));
+            numeric::solve_supernodal_block_ordered(layout, f.A.a, f.rpiv, Mat1<const double>(B, n, k),
+                                                    Mat1<double>(four, n, k), 1, numeric::BlockLanes::four);
+            EXPECT_EQ(std::memcmp(X.data(), four.data(), nk * sizeof(double)), 0);
+            if (numeric::numeric_avx512_cores()) {
+                std::vector<double> eight(nk);
+                numeric::solve_supernodal_block_ordered(layout, f.A.a, f.rpiv, Mat1<const double>(B, n, k),
+                                                        Mat1<double>(eight, n, k), 1, numeric::BlockLanes::eight);
+                EXPECT_EQ(std::memcmp(eight.data(), four.data(), nk * sizeof(double)), 0);
+            }
+            // Column by column through the single solution.
+            std::vector<double> y(static_cast<std::size_t>(n)), x(static_cast<std::size_t>(n));
+            for (int col = 0; col < k; ++col) {
+                const std::size_t at = static_cast<std::size_t>(col) * n;
+                numeric::solve_skyline_ordered(n, layout, f.A.a, f.rpiv, f.first,
+                                               Vec1<const double>(B.data() + at, static_cast<std::size_t>(n)), y, x);
+                double top = 0.0;
+                for (const double v : x) top = std::max(top, std::abs(v));
+                for (int i = 0; i < n; ++i)
+                    ASSERT_NEAR(X[at + static_cast<std::size_t>(i)], x[static_cast<std::size_t>(i)], 1e-12 * top)
+                        << "row " << i << ", column " << col;
+            }
+            // The residual of the whole block.
+            std::vector<double> AX(nk);
+            const double one = 1.0, zero = 0.0;
+            dgemm_("N", "N", &n, &k, &n, &one, f.A.dense.data(), &n, X.data(), &n, &zero, AX.data(), &n);
+            for (int col = 0; col < k; ++col) {
+                const std::size_t at = static_cast<std::size_t>(col) * n;
+                double r = 0.0, xn = 0.0;
+                for (int i = 0; i < n; ++i) {
+                    r = std::max(r, std::abs(AX[at + static_cast<std::size_t>(i)] - B[at + static_cast<std::size_t>(i)]));
+                    xn = std::max(xn, std::abs(X[at + static_cast<std::size_t>(i)]));
+                }
+                EXPECT_LE(r, 1e-13 * norm_a * xn) << "column " << col;
+            }
+        }
+    }
+}
+
 // A team shares out the subtrees below the top of the elimination tree,
 // the groups of them claimed as its threads come free: the same solution
 // as one thread's to the bit, whatever the team and whoever takes which
@@ -222,10 +309,10 @@ TEST(SolveSupernodalBlockOrdered, PatternsTakenInTurnOnOneThreadEachGiveTheirOwn
 // Lanes of eight take the same right-hand sides through the same sums in
 // the same order as lanes of four: the same solution to the bit, on one
 // thread and on a team of two, for blocks narrower than a lane, of one
-// lane, and of lanes partly filled. The grid's top separator is one
-// supernode that BLAS solves, the supernodes below it go through the
-// loops. Four lanes, and the load-time choice, against LAPACK's dense
-// solution; eight only where the core has AVX-512.
+// lane, and of lanes partly filled. The grid's supernodes run from a few
+// terms to its separators of a hundred columns over as many rows again,
+// all through the loops. Four lanes, and the load-time choice, against
+// LAPACK's dense solution; eight only where the core has AVX-512.
 TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
 {
     const clique_fixture::Graph g = clique_fixture::grid(24, 20, 5, false);   // separators of 100 unknowns
@@ -234,7 +321,7 @@ TEST(SolveSupernodalBlockOrdered, LanesOfEightGiveLanesOfFoursSolutionToTheBit)
     const numeric::SkylineLayout layout = f.layout();
     const std::vector<double>& a = f.A.a;
     const auto [smallest, largest] = supernode_terms(*layout.supernodal());
-    // 8192 terms: the size from which a supernode goes to BLAS.
+    // Small supernodes and large ones.
     ASSERT_LT(smallest, 8192);
     ASSERT_GE(largest, 8192);
 

@@ -223,8 +223,8 @@ TEST(BlockIteration, SturmCheckedModesAreLapacksForEveryCount)
     }
 }
 
-// The check's count at its upper shift, which factors K − σ M from the
-// undecomposed K the error norms read back just before: the number of
+// The check's count at its upper shift, which factors K − σ M formed from
+// the undecomposed K the error norms read just before: the number of
 // LAPACK's eigenvalues below that shift (placed from the run's final
 // values as the check places it), on frames that converge without a miss
 // and on the square frames whose first check finds modes missing and whose
