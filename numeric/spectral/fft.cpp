@@ -275,6 +275,30 @@ VARDO_AVX inline void transpose4(__m256& r0, __m256& r1, __m256& r2, __m256& r3)
     r3 = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x31));
 }
 
+// The order in which the first stages take their groups t = 0 … count − 1
+// (count a power of two): t = hi·count/A + mid·L + lo, mid outermost, then
+// hi < A, lo < L innermost. The gathered values go to the places
+// reversed[t] = rev(lo)·count/L + rev(mid)·A + rev(hi), so for each lo the
+// A groups of one mid land on A neighbouring places: the stores fill runs
+// of whole lines, where in the plain order each went to a line of its own
+// far from the last, and the reads still take whole lines of each of the
+// gathered spans. A = L = 2^bits_each; below count = A·L the plain order.
+// The sizes that ran fastest: 16 in single precision, 8 in double.
+struct GatherOrder {
+    int A = 1, L = 1, high = 0, middle = 0;
+    GatherOrder(const int count, const int bits_each)
+    {
+        int bits = 0;
+        while ((1 << bits) < count) ++bits;
+        const int la = bits >= 2 * bits_each ? bits_each : 0;
+        const int lb = bits >= 2 * bits_each ? bits_each : bits;
+        A = 1 << la;
+        L = 1 << lb;
+        high = count >> la;
+        middle = count >> (la + lb);
+    }
+};
+
 // The reordering and the stages of half-length 1, 2 and 4 in single
 // precision, n ≥ 32: the eight values y(8t .. 8t + 7) of the reordered data
 // are x(t' + r·n/8), t' = t with its bits reversed, r = 0, 4, 2, 6, 1, 5, 3, 7.
@@ -288,7 +312,11 @@ VARDO_AVX void avx_first_stages(const std::complex<float>* x, std::complex<float
     const __m128 w2half = _mm_loadu_ps(reinterpret_cast<const float*>(tw + 1));
     const __m256 w2 = _mm256_set_m128(w2half, w2half);
     const __m256 w4 = S::load(tw + 3);
-    for (int t = 0; t < q; t += 4) {
+    const GatherOrder order(q, 4);
+    for (int mid = 0; mid < order.middle; ++mid)
+    for (int hi = 0; hi < order.A; ++hi)
+    for (int lo = 0; lo < order.L; lo += 4) {
+        const int t = hi * order.high + mid * order.L + lo;
         __m256 a[4], b[4];
         for (int k = 0; k < 4; ++k) {
             a[k] = S::load(x + t + k * q);
@@ -326,7 +354,11 @@ VARDO_AVX void avx_first_stages(const std::complex<double>* x, std::complex<doub
     const std::complex<double>* tw = plan.twiddles.data();
     const __m256d w1 = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(tw));
     const __m256d w2 = S::load(tw + 1);
-    for (int t = 0; t < q; t += 2) {
+    const GatherOrder order(q, 3);
+    for (int mid = 0; mid < order.middle; ++mid)
+    for (int hi = 0; hi < order.A; ++hi)
+    for (int lo = 0; lo < order.L; lo += 2) {
+        const int t = hi * order.high + mid * order.L + lo;
         __m256d a0 = S::load(x + t), a1 = S::load(x + t + q);
         __m256d b0 = S::load(x + t + 2 * q), b1 = S::load(x + t + 3 * q);
         // Half-length 1: place 0 with 2, 1 with 3.

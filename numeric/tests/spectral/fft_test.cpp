@@ -62,7 +62,10 @@ bool same_bits(const std::vector<std::complex<T>>& a, const std::vector<std::com
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
 }
 
-const int LENGTHS[] = {2, 4, 8, 16, 32, 64, 128, 1024, 2048, 4096, 8192, 32768, 65536};
+// Each path's edges: the shortest the vector transform takes (32 single, 8
+// double), the first gathered in runs (2048 single, 256 double), the block
+// (2048 single, 1024 double) and one above, and the long stages.
+const int LENGTHS[] = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 32768, 65536};
 
 TEST(FftKernel, SameBitsAsTheDefinedTransform)
 {
@@ -96,13 +99,18 @@ TEST(FftKernel, LengthsBeyondTheLongestSpectrumToo)
 {
     // Reportgen's lengths have no upper bound; past the longest spectrum the
     // work array is not kept, and the bits are the same.
-    const int N = 2 * num::FFT_LONGEST;
-    for (int sign : {-1, 1}) {
-        std::vector<std::complex<double>> y = signal<double>(N, 5), ref = y;
-        defined_radix2<double>(N, ref, sign, std::numbers::pi);
-        num::FFT_RADIX2(N, Vec1<std::complex<double>>(y), sign);
-        EXPECT_TRUE(same_bits(y, ref)) << sign;
-    }
+    for (int N : {2 * num::FFT_LONGEST, 4 * num::FFT_LONGEST})
+        for (int sign : {-1, 1}) {
+            SCOPED_TRACE(testing::Message() << "N=" << N << " sign=" << sign);
+            std::vector<std::complex<double>> y = signal<double>(N, 5), ref = y;
+            defined_radix2<double>(N, ref, sign, std::numbers::pi);
+            num::FFT_RADIX2(N, Vec1<std::complex<double>>(y), sign);
+            EXPECT_TRUE(same_bits(y, ref));
+            std::vector<std::complex<float>> f = signal<float>(N, 6), fref = f;
+            defined_radix2<float>(N, fref, sign, num::PI_SINGLE);
+            num::FFT_RADIX2(N, Vec1<std::complex<float>>(f), sign);
+            EXPECT_TRUE(same_bits(f, fref));
+        }
 }
 
 TEST(FftKernel, ShortLengthsAndShortViewsChangeNothing)
