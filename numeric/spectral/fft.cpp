@@ -10,11 +10,14 @@
 // With AVX (no fused multiply-add, which would round differently) the
 // reordering is folded into the first stages: they gather their inputs from
 // the bit-reversed places of the data into a work array, so no value is
-// exchanged in place; the stages that stay within a block of the cache's
-// size are then done block by block, the longer ones two per sweep, the
-// last sweep writing back into the caller's array. Elsewhere a scalar loop
-// over the same tables, after the reordering in place.
+// exchanged in place, in an order that writes the array in runs; the stages
+// that stay within a block of the cache's size are then done block by
+// block, the longer ones two per sweep, the last sweep writing back into
+// the caller's array. Where the processor has AVX-512 the sweeps after the
+// first stages use its 512-bit registers, still without fusing. Elsewhere a
+// scalar loop over the same tables, after the reordering in place.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <complex>
@@ -30,6 +33,14 @@
 #include <immintrin.h>
 #define VARDO_FFT_AVX 1
 #define VARDO_AVX __attribute__((target("avx")))
+#define VARDO_AVX512 __attribute__((target("avx512f")))
+// The sweeps are written once for either register width: they carry no
+// target of their own and are always inlined into the entry of each width,
+// whose target the register type's operations then share. No copy of them
+// is made apart, so the compiler's warning that a register value passed
+// outside such a target would change the calling convention does not apply
+// and is silenced around them.
+#define VARDO_SWEEP [[gnu::always_inline]] inline
 #endif
 
 #include "numeric/spectral/spectral.h"
@@ -216,8 +227,70 @@ struct AvxDouble {
     }
 };
 
+// The sum of two products, each rounded on its own. The processors with
+// AVX-512 have fused multiply-adds, and in the functions given that target
+// the compiler fuses a product into the sum even with -ffp-contract=off on
+// this file: the empty statement, which as far as the compiler knows may
+// change the products, keeps them apart at no cost.
+VARDO_AVX512 inline __m512 apart_sum(__m512 p, __m512 q)
+{
+    asm("" : "+v"(p), "+v"(q));
+    return _mm512_add_ps(p, q);
+}
+VARDO_AVX512 inline __m512d apart_sum(__m512d p, __m512d q)
+{
+    asm("" : "+v"(p), "+v"(q));
+    return _mm512_add_pd(p, q);
+}
+
+// Eight single-precision or four double-precision complex values per
+// register. AVX-512 has no add-and-subtract of alternate lanes: the real
+// lanes' difference wr·br − wi·bi is formed as wr·br + (−wi)·bi, which is
+// the same number to the bit (a negation is exact, and so is x − y = x + (−y)).
+// The lane moves are written in their masked form with all lanes kept: the
+// plain forms start from an undefined register that the compiler takes for
+// an uninitialised value.
+struct Avx512Float {
+    using V = __m512;
+    using C = std::complex<float>;
+    static constexpr int LANES = 8;
+    VARDO_AVX512 static V load(const C* p) { return _mm512_loadu_ps(reinterpret_cast<const float*>(p)); }
+    VARDO_AVX512 static void store(C* p, V v) { _mm512_storeu_ps(reinterpret_cast<float*>(p), v); }
+    VARDO_AVX512 static V add(V a, V b) { return _mm512_add_ps(a, b); }
+    VARDO_AVX512 static V sub(V a, V b) { return _mm512_sub_ps(a, b); }
+    VARDO_AVX512 static V mul(V w, V b)
+    {
+        const __m512i real_sign = _mm512_set1_epi64(std::int64_t(0x80000000));
+        const V wr = _mm512_mask_moveldup_ps(w, 0xFFFF, w);
+        const V wi = _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_mask_movehdup_ps(w, 0xFFFF, w)), real_sign));
+        const V swapped = _mm512_mask_permute_ps(b, 0xFFFF, b, 0xB1);
+        return apart_sum(_mm512_mul_ps(wr, b), _mm512_mul_ps(wi, swapped));
+    }
+};
+
+struct Avx512Double {
+    using V = __m512d;
+    using C = std::complex<double>;
+    static constexpr int LANES = 4;
+    VARDO_AVX512 static V load(const C* p) { return _mm512_loadu_pd(reinterpret_cast<const double*>(p)); }
+    VARDO_AVX512 static void store(C* p, V v) { _mm512_storeu_pd(reinterpret_cast<double*>(p), v); }
+    VARDO_AVX512 static V add(V a, V b) { return _mm512_add_pd(a, b); }
+    VARDO_AVX512 static V sub(V a, V b) { return _mm512_sub_pd(a, b); }
+    VARDO_AVX512 static V mul(V w, V b)
+    {
+        const std::int64_t s = INT64_MIN;
+        const __m512i real_sign = _mm512_set_epi64(0, s, 0, s, 0, s, 0, s);
+        const V wr = _mm512_mask_movedup_pd(w, 0xFF, w);
+        const V wi = _mm512_castsi512_pd(_mm512_xor_si512(_mm512_castpd_si512(_mm512_mask_permute_pd(w, 0xFF, w, 0xFF)), real_sign));
+        const V swapped = _mm512_mask_permute_pd(b, 0xFF, b, 0x55);
+        return apart_sum(_mm512_mul_pd(wr, b), _mm512_mul_pd(wi, swapped));
+    }
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
 template <class S>
-VARDO_AVX inline void avx_butterfly(typename S::V& a, typename S::V& b, typename S::V w)
+VARDO_SWEEP void avx_butterfly(typename S::V& a, typename S::V& b, typename S::V w)
 {
     const typename S::V t = S::mul(w, b);
     b = S::sub(a, t);
@@ -227,7 +300,7 @@ VARDO_AVX inline void avx_butterfly(typename S::V& a, typename S::V& b, typename
 // Stages h and 2h in one sweep: four values at distance h, h ≥ LANES, read
 // from x and written to the same places of y (which may be x).
 template <class S>
-VARDO_AVX void avx_two_stages(const typename S::C* x, typename S::C* y, const int n, const int h,
+VARDO_SWEEP void avx_two_stages(const typename S::C* x, typename S::C* y, const int n, const int h,
                               const typename S::C* wh, const typename S::C* w2h)
 {
     using V = typename S::V;
@@ -248,7 +321,7 @@ VARDO_AVX void avx_two_stages(const typename S::C* x, typename S::C* y, const in
 }
 
 template <class S>
-VARDO_AVX void avx_one_stage(const typename S::C* x, typename S::C* y, const int n, const int h,
+VARDO_SWEEP void avx_one_stage(const typename S::C* x, typename S::C* y, const int n, const int h,
                              const typename S::C* wh)
 {
     using V = typename S::V;
@@ -275,6 +348,30 @@ VARDO_AVX inline void transpose4(__m256& r0, __m256& r1, __m256& r2, __m256& r3)
     r3 = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x31));
 }
 
+// The order in which the first stages take their groups t = 0 … count − 1
+// (count a power of two): t = hi·count/A + mid·L + lo, mid outermost, then
+// hi < A, lo < L innermost. The gathered values go to the places
+// reversed[t] = rev(lo)·count/L + rev(mid)·A + rev(hi), so for each lo the
+// A groups of one mid land on A neighbouring places: the stores fill runs
+// of whole lines, where in the plain order each went to a line of its own
+// far from the last, and the reads still take whole lines of each of the
+// gathered spans. A = L = 2^bits_each; below count = A·L the plain order.
+// The sizes that ran fastest: 16 in single precision, 8 in double.
+struct GatherOrder {
+    int A = 1, L = 1, high = 0, middle = 0;
+    GatherOrder(const int count, const int bits_each)
+    {
+        int bits = 0;
+        while ((1 << bits) < count) ++bits;
+        const int la = bits >= 2 * bits_each ? bits_each : 0;
+        const int lb = bits >= 2 * bits_each ? bits_each : bits;
+        A = 1 << la;
+        L = 1 << lb;
+        high = count >> la;
+        middle = count >> (la + lb);
+    }
+};
+
 // The reordering and the stages of half-length 1, 2 and 4 in single
 // precision, n ≥ 32: the eight values y(8t .. 8t + 7) of the reordered data
 // are x(t' + r·n/8), t' = t with its bits reversed, r = 0, 4, 2, 6, 1, 5, 3, 7.
@@ -288,7 +385,11 @@ VARDO_AVX void avx_first_stages(const std::complex<float>* x, std::complex<float
     const __m128 w2half = _mm_loadu_ps(reinterpret_cast<const float*>(tw + 1));
     const __m256 w2 = _mm256_set_m128(w2half, w2half);
     const __m256 w4 = S::load(tw + 3);
-    for (int t = 0; t < q; t += 4) {
+    const GatherOrder order(q, 4);
+    for (int mid = 0; mid < order.middle; ++mid)
+    for (int hi = 0; hi < order.A; ++hi)
+    for (int lo = 0; lo < order.L; lo += 4) {
+        const int t = hi * order.high + mid * order.L + lo;
         __m256 a[4], b[4];
         for (int k = 0; k < 4; ++k) {
             a[k] = S::load(x + t + k * q);
@@ -326,7 +427,11 @@ VARDO_AVX void avx_first_stages(const std::complex<double>* x, std::complex<doub
     const std::complex<double>* tw = plan.twiddles.data();
     const __m256d w1 = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(tw));
     const __m256d w2 = S::load(tw + 1);
-    for (int t = 0; t < q; t += 2) {
+    const GatherOrder order(q, 3);
+    for (int mid = 0; mid < order.middle; ++mid)
+    for (int hi = 0; hi < order.A; ++hi)
+    for (int lo = 0; lo < order.L; lo += 2) {
+        const int t = hi * order.high + mid * order.L + lo;
         __m256d a0 = S::load(x + t), a1 = S::load(x + t + q);
         __m256d b0 = S::load(x + t + 2 * q), b1 = S::load(x + t + 3 * q);
         // Half-length 1: place 0 with 2, 1 with 3.
@@ -352,7 +457,7 @@ VARDO_AVX void avx_first_stages(const std::complex<double>* x, std::complex<doub
 constexpr std::size_t BLOCK_BYTES = 16384;
 
 template <class S>
-VARDO_AVX void avx_transform(typename S::C* x, typename S::C* y, const Plan<typename S::C::value_type>& plan)
+VARDO_SWEEP void avx_transform(typename S::C* x, typename S::C* y, const Plan<typename S::C::value_type>& plan)
 {
     using C = typename S::C;
     const int n = plan.n;
@@ -386,10 +491,38 @@ VARDO_AVX void avx_transform(typename S::C* x, typename S::C* y, const Plan<type
     }
 }
 
+#pragma GCC diagnostic pop
+
+// The entries of either width.
+VARDO_AVX void avx_transform(std::complex<float>* x, std::complex<float>* y, const Plan<float>& plan)
+{
+    avx_transform<AvxFloat>(x, y, plan);
+}
+VARDO_AVX void avx_transform(std::complex<double>* x, std::complex<double>* y, const Plan<double>& plan)
+{
+    avx_transform<AvxDouble>(x, y, plan);
+}
+VARDO_AVX512 void avx512_transform(std::complex<float>* x, std::complex<float>* y, const Plan<float>& plan)
+{
+    avx_transform<Avx512Float>(x, y, plan);
+}
+VARDO_AVX512 void avx512_transform(std::complex<double>* x, std::complex<double>* y, const Plan<double>& plan)
+{
+    avx_transform<Avx512Double>(x, y, plan);
+}
+
 bool have_avx()
 {
     static const bool avx = __builtin_cpu_supports("avx");
     return avx;
+}
+
+std::atomic<bool> wide_allowed{true};
+
+bool have_avx512()
+{
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    return avx512 && wide_allowed.load(std::memory_order_relaxed);
 }
 
 #endif
@@ -448,8 +581,8 @@ void transform(const int N, Vec1<std::complex<T>> x, const int sign, const T pi)
             return;
         }
         std::complex<T>* work = on_line(N <= FFT_LONGEST ? kept.data() : once.data());
-        if constexpr (sizeof(T) == 4) avx_transform<AvxFloat>(data, work, *plan);
-        else avx_transform<AvxDouble>(data, work, *plan);
+        if (have_avx512()) avx512_transform(data, work, *plan);
+        else avx_transform(data, work, *plan);
         return;
     }
 #endif
@@ -472,6 +605,16 @@ void FFT_RADIX2(const int& N, Vec1<std::complex<double>> x, const int& sign)
 void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign, const float& pi)
 {
     transform<float>(N, x, sign, pi);
+}
+
+bool fft_allow_wide_registers(const bool allowed)
+{
+#ifdef VARDO_FFT_AVX
+    return wide_allowed.exchange(allowed);
+#else
+    static std::atomic<bool> unused{true};
+    return unused.exchange(allowed);
+#endif
 }
 
 }  // namespace num

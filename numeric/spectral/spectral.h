@@ -56,6 +56,11 @@ void FFT_RADIX2(const int& N, Vec1<std::complex<double>> x, const int& sign);
 // The single-precision transform with the caller's value of π in the
 // twiddle angles, for the generators that fix their own constant.
 void FFT_RADIX2(const int& N, Vec1<std::complex<float>> x, const int& sign, const float& pi);
+// For the transform's tests only: forbids (false) or allows again (true,
+// the default) the 512-bit registers where the processor has them, so that
+// both widths are checked on such a processor; returns the setting it
+// replaces. The values are the same either way.
+bool fft_allow_wide_registers(bool allowed);
 
 // WAVE_FOURIER_SPECTRUM  The amplitude spectrum of samples start ..
 // start + N − 1 of a record (zeros past its end), raw and smoothed.

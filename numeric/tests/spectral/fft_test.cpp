@@ -62,9 +62,23 @@ bool same_bits(const std::vector<std::complex<T>>& a, const std::vector<std::com
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
 }
 
-const int LENGTHS[] = {2, 4, 8, 16, 32, 64, 128, 1024, 2048, 4096, 8192, 32768, 65536};
+// Each path's edges: the shortest the vector transform takes (32 single, 8
+// double: one register's width of the stages after the first ones in either
+// register size), the first gathered in runs (2048 single, 256 double), the
+// block (2048 single, 1024 double) and one above, and the long stages.
+const int LENGTHS[] = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 32768, 65536};
 
-TEST(FftKernel, SameBitsAsTheDefinedTransform)
+// Each case runs with the 512-bit registers allowed (where the processor
+// has them, the transform uses them) and forbidden (the 256-bit path).
+struct FftWidths : testing::TestWithParam<bool> {
+    bool before = true;
+    void SetUp() override { before = num::fft_allow_wide_registers(GetParam()); }
+    void TearDown() override { num::fft_allow_wide_registers(before); }
+};
+INSTANTIATE_TEST_SUITE_P(FftKernel, FftWidths, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "wide" : "narrow"; });
+
+TEST_P(FftWidths, SameBitsAsTheDefinedTransform)
 {
     struct Kind { const char* name; float pi; bool own_pi; };
     const Kind kinds[] = {{"single, 3.1415925", num::PI_SINGLE, false}, {"single, caller's 3.141593", 3.141593f, true}};
@@ -92,17 +106,22 @@ TEST(FftKernel, SameBitsAsTheDefinedTransform)
         }
 }
 
-TEST(FftKernel, LengthsBeyondTheLongestSpectrumToo)
+TEST_P(FftWidths, LengthsBeyondTheLongestSpectrumToo)
 {
     // Reportgen's lengths have no upper bound; past the longest spectrum the
     // work array is not kept, and the bits are the same.
-    const int N = 2 * num::FFT_LONGEST;
-    for (int sign : {-1, 1}) {
-        std::vector<std::complex<double>> y = signal<double>(N, 5), ref = y;
-        defined_radix2<double>(N, ref, sign, std::numbers::pi);
-        num::FFT_RADIX2(N, Vec1<std::complex<double>>(y), sign);
-        EXPECT_TRUE(same_bits(y, ref)) << sign;
-    }
+    for (int N : {2 * num::FFT_LONGEST, 4 * num::FFT_LONGEST})
+        for (int sign : {-1, 1}) {
+            SCOPED_TRACE(testing::Message() << "N=" << N << " sign=" << sign);
+            std::vector<std::complex<double>> y = signal<double>(N, 5), ref = y;
+            defined_radix2<double>(N, ref, sign, std::numbers::pi);
+            num::FFT_RADIX2(N, Vec1<std::complex<double>>(y), sign);
+            EXPECT_TRUE(same_bits(y, ref));
+            std::vector<std::complex<float>> f = signal<float>(N, 6), fref = f;
+            defined_radix2<float>(N, fref, sign, num::PI_SINGLE);
+            num::FFT_RADIX2(N, Vec1<std::complex<float>>(f), sign);
+            EXPECT_TRUE(same_bits(f, fref));
+        }
 }
 
 TEST(FftKernel, ShortLengthsAndShortViewsChangeNothing)
