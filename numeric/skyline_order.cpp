@@ -91,6 +91,8 @@ public:
 
     // The vertices the last ends() reached: its component.
     std::size_t reached() const { return l_.order.size(); }
+    // The levels from the far end the last ends() returned, given away.
+    Levels take_far() { return std::move(lx_); }
 
 private:
     const CliqueGraph& g_;
@@ -101,9 +103,11 @@ private:
 
 // The components of the graph in the order of their first vertices, each
 // by its pseudo-peripheral pair (start, end) from its vertex of least
-// degree (the lowest on a tie). Both orderings start from them.
+// degree (the lowest on a tie). Both orderings start from them. Where the
+// graph is one piece, far gets the levels from its far end, which the
+// search for the pair made last and Sloan's ordering starts from.
 using Ends = std::vector<std::pair<int, int>>;
-Ends component_ends(const CliqueGraph& g)
+Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
 {
     Ends out;
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
@@ -116,7 +120,10 @@ Ends component_ends(const CliqueGraph& g)
         for (int w = 1; w < g.vertices; ++w)
             if (g.degree(w) < g.degree(least)) least = w;
         const std::pair<int, int> whole = search.ends(least, done);
-        if (search.reached() == static_cast<std::size_t>(g.vertices)) return {whole};
+        if (search.reached() == static_cast<std::size_t>(g.vertices)) {
+            if (far != nullptr) *far = search.take_far();
+            return {whole};
+        }
     }
     Levels l;
     for (int v = 0; v < g.vertices; ++v) {
@@ -165,8 +172,9 @@ std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
 // pseudo-peripheral pair, always the vertex of highest priority among
 // those in or next to the front, priority = W1 (distance to the far end)
 // - W2 (current degree): far vertices first, and those that widen the
-// front least. The weights are Sloan's (2, 1).
-std::vector<int> sloan(const CliqueGraph& g, const Ends& ends)
+// front least. The weights are Sloan's (2, 1). whole_far: the levels from
+// the far end of a graph of one piece (component_ends's), or empty.
+std::vector<int> sloan(const CliqueGraph& g, const Ends& ends, const Levels& whole_far)
 {
     constexpr int W1 = 2, W2 = 1;
     enum : char { INACTIVE, PREACTIVE, ACTIVE, POSTACTIVE };
@@ -227,7 +235,12 @@ std::vector<int> sloan(const CliqueGraph& g, const Ends& ends)
         push(v);
     };
     for (const auto& [s, e] : ends) {
-        const Levels far = search.levels(e, done);
+        // Nothing is done before a graph of one piece is ordered: its
+        // levels from the far end are those component_ends found.
+        Levels own;
+        const bool given = ends.size() == 1 && !whole_far.order.empty() && whole_far.order.front() == e;
+        if (!given) search.levels(e, done, own);
+        const Levels& far = given ? whole_far : own;
         for (int L = 0; L < far.depth(); ++L)
             for (int k = far.level_start[static_cast<std::size_t>(L)]; k < far.level_start[static_cast<std::size_t>(L) + 1]; ++k) {
                 const int w = far.order[static_cast<std::size_t>(k)];
@@ -423,7 +436,8 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
     // profile from the graph, a sixth of the cliques' entries.
     const long long numbered = numbered_vertex_profile(g);
     out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
-    const Ends ends = component_ends(g);
+    Levels far;
+    const Ends ends = component_ends(g, &far);
     std::vector<int> chosen;
     const bool smallest = which == SkylineOrdering::profile;
     auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long& profile) {
@@ -439,7 +453,7 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
         consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends), out.rcm_profile);
     if (which == SkylineOrdering::sloan ||
         (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival)))
-        consider(SkylineOrdering::sloan, sloan(g, ends), out.sloan_profile);
+        consider(SkylineOrdering::sloan, sloan(g, ends, far), out.sloan_profile);
     if (out.kind == SkylineOrdering::numbered) return out;
     if (chosen_order != nullptr) {
         *chosen_order = std::move(chosen);

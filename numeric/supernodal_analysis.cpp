@@ -134,6 +134,14 @@ std::vector<int> postorder(const std::vector<int>& parent)
     return post;
 }
 
+// True when a postorder keeps every position where it is.
+bool in_order(const std::vector<int>& post)
+{
+    for (size_t k = 0; k < post.size(); ++k)
+        if (post[k] != static_cast<int>(k)) return false;
+    return true;
+}
+
 // The elimination tree of the vertices' factor in `order` (place: the
 // position of every vertex), by position, -1 at a root. Each row climbs
 // from its neighbours before it towards the roots found so far, and every
@@ -181,28 +189,40 @@ Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const 
                      std::span<const int> joined_rows = {})
 {
     const size_t nv = order.size();
+    // The sums are made where they are returned: count[k] the leaves less
+    // the meetings at k (then the sum over k's subtree, less the
+    // diagonal), weight[k] the same in unknowns.
+    Counts c;
+    c.count.assign(nv, 0);
+    c.weight.assign(nv, 0);
+    int* delta = c.count.data();
+    long long* weighted = c.weight.data();
     // first[j]: the least position of j's subtree (in a postorder, its
-    // first descendant); a leaf of the tree has no position below it.
-    std::vector<int> first(nv, -1), max_first(nv, -1), previous_leaf(nv, -1), ancestor(nv);
-    std::vector<long long> delta(nv, 0), weighted(nv, 0);
+    // first descendant, which its first child passes up); a leaf of the
+    // tree has no position below it. Every row i keeps the first of the
+    // last column met (the greatest so far) and that column, side by side.
+    struct Row {
+        int max_first = -1, previous_leaf = -1;
+    };
+    std::vector<int> first(nv, -1), ancestor(nv);
+    std::vector<Row> row(nv);
     std::iota(ancestor.begin(), ancestor.end(), 0);
-    for (size_t k = 0; k < nv; ++k) {
-        int j = static_cast<int>(k);
-        // A leaf's row holds its diagonal alone: it counts itself.
-        if (first[k] < 0) {
-            delta[k] = 1;
-            weighted[k] = unknowns[k];
-        }
-        for (; j >= 0 && first[static_cast<size_t>(j)] < 0; j = parent[static_cast<size_t>(j)])
-            first[static_cast<size_t>(j)] = static_cast<int>(k);
-    }
     int* anc = ancestor.data();
     for (size_t k = 0; k < nv; ++k) {
         const int j = static_cast<int>(k);
+        const int up = parent[k];
+        // A leaf's row holds its diagonal alone: it counts itself.
+        if (first[k] < 0) {
+            first[k] = j;
+            ++delta[k];
+            weighted[k] += unknowns[k];
+        }
+        const int fk = first[k];
         // Row j's count stops above j.
-        if (parent[k] >= 0) {
-            --delta[static_cast<size_t>(parent[k])];
-            weighted[static_cast<size_t>(parent[k])] -= unknowns[k];
+        if (up >= 0) {
+            --delta[static_cast<size_t>(up)];
+            weighted[static_cast<size_t>(up)] -= unknowns[k];
+            if (first[static_cast<size_t>(up)] < 0) first[static_cast<size_t>(up)] = fk;
         }
         const int v = order[k];
         const int* from = g.adjacent.data() + g.start[static_cast<size_t>(v)];
@@ -215,10 +235,12 @@ Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const 
             const int i = place[static_cast<size_t>(*e)];
             // j is a leaf of row i's subtree when no column of i met so far
             // lies in j's subtree.
-            if (i <= j || first[k] <= max_first[static_cast<size_t>(i)]) continue;
-            max_first[static_cast<size_t>(i)] = first[k];
-            const int before = previous_leaf[static_cast<size_t>(i)];
-            previous_leaf[static_cast<size_t>(i)] = j;
+            if (i <= j) continue;
+            Row& r = row[static_cast<size_t>(i)];
+            if (fk <= r.max_first) continue;
+            r.max_first = fk;
+            const int before = r.previous_leaf;
+            r.previous_leaf = j;
             ++delta[k];
             weighted[k] += unknowns[static_cast<size_t>(i)];
             if (before < 0) continue;
@@ -234,20 +256,17 @@ Counts column_counts(const CliqueGraph& g, const std::vector<int>& order, const 
             --delta[static_cast<size_t>(q)];
             weighted[static_cast<size_t>(q)] -= unknowns[static_cast<size_t>(i)];
         }
-        if (parent[k] >= 0) anc[k] = parent[k];
+        if (up >= 0) anc[k] = up;
     }
-    for (size_t k = 0; k < nv; ++k)
+    // Every subtree's sum reaches its parent before the parent's is taken;
+    // the sums hold the diagonal: the rows below it are one fewer.
+    for (size_t k = 0; k < nv; ++k) {
         if (parent[k] >= 0) {
             delta[static_cast<size_t>(parent[k])] += delta[k];
             weighted[static_cast<size_t>(parent[k])] += weighted[k];
         }
-    // The sums hold the diagonal: the rows below it are one fewer.
-    Counts c;
-    c.count.resize(nv);
-    c.weight.resize(nv);
-    for (size_t k = 0; k < nv; ++k) {
-        c.count[k] = static_cast<int>(delta[k]) - 1;
-        c.weight[k] = weighted[k] - unknowns[k];
+        delta[k] -= 1;
+        weighted[k] -= unknowns[k];
     }
     return c;
 }
@@ -538,19 +557,28 @@ void cut_structure(const CliqueGraph& g, const FillStructure& amd, int lo, int m
     std::vector<int> place(nv);
     for (int k = lo; k <= mid; ++k) place[static_cast<size_t>(amd.order[static_cast<size_t>(k)])] = 0;
     for (size_t r = 1; r < nr; ++r) place[static_cast<size_t>(reduced[r])] = static_cast<int>(r);
-    const std::vector<int> tree = elimination_tree(g, reduced, place);
+    std::vector<int> tree = elimination_tree(g, reduced, place);
     const std::vector<int> post = postorder(tree);
-    std::vector<int> order(nr), label(nr), parent(nr), weight(nr);
-    for (size_t k = 0; k < nr; ++k) {
-        order[k] = reduced[static_cast<size_t>(post[k])];
-        label[static_cast<size_t>(post[k])] = static_cast<int>(k);
+    std::vector<int> order, parent, weight(nr);
+    if (in_order(post)) {
+        // CAMD's order comes postordered already: nothing moves.
+        order = std::move(reduced);
+        parent = std::move(tree);
+    } else {
+        order.resize(nr);
+        parent.resize(nr);
+        std::vector<int> label(nr);
+        for (size_t k = 0; k < nr; ++k) {
+            order[k] = reduced[static_cast<size_t>(post[k])];
+            label[static_cast<size_t>(post[k])] = static_cast<int>(k);
+        }
+        for (size_t k = 0; k < nr; ++k) {
+            const int up = tree[static_cast<size_t>(post[k])];
+            parent[k] = up < 0 ? -1 : label[static_cast<size_t>(up)];
+            place[static_cast<size_t>(order[k])] = static_cast<int>(k);
+        }
     }
-    for (size_t k = 0; k < nr; ++k) {
-        const int up = tree[static_cast<size_t>(post[k])];
-        parent[k] = up < 0 ? -1 : label[static_cast<size_t>(up)];
-        place[static_cast<size_t>(order[k])] = static_cast<int>(k);
-        weight[k] = g.weight(order[k]);
-    }
+    for (size_t k = 0; k < nr; ++k) weight[k] = g.weight(order[k]);
     // The subtree's other vertices lie before every column of the rest:
     // no row of theirs counts; the middle's rows are the separator.
     for (int k = lo; k < mid; ++k) place[static_cast<size_t>(amd.order[static_cast<size_t>(k)])] = -1;
