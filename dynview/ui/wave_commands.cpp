@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "display/display_case.h"
 #include "display/wave_input.h"
@@ -123,8 +124,10 @@ std::optional<std::span<const float>> node_history(Program& p, int response)
                             "loads them.")));
         return std::nullopt;
     }
-    const auto loaded = [&p](OnDemand kind, std::span<const float> values) {
-        return load_node_results(p, kind, true) ? std::optional(values) : std::nullopt;
+    // The load on demand fills (and may move) the array: it is viewed after.
+    const auto loaded = [&p](OnDemand kind, const std::vector<float>& values) -> std::optional<std::span<const float>> {
+        if (!load_node_results(p, kind, true)) return std::nullopt;
+        return std::span<const float>(values);
     };
     switch (response) {
     case 0: return std::span<const float>(p.store.node_displacement);
