@@ -125,7 +125,8 @@ std::optional<std::span<const float>> node_history(Program& p, int response)
         return std::nullopt;
     }
     // The load on demand fills (and may move) the array: it is viewed after.
-    const auto loaded = [&p](OnDemand kind, const std::vector<float>& values) -> std::optional<std::span<const float>> {
+    const auto loaded = [&p](OnDemand kind,
+                             const std::vector<float>& values) -> std::optional<std::span<const float>> {
         if (!load_node_results(p, kind, true)) return std::nullopt;
         return std::span<const float>(values);
     };

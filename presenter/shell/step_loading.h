@@ -77,7 +77,8 @@ template <class T, class A> bool make_step_room(std::vector<T, A>& values, std::
 // the C library writes past the cache, where a short one before every step
 // would clear each line through the cache only for the read to write it
 // once more.
-template <class T, class A> void size_for_step(std::vector<T, A>& values, int step, std::size_t per_step, std::size_t total)
+template <class T, class A>
+void size_for_step(std::vector<T, A>& values, int step, std::size_t per_step, std::size_t total)
 {
     const std::size_t room = std::min(total, values.capacity());
     const std::size_t end = std::min(std::size_t(std::max(step, 0) + 1) * per_step, room);
