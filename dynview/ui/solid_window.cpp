@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "dynview/ui/commands.h"
 #include "dynview/ui/dynview_view.h"
@@ -28,14 +29,14 @@ appkit::SolidInputs inputs_of(Program& p, CDynviewView& v)
 // The step array of a result kind and its magnification, by the wire
 // picture's own rule (presenter/frame): a factor not above 0 counts as 1.
 struct NodeResult {
-    const std::vector<float>* steps;
+    std::span<const float> steps;
     float magnification;
 };
 
 NodeResult node_result_of(const DynResultStore& s, int kind)
 {
-    const std::vector<float>* arrays[5] = {&s.node_displacement, &s.node_velocity, &s.node_relative_acceleration,
-                                           &s.node_absolute_acceleration, &s.node_absolute_displacement};
+    const std::span<const float> arrays[5] = {s.node_displacement, s.node_velocity, s.node_relative_acceleration,
+                                              s.node_absolute_acceleration, s.node_absolute_displacement};
     const float f = s.display_factors_1[std::size_t(response_magnification_index(kind))];
     return {arrays[response_array_index(kind)], f > 0 ? f : 1.0f};
 }
@@ -97,8 +98,8 @@ void SolidWindow::gl_paint()
     if (at_step) {
         r.step = step;
         const std::size_t size = s.node_step_size(), first = std::size_t(step - 1) * size;
-        if (first + size <= kind.steps->size())
-            r.node_values = std::span<const float>(*kind.steps).subspan(first, size);
+        if (first + size <= kind.steps.size())
+            r.node_values = kind.steps.subspan(first, size);
         const std::size_t ends = 12 * std::size_t(std::max(0, s.member_count)), at = std::size_t(step - 1) * ends;
         if (d.curved && p_.loaded.member_end_steps >= step && at + ends <= s.member_end_displacement.size())
             r.end_values = std::span<const float>(s.member_end_displacement).subspan(at, ends);

@@ -12,8 +12,8 @@ namespace dynview {
 
 namespace {
 
-template <class T>
-std::span<const T> all(const std::vector<T>& v)
+template <class T, class A>
+std::span<const T> all(const std::vector<T, A>& v)
 {
     return {v.data(), v.size()};
 }

@@ -297,19 +297,19 @@ appkit::DisplaySnapshot StructureWindow::snapshot() const
     const DynResultStore& st = p_.store;
     const int step = p_.clock.current_step;
     if (view_window_.display_mode != 1 || step < 1 || step > loaded_steps_) return s;
-    const std::vector<float>* source = &st.node_displacement;
+    std::span<const float> source = st.node_displacement;
     switch (choices_.response_kind) {
-    case 1: source = &st.node_velocity; break;
-    case 2: source = &st.node_relative_acceleration; break;
-    case 3: source = &st.node_absolute_acceleration; break;
-    case 4: source = &st.node_absolute_displacement; break;
+    case 1: source = st.node_velocity; break;
+    case 2: source = st.node_relative_acceleration; break;
+    case 3: source = st.node_absolute_acceleration; break;
+    case 4: source = st.node_absolute_displacement; break;
     default: break;
     }
     const std::size_t size = st.node_step_size();
     const std::size_t first = std::size_t(step - 1) * size;
-    if (first + size > source->size()) return s;
+    if (first + size > source.size()) return s;
     s.node_on = true;
-    s.node.assign(source->begin() + std::ptrdiff_t(first), source->begin() + std::ptrdiff_t(first + size));
+    s.node.assign(source.begin() + std::ptrdiff_t(first), source.begin() + std::ptrdiff_t(first + size));
     s.drawn_step = step;
     s.drawn_time = p_.clock.current_time;
     s.analysis_time = p_.clock.current_time;

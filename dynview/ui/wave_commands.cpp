@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "display/display_case.h"
 #include "display/wave_input.h"
@@ -109,9 +112,9 @@ void open_wave_window(Program& p, CDynviewView& v, int d, bool ground)
     show_wave(p, v, d, ground, title, count, dtw);
 }
 
-// The history of a node response kind, loaded on demand; nullptr (with
+// The history of a node response kind, loaded on demand; nothing (with
 // the message) when the displacements or that kind are not at hand.
-const std::vector<float>* node_history(Program& p, int response)
+std::optional<std::span<const float>> node_history(Program& p, int response)
 {
     if (!p.loaded.displacements) {
         ui::message_box(needs_steps_text(
@@ -119,18 +122,20 @@ const std::vector<float>* node_history(Program& p, int response)
                    ui::pick("節点の波形には変位が必要です。先に「構造図画面」で変位を読み込んでください。",
                             "The wave of a node needs the displacements: open a Structure Window first, which "
                             "loads them.")));
-        return nullptr;
+        return std::nullopt;
     }
+    // The load on demand fills (and may move) the array: it is viewed after.
+    const auto loaded = [&p](OnDemand kind,
+                             const std::vector<float>& values) -> std::optional<std::span<const float>> {
+        if (!load_node_results(p, kind, true)) return std::nullopt;
+        return std::span<const float>(values);
+    };
     switch (response) {
-    case 0: return &p.store.node_displacement;
-    case 1: return load_node_results(p, OnDemand::velocity, true) ? &p.store.node_velocity : nullptr;
-    case 2:
-        return load_node_results(p, OnDemand::relative_acceleration, true) ? &p.store.node_relative_acceleration
-                                                                           : nullptr;
-    case 3:
-        return load_node_results(p, OnDemand::absolute_acceleration, true) ? &p.store.node_absolute_acceleration
-                                                                           : nullptr;
-    default: return nullptr;
+    case 0: return std::span<const float>(p.store.node_displacement);
+    case 1: return loaded(OnDemand::velocity, p.store.node_velocity);
+    case 2: return loaded(OnDemand::relative_acceleration, p.store.node_relative_acceleration);
+    case 3: return loaded(OnDemand::absolute_acceleration, p.store.node_absolute_acceleration);
+    default: return std::nullopt;
     }
 }
 
@@ -154,7 +159,7 @@ bool show_node_wave(Program& p, CDynviewView& v)
         ui::message_box("Error! Input node data error. ");
         return false;
     }
-    const std::vector<float>* history = node_history(p, w.response);
+    const std::optional<std::span<const float>> history = node_history(p, w.response);
     if (!history) return false;
     auto picture = std::make_unique<WavePicture>();
     if (picture->graph.PrepareNodeWave(p.store.stored_step_count, p.store.node_count, w.node, w.direction + 1,
@@ -179,7 +184,7 @@ std::pair<int, int> node_wave_default(const Program& p)
     const DynResultStore& s = p.store;
     const std::size_t n = s.node_step_size();
     if (p.loaded.displacements && n > 0) {
-        const std::vector<float>& u = s.node_displacement;
+        const StepValues& u = s.node_displacement;
         std::size_t top = 0;
         for (std::size_t i = 0; i < std::min(u.size(), s.step_count_size() * n); ++i)
             if (std::fabs(u[i]) > std::fabs(u[top])) top = i;

@@ -129,10 +129,10 @@ void BM_DynviewLoad(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         reads.once();
-        if (st.range(0) == 0) std::vector<float>().swap(s.store.node_displacement);
+        if (st.range(0) == 0) dynview::StepValues().swap(s.store.node_displacement);
         st.ResumeTiming();
         const auto l0 = clock::now();
-        std::vector<float>& disp = s.store.node_displacement;
+        dynview::StepValues& disp = s.store.node_displacement;
         opened = dynview::make_step_room(disp, total) && opened;
         opened = files->open(0) && opened;
         const dynview::StepReader inner = files->reader(0);
@@ -152,7 +152,7 @@ void BM_DynviewLoad(benchmark::State& st)
     if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");
     st.counters["loaded"] = loaded;
     st.counters["last_value"] = s.store.node_displacement.back();
-    const std::vector<float>& d = s.store.node_displacement;
+    const dynview::StepValues& d = s.store.node_displacement;
     st.counters["large_page_MB"] = plainread::large_page_megabytes(d.data(), d.size() * sizeof(float));
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;

@@ -137,33 +137,33 @@ private:
     {
         DynResultStore& st = s_.store;
         const std::size_t k = std::size_t(step);
-        struct Part { std::vector<float>* values; std::size_t per_step; int per_item; const char* item; };
+        struct Part { std::span<float> values; std::size_t per_step; int per_item; const char* item; };
         // Called once a step: the parts are listed without a heap block.
         std::array<Part, std::tuple_size_v<decltype(st.spring_values)>> all{};
         std::size_t count = 1;
         const std::size_t nodes = st.node_step_size(), members = st.member_step_size(5);
         switch (kind) {
-        case 0: all[0] = {&st.node_displacement, nodes, 3, "node"}; break;
-        case 2: all[0] = {&st.node_velocity, nodes, 3, "node"}; break;
-        case 3: all[0] = {&st.node_relative_acceleration, nodes, 3, "node"}; break;
-        case 4: all[0] = {&st.node_absolute_acceleration, nodes, 3, "node"}; break;
-        case 5: all[0] = {&st.nodal_force, nodes, 3, "node"}; break;
-        case 6: all[0] = {&st.unbalanced_force, nodes, 3, "node"}; break;
-        case 9: all[0] = {&st.member_end_displacement, st.member_step_size(12), 12, "member"}; break;
+        case 0: all[0] = {st.node_displacement, nodes, 3, "node"}; break;
+        case 2: all[0] = {st.node_velocity, nodes, 3, "node"}; break;
+        case 3: all[0] = {st.node_relative_acceleration, nodes, 3, "node"}; break;
+        case 4: all[0] = {st.node_absolute_acceleration, nodes, 3, "node"}; break;
+        case 5: all[0] = {st.nodal_force, nodes, 3, "node"}; break;
+        case 6: all[0] = {st.unbalanced_force, nodes, 3, "node"}; break;
+        case 9: all[0] = {st.member_end_displacement, st.member_step_size(12), 12, "member"}; break;
         case 1:
             count = 0;
-            for (std::vector<float>& v : st.spring_values) all[count++] = {&v, members, 5, "member"};
+            for (std::vector<float>& v : st.spring_values) all[count++] = {v, members, 5, "member"};
             break;
         default: return;
         }
         const std::span<const Part> parts(all.data(), count);
         for (const Part& part : parts) {
             const std::size_t first = k * part.per_step;
-            if (part.per_step == 0 || first + part.per_step > part.values->size()) continue;
+            if (part.per_step == 0 || first + part.per_step > part.values.size()) continue;
             // A step read as one run was tested as it was copied.
             if (parts.size() == 1 && reads.shown(part.per_step)) continue;
             const std::optional<LeftOut> out =
-                leave_out_unshowable(std::span<float>(part.values->data() + first, part.per_step));
+                leave_out_unshowable(part.values.subspan(first, part.per_step));
             if (!out || unshowable_) continue;
             char record[96];
             std::snprintf(record, sizeof record, "stored step %d (%.3f s), %s %d", step + 1,

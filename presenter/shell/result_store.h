@@ -21,6 +21,7 @@
 
 #include "display/static_display_model.h"
 #include "platform/num/array.h"
+#include "presenter/shell/step_values.h"
 
 namespace dynview {
 
@@ -188,8 +189,8 @@ struct DynResultStore {
 
     // --- Results, filled in place by the readers.
     std::int32_t loaded_step_count = 0;      // steps of the counted kinds loaded
-    // [stored steps][N][3]
-    std::vector<float> node_displacement;
+    // [stored steps][N][3]; the displacements are loaded step by step.
+    StepValues node_displacement;
     std::vector<float> node_velocity;
     std::vector<float> node_relative_acceleration;
     std::vector<float> node_absolute_acceleration;

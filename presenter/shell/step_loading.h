@@ -50,7 +50,7 @@ bool faulting_in(const void* block);
 // is written before the reads), else fresh room for all of them, empty,
 // asked for on large pages. False, the array then empty, when the memory
 // is not there.
-template <class T> bool make_step_room(std::vector<T>& values, std::size_t total)
+template <class T, class A> bool make_step_room(std::vector<T, A>& values, std::size_t total)
 {
     if (values.capacity() >= total) {
         values.resize(total);
@@ -58,24 +58,27 @@ template <class T> bool make_step_room(std::vector<T>& values, std::size_t total
     }
     try {
         stop_faulting_in(values.data());
-        std::vector<T>().swap(values);
+        std::vector<T, A>().swap(values);
         values.reserve(total);
         sys::advise_large_pages(values.data(), total * sizeof(T));
         fault_in_ahead(values.data(), total * sizeof(T));
         return true;
     } catch (const std::bad_alloc&) {
-        std::vector<T>().swap(values);
+        std::vector<T, A>().swap(values);
         return false;
     }
 }
 
 // Before the read of step `step` (0-based) of `per_step` values: the array
 // reaches at least to that step's end, never past `total` nor the room
-// made. It grows by doubling: the values it gains are cleared in a few long
-// passes, which the C library writes past the cache, where a short one
-// before every step would clear each line through the cache only for the
-// read to write it once more.
-template <class T> void size_for_step(std::vector<T>& values, int step, std::size_t per_step, std::size_t total)
+// made. A StepValues array (step_values.h) gains its values unwritten,
+// and the read is the first to write them. Another array grows by
+// doubling: the values it gains are cleared in a few long passes, which
+// the C library writes past the cache, where a short one before every step
+// would clear each line through the cache only for the read to write it
+// once more.
+template <class T, class A>
+void size_for_step(std::vector<T, A>& values, int step, std::size_t per_step, std::size_t total)
 {
     const std::size_t room = std::min(total, values.capacity());
     const std::size_t end = std::min(std::size_t(std::max(step, 0) + 1) * per_step, room);
@@ -85,7 +88,7 @@ template <class T> void size_for_step(std::vector<T>& values, int step, std::siz
 // Once the load ends (read, cut short or cancelled): the array of `total`
 // values, the first `filled` (the steps read whole) as the reads left
 // them, every other one zero.
-template <class T> void end_step_load(std::vector<T>& values, std::size_t filled, std::size_t total)
+template <class T, class A> void end_step_load(std::vector<T, A>& values, std::size_t filled, std::size_t total)
 {
     stop_faulting_in(values.data());
     if (values.size() > filled) std::fill(values.begin() + std::ptrdiff_t(filled), values.end(), T{});

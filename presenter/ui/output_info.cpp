@@ -182,7 +182,7 @@ NodeInfo SetNodeInfo(const DynResultStore& s, const LoadedResults& loaded, int n
                                  loaded.is_loaded(OnDemand::velocity)};
     const std::array<Triple*, 3> maxima{&n.max_relative_acceleration, &n.max_absolute_acceleration, &n.max_velocity};
     const std::array<Triple*, 3> currents{&n.relative_acceleration, &n.absolute_acceleration, &n.velocity};
-    const auto at = [&](const std::vector<float>& a, int st, std::size_t d) {
+    const auto at = [&](std::span<const float> a, int st, std::size_t d) {
         return value_at(a, (std::size_t(st - 1) * nodes + std::size_t(node - 1)) * 3 + d);
     };
     n.maximum_marks = {"X", "X", "X"};

@@ -147,7 +147,8 @@ void BM_DisplacementLoad(benchmark::State& st)
 {
     dynview::DynCase c = bench_case();
     c.files.names[std::size_t(statview::KIND_DISP_S - 1)] = text::fixed("disp_s_long.dat", 50);
-    std::vector<float> disp;
+    // The store's own type, as the load fills it.
+    decltype(statview::StaticResultStore::step_disp) disp;
     plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
     // A load again finds the room a load before left: on large pages,
     // whole, its pages touched.
@@ -161,7 +162,7 @@ void BM_DisplacementLoad(benchmark::State& st)
         st.PauseTiming();
         reads.once();
         st.ResumeTiming();
-        if (st.range(0) == 0) std::vector<float>().swap(disp);
+        if (st.range(0) == 0) decltype(disp)().swap(disp);
         const auto l0 = clock::now();
         const std::size_t per_step = statview::step_array_size(1, NODES, 3);
         const std::size_t total = statview::step_array_size(LOAD_STEPS, NODES, 3);

@@ -9,8 +9,8 @@ namespace statview {
 
 namespace {
 
-template <class T>
-std::span<const T> loaded(bool flag, const std::vector<T>& v)
+template <class T, class A>
+std::span<const T> loaded(bool flag, const std::vector<T, A>& v)
 {
     return flag ? std::span<const T>(v.data(), v.size()) : std::span<const T>{};
 }

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "presenter/shell/step_values.h"
+
 namespace statview {
 
 inline constexpr int NODE_VALUES = 3;         // u, v, w
@@ -31,7 +33,7 @@ inline constexpr int FIBRE_SPARE_STEPS = 100;
 
 struct StaticResultStore {
     // Node quantities, [step][n_point][3].
-    std::vector<float> step_disp;          // "disp_s"
+    dynview::StepValues step_disp;         // "disp_s", loaded step by step
     std::vector<float> step_vel;           // "vel_d"
     std::vector<float> step_acc;           // "acc_d"
     std::vector<float> step_absacc;        // "absa_d"

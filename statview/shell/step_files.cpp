@@ -28,18 +28,17 @@ void close_unit(int unit)
 
 // The values of step `step` of `items` x `per_item`, or an empty view when
 // the array has no room for them.
-template <class T>
-Vec1<T> step_slice(std::vector<T>& a, int step, int items, int per_item)
+Vec1<float> step_slice(std::span<float> a, int step, int items, int per_item)
 {
     const std::size_t size = at(items) * at(per_item);
     const std::size_t start = at(step) * size;
     if (step < 0 || size == 0 || a.size() < start + size) return {};
-    return Vec1<T>(a.data() + start, size);
+    return Vec1<float>(a.data() + start, size);
 }
 
 // Reads one node or member group into the slice; 0 read, -1 the file ended
 // or the group is damaged (unit closed), -2 no room (unit closed).
-int read_group(std::vector<float>& array, int step, int items, int per_item)
+int read_group(std::span<float> array, int step, int items, int per_item)
 {
     if (items < 1) return 0;
     Vec1<float> slice = step_slice(array, step, items, per_item);
@@ -89,7 +88,7 @@ std::string kind_file_fault(const dynview::DynCase& c, int kind, long record, st
     return path + ", line " + std::to_string(record) + ": " + std::string(expected) + " expected";
 }
 
-void READ_STEP_RECORD_STATIC(const dynview::DynCase& c, const int& selector, std::vector<float>& array,
+void READ_STEP_RECORD_STATIC(const dynview::DynCase& c, const int& selector, std::span<float> array,
                              int& state, const int& step, const int& n_point, std::int32_t& steps_loaded)
 {
     if (state == 0) {

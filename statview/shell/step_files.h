@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,7 @@ std::string kind_file_fault(const dynview::DynCase& c, int kind, long record, st
 //                       ended (mid-step: the nodes read so far stay) or the
 //                       array has no room for the step; unit closed.
 // steps_loaded  out     on -1: `step`, the complete steps before it.
-void READ_STEP_RECORD_STATIC(const dynview::DynCase& c, const int& selector, std::vector<float>& array,
+void READ_STEP_RECORD_STATIC(const dynview::DynCase& c, const int& selector, std::span<float> array,
                              int& state, const int& step, const int& n_point, std::int32_t& steps_loaded);
 
 // Why the last read of READ_STEP_RECORD_STATIC, READ_STEP_RECORD2_STATIC or

@@ -13,8 +13,8 @@ namespace {
 constexpr double BUCKLING_OMEGA = 0.1;
 
 // `size` values of 0-based row `row` of `values`; empty when not held.
-template <class T>
-std::span<const T> row_of(const std::vector<T>& values, int row, std::size_t size)
+template <class T, class A>
+std::span<const T> row_of(const std::vector<T, A>& values, int row, std::size_t size)
 {
     const std::size_t from = std::size_t(row) * size;
     if (row < 0 || size == 0 || from + size > values.size()) return {};

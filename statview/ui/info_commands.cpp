@@ -93,7 +93,7 @@ namespace {
 std::pair<int, int> largest_displacement_node(const Program& p)
 {
     const int nodes = p.model.model.node_count;
-    const std::vector<float>& u = p.store.step_disp;
+    const dynview::StepValues& u = p.store.step_disp;
     const std::size_t per_step = std::size_t(std::max(nodes, 0)) * NODE_VALUES;
     if (p.store.disp_loaded && per_step > 0) {
         // The steps not read hold the zeros of the allocation.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ ui::Colour at(const ui::Bitmap& b, int x, int y) { return b.pixel(x, y); }
 
 // Window positions of the nodes of the frame displaced by `factor` times
 // step `step` (from 1) of `steps`, by the display's projection.
-std::vector<float> projected(const Program& p, const dyn::disp::ViewParameters& view, const std::vector<float>& steps,
+std::vector<float> projected(const Program& p, const dyn::disp::ViewParameters& view, std::span<const float> steps,
                              int step, float factor)
 {
     const DynResultStore& s = p.store;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -608,14 +609,22 @@ TEST_F(WaveWindows, NodeWaveNamesItsResponseAndItsSignedPeak)
     for (std::size_t i = 0; i < std::size_t(s.stored_step_count) * s.node_step_size(); ++i)
         if (std::fabs(s.node_displacement[i]) > std::fabs(s.node_displacement[top])) top = i;
     const int top_node = int(top % s.node_step_size()) / 3 + 1, top_direction = int(top % 3);
-    struct Case { int response; const char* title; const char* caption; const std::vector<float>* history; };
+    struct Case { int response; const char* title; const char* caption; };
     const Case cases[] = {
-        {0, "   Displacement Wave of Node", " Maximum Displacement:[%6.1f]cm ", &s.node_displacement},
-        {1, "   Velocity Wave of Node", " Maximum Velocity:[%6.1f]kine ", &s.node_velocity},
-        {2, "   Relative Acceleration Wave of Node", " Maximum Relative Acceleration:[%6.1f]gal ",
-         &s.node_relative_acceleration},
-        {3, "   Absolute Acceleration Wave of Node", " Maximum Absolute Acceleration:[%6.1f]gal ",
-         &s.node_absolute_acceleration},
+        {0, "   Displacement Wave of Node", " Maximum Displacement:[%6.1f]cm "},
+        {1, "   Velocity Wave of Node", " Maximum Velocity:[%6.1f]kine "},
+        {2, "   Relative Acceleration Wave of Node", " Maximum Relative Acceleration:[%6.1f]gal "},
+        {3, "   Absolute Acceleration Wave of Node", " Maximum Absolute Acceleration:[%6.1f]gal "},
+    };
+    // The store's history of a response, as it stands once the command has
+    // loaded it.
+    const auto history_of = [&s](int response) -> std::span<const float> {
+        switch (response) {
+        case 0: return s.node_displacement;
+        case 1: return s.node_velocity;
+        case 2: return s.node_relative_acceleration;
+        default: return s.node_absolute_acceleration;
+        }
     };
     bool first = true;
     for (const Case& k : cases) {
@@ -644,8 +653,9 @@ TEST_F(WaveWindows, NodeWaveNamesItsResponseAndItsSignedPeak)
         }
         EXPECT_EQ(v->title(), k.title);
         float peak = 0.0f;
+        const std::span<const float> history = history_of(k.response);
         for (int st = 0; st < s.stored_step_count; ++st) {
-            const float x = (*k.history)[std::size_t(st) * s.node_step_size() + 3 * 18];
+            const float x = history[std::size_t(st) * s.node_step_size() + 3 * 18];
             if (std::fabs(x) > std::fabs(peak)) peak = x;
         }
         if (k.response == 1) {

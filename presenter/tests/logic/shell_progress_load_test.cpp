@@ -11,6 +11,7 @@
 
 #include "presenter/shell/progress_load.h"
 #include "presenter/shell/step_loading.h"
+#include "presenter/shell/step_values.h"
 
 namespace {
 
@@ -121,11 +122,13 @@ TEST(ProgressLoad, KindsTheirCommandsAndCounting)
 }
 
 // A load into a store sized step by step: whatever its end (all read, the
-// file short, cut inside a step, a cancel) and whatever the store held
-// before (nothing, a longer load's values in room enough, too little
-// room), the store holds every planned step after it, the steps read whole
-// as the file gave them and every other value zero; room enough is kept,
-// not taken afresh. A large fresh store has its pages faulted in by a
+// file short or without a step, cut inside a step, a cancel, a file that
+// does not open) and whatever the store held before (nothing, a longer
+// load's values in room enough, values left in its room past its end, too
+// little room), the store holds every planned step after it, the steps
+// read whole as the file gave them and every other value zero; room enough
+// is kept, not taken afresh. The store's type gains its values unwritten,
+// so that only the load's end can make the unread ones zero. A large fresh store has its pages faulted in by a
 // thread beside the reads, which must lose none of their values and be
 // joined once the load ends, a cancel included.
 TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
@@ -134,23 +137,41 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
     constexpr std::size_t LARGE = std::size_t(1) << 17;   // 512 KiB a step: 10 MiB, above the large-page floor
     constexpr int STEPS = 20;
     static_assert(LARGE * STEPS * sizeof(float) >= sys::LARGE_PAGE_STORAGE_FROM);
-    struct Row { const char* name; std::size_t per_step, held; int file_steps; bool torn; int cancel_after, read; };
+    constexpr std::size_t ALL = std::size_t(-1);
+    // held: values of -7 the store held before; kept: how many of them it
+    // still counts (the rest lie in its room past its end).
+    struct Row {
+        const char* name;
+        std::size_t per_step, held, kept;
+        int file_steps;
+        bool torn, opens;
+        int cancel_after, read;
+    };
     const Row rows[] = {
-        {"fresh store, all read", SMALL, 0, 1000, false, -1, STEPS},
-        {"fresh store, file short", SMALL, 0, 7, false, -1, 7},
-        {"fresh store, file cut inside a step", SMALL, 0, 7, true, -1, 7},
-        {"longer load's values kept, file short", SMALL, 3 * SMALL * STEPS, 5, false, -1, 5},
-        {"longer load's values kept, file cut inside a step", SMALL, SMALL * STEPS, 5, true, -1, 5},
-        {"longer load's values kept, cancelled", SMALL, SMALL * STEPS, 1000, false, 9, 9},
-        {"too little room held", SMALL, SMALL * STEPS / 2, 1000, false, -1, STEPS},
-        {"large fresh store, all read", LARGE, 0, 1000, false, -1, STEPS},
-        {"large fresh store, file cut inside a step", LARGE, 0, 7, true, -1, 7},
-        {"large fresh store, cancelled after the first step", LARGE, 0, 1000, false, 1, 1},
+        {"fresh store, all read", SMALL, 0, ALL, 1000, false, true, -1, STEPS},
+        {"fresh store, file short", SMALL, 0, ALL, 7, false, true, -1, 7},
+        {"fresh store, file cut inside a step", SMALL, 0, ALL, 7, true, true, -1, 7},
+        {"fresh store, file without a step", SMALL, 0, ALL, 0, false, true, -1, 0},
+        {"fresh store, file cut inside its first step", SMALL, 0, ALL, 0, true, true, -1, 0},
+        {"fresh store, file does not open", SMALL, 0, ALL, 1000, false, false, -1, 0},
+        {"longer load's values kept, file short", SMALL, 3 * SMALL * STEPS, ALL, 5, false, true, -1, 5},
+        {"longer load's values kept, file cut inside a step", SMALL, SMALL * STEPS, ALL, 5, true, true, -1, 5},
+        {"longer load's values kept, cancelled", SMALL, SMALL * STEPS, ALL, 1000, false, true, 9, 9},
+        {"longer load's values kept, file without a step", SMALL, SMALL * STEPS, ALL, 0, false, true, -1, 0},
+        {"longer load's values kept, file does not open", SMALL, SMALL * STEPS, ALL, 1000, false, false, -1, 0},
+        {"values past the store's end, file short", SMALL, SMALL * STEPS, 2 * SMALL, 5, false, true, -1, 5},
+        {"values past the store's end, cancelled", SMALL, SMALL * STEPS, 0, 1000, false, true, 3, 3},
+        {"too little room held", SMALL, SMALL * STEPS / 2, ALL, 1000, false, true, -1, STEPS},
+        {"large fresh store, all read", LARGE, 0, ALL, 1000, false, true, -1, STEPS},
+        {"large fresh store, file cut inside a step", LARGE, 0, ALL, 7, true, true, -1, 7},
+        {"large fresh store, cancelled after the first step", LARGE, 0, ALL, 1000, false, true, 1, 1},
+        {"large fresh store, file without a step", LARGE, 0, ALL, 0, false, true, -1, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::size_t PER_STEP = row.per_step, TOTAL = PER_STEP * STEPS;
-        std::vector<float> store(row.held, -7.0f);
+        StepValues store(row.held, -7.0f);
+        store.resize(std::min(row.kept, row.held));
         const float* held_at = store.data();
         ASSERT_TRUE(make_step_room(store, TOTAL));
         if (row.held >= TOTAL) {
@@ -186,7 +207,9 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
             }
             if (reading && status != -1) filled = std::max(filled, (s + 1) * PER_STEP);
         };
-        EXPECT_EQ(RunStepLoad(STEPS, read, r.hooks()), row.read);
+        if (row.opens) {
+            EXPECT_EQ(RunStepLoad(STEPS, read, r.hooks()), row.read);
+        }
         end_step_load(store, filled, TOTAL);
         EXPECT_FALSE(faulting_in(store.data()));
         EXPECT_EQ(store.data(), room_at);
@@ -201,6 +224,24 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
         }
         EXPECT_EQ(wrong, 0u) << "first at value " << first_wrong;
     }
+}
+
+// The store's type writes what it is asked to write: a value given to
+// construct, resize or assign, and a copy's values.
+TEST(ProgressLoad, TheStepStoreWritesTheValuesItIsGiven)
+{
+    StepValues values(5, 1.5f);
+    values.resize(8, 2.0f);
+    const std::vector<float> expected{1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 2.0f, 2.0f, 2.0f};
+    EXPECT_EQ(std::vector<float>(values.begin(), values.end()), expected);
+    const StepValues copy = values;
+    EXPECT_EQ(copy, values);
+    values.assign(3, 0.0f);
+    EXPECT_EQ(std::vector<float>(values.begin(), values.end()), std::vector<float>(3, 0.0f));
+    values.resize(6);
+    values.resize(2);
+    values.resize(4, -1.0f);
+    EXPECT_EQ(std::vector<float>(values.begin(), values.end()), (std::vector<float>{0.0f, 0.0f, -1.0f, -1.0f}));
 }
 
 }  // namespace

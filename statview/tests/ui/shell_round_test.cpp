@@ -106,7 +106,7 @@ TEST_F(Round, StructureWindowSteppedMemberResultsLoadedNodeShown)
     EXPECT_EQ(v->subkind(), SUB_LOAD_STEP);
     EXPECT_EQ(v->title(), "  Structure Window");
     EXPECT_EQ(v->status_text(), program.startup.c.title);
-    EXPECT_EQ(s.step_disp, displacements_read_apart(program, steps));
+    EXPECT_EQ(std::vector<float>(s.step_disp.begin(), s.step_disp.end()), displacements_read_apart(program, steps));
     // The pushover pushes the frame: the last step has moved.
     const std::size_t last = std::size_t(steps - 1) * std::size_t(nodes) * NODE_VALUES;
     bool moved = false;
