@@ -388,6 +388,10 @@ bool holds_modes(const std::string& name)
 // another order, and the Jacobi of the projected matrices may turn a
 // mode's sign: there the iteration count and the error norms of the last
 // iteration are the noise's, and the modes agree up to their signs.
+// The rounding the error norms of an eigen iteration's last iterate carry
+// from the solutions of one order to those of another.
+constexpr double ERROR_NORM_ROUNDING = 1e-12;
+
 struct Noise {
     bool eigen_iteration = false;
     double modes = 1e-9;   // the tolerance of the files of modes
@@ -405,11 +409,9 @@ void expect_lines_agree(const std::string& name, const std::string& a, const std
     bool norms = false;   // the lines after an eigen iteration's error norms heading
     for (std::size_t k = 0; k < la.size() && reported < 5; ++k) {
         const std::string x = masked(la[k], dir_a), y = masked(lb[k], dir_b);
-        if (noise.eigen_iteration) {
-            if (x.find("ERROR NORMS") != std::string::npos) norms = true;
-            else if (norms && x.find_first_not_of(' ') != std::string::npos && tokens_of(x).numbers.empty()) norms = false;
-            if (norms || x.find("NO. OF ITERATIONS") != std::string::npos) continue;
-        }
+        if (x.find("ERROR NORMS") != std::string::npos) norms = true;
+        else if (norms && x.find_first_not_of(' ') != std::string::npos && tokens_of(x).numbers.empty()) norms = false;
+        if (noise.eigen_iteration && (norms || x.find("NO. OF ITERATIONS") != std::string::npos)) continue;
         if (x == y || counts_the_profile(x)) continue;
         const Tokens ta = tokens_of(x), tb = tokens_of(y);
         bool same = ta.text == tb.text && ta.numbers.size() == tb.numbers.size();
@@ -422,6 +424,12 @@ void expect_lines_agree(const std::string& name, const std::string& a, const std
             }
             same = numbers_agree(u, v, peak, log ? 1e-6 : holds_modes(name) ? noise.modes : 1e-9);
             if (!same && log) same = peak_of({u}) < 1e-8 && peak_of({v}) < 1e-8;
+            // An error norm of the last iterate is the size of what is left
+            // of the other modes in it, whose rounding in one order or
+            // another is that of the solutions (about 1e-13 here), however
+            // small the norm: they agree to that, not to a share of
+            // themselves.
+            if (!same && norms) same = std::abs(peak_of({u}) - peak_of({v})) <= ERROR_NORM_ROUNDING;   // norms are not negative
         }
         if (!same) {
             ++reported;

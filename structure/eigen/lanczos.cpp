@@ -593,16 +593,22 @@ int search_by_shift(int N, int missed, double shift, double tol, const std::vect
         locked.deflate(v.data());
         scale_to_unit_length(v.data(), nz);
         double lambda = 0.0;
-        bool passed = false;
-        for (int step = 1; step <= SHIFTED_SEARCH_STEPS && !passed; ++step) {
+        // One inverse iteration beside the modes held, v scaled to a
+        // largest entry of 1; false where the solution is no number.
+        auto iterate = [&] {
             mass_times(Vec1<const double>(v), Vec1<double>(mv));
             shifted_solve(mv, y);
             locked.deflate(y.data());
             locked.deflate(y.data());
             double big = 0.0;
             for (std::size_t k = 0; k < nz; ++k) big = std::max(big, std::abs(y[k]));
-            if (!(big > 0.0) || !std::isfinite(big)) return found;
+            if (!(big > 0.0) || !std::isfinite(big)) return false;
             for (std::size_t k = 0; k < nz; ++k) v[k] = y[k] / big;
+            return true;
+        };
+        bool passed = false;
+        for (int step = 1; step <= SHIFTED_SEARCH_STEPS && !passed; ++step) {
+            if (!iterate()) return found;
             // The first iterate still holds every direction of the seed in
             // a share of about 1e-8 to 1e-3 beside the mode: no test yet.
             if (step > 1) passed = mode_passes(N, v.data(), tol, mass_times, solve, mv, z, lambda);
@@ -610,6 +616,12 @@ int search_by_shift(int N, int missed, double shift, double tol, const std::vect
         // Converged above the shift: a mode found already, or one beyond
         // those counted.
         if (!passed || !(lambda < shift)) return found;
+        // An iterate that has just passed holds its eigenvalue only to about
+        // the tolerance; one iteration more shrinks the other directions by
+        // the same factor again, so that the mode found here is as exact as
+        // those of the pass beside it.
+        if (!iterate() || !mode_passes(N, v.data(), tol, mass_times, solve, mv, z, lambda) || !(lambda < shift))
+            return found;
         locked.add(Mat1<const double>(v.data(), nz, 1), Vec1<const double>(&lambda, 1), 1);
     }
     return missed;
