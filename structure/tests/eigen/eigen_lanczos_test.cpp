@@ -485,7 +485,11 @@ TEST(LanczosReal, TheOtherMemberOfAPairAtTheTopIsFoundWithoutASecondPass)
             return l.find("STURM SEQUENCE CHECK:") != std::string::npos;
         });
         EXPECT_EQ(misses, 1);   // the count did find it missing
-        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(lambda[i], ref[i], 1e-9 * ref[i]) << "mode " << i + 1;
+        // The run's residual test at 1e-9 holds an eigenvalue to a few times
+        // that share, and where the pass stops within it depends on the
+        // build's rounding (1.8e-9 for the seventh in a build without
+        // optimisation).
+        for (int i = 0; i < c.nroot; ++i) EXPECT_NEAR(lambda[i], ref[i], 1e-8 * ref[i]) << "mode " << i + 1;
         // The pair at the top: the member the pass found and the one found
         // beside it, both among the returned columns.
         const int i = c.nroot - 1;
