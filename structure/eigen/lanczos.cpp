@@ -616,12 +616,6 @@ int search_by_shift(int N, int missed, double shift, double tol, const std::vect
         // Converged above the shift: a mode found already, or one beyond
         // those counted.
         if (!passed || !(lambda < shift)) return found;
-        // An iterate that has just passed holds its eigenvalue only to about
-        // the tolerance; one iteration more shrinks the other directions by
-        // the same factor again, so that the mode found here is as exact as
-        // those of the pass beside it.
-        if (!iterate() || !mode_passes(N, v.data(), tol, mass_times, solve, mv, z, lambda) || !(lambda < shift))
-            return found;
         locked.add(Mat1<const double>(v.data(), nz, 1), Vec1<const double>(&lambda, 1), 1);
     }
     return missed;
