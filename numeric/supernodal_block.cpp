@@ -426,9 +426,10 @@ template <class L, class Block>
 }
 
 // Back substitution through a supernode from its last column to its first,
-// four columns at a time, then two, then one: each own row less its multipliers times the rows
-// solved below it, rows j + 1 .. end - 1 of the block (its own later rows
-// first; end = w when the rows below were taken already).
+// four columns at a time, then two, then one: each own row less its
+// multipliers times the rows solved below it, rows j + 1 .. end - 1 of the
+// block (its own later rows first; end = w when the rows below were taken
+// already).
 template <class L>
 [[gnu::always_inline]] inline void backward_rows_of(const RowBlock& b, const double* Lf, int m, int end, int w,
                                                     int c0, const int* rows)

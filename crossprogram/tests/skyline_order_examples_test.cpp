@@ -428,8 +428,8 @@ void expect_lines_agree(const std::string& name, const std::string& a, const std
             // of the other modes in it, whose rounding in one order or
             // another is that of the solutions (about 1e-13 here), however
             // small the norm: they agree to that, not to a share of
-            // themselves.
-            if (!same && norms) same = std::abs(peak_of({u}) - peak_of({v})) <= ERROR_NORM_ROUNDING;   // norms are not negative
+            // themselves. Norms are not negative: their sizes compare.
+            if (!same && norms) same = std::abs(peak_of({u}) - peak_of({v})) <= ERROR_NORM_ROUNDING;
         }
         if (!same) {
             ++reported;
