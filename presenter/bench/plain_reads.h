@@ -73,9 +73,8 @@ struct Reads {
 };
 
 // The megabytes of [block, block + bytes) the kernel backs with large pages
-// (the AnonHugePages of the mappings it overlaps, /proc/self/smaps): a
-// load's store should have them all, bar the pages it shares with its
-// neighbours. 0 where the file cannot be read.
+// (the AnonHugePages of the mappings it overlaps, /proc/self/smaps). 0
+// where the file cannot be read.
 inline double large_page_megabytes(const void* block, std::size_t bytes)
 {
     std::ifstream smaps("/proc/self/smaps");

@@ -103,8 +103,12 @@ void BM_StepReaderLoop(benchmark::State& st)
 // runs it: the store's room made, the file opened, then the dialog's loop
 // (/0 the first load of a session, into a fresh store grown with the
 // steps, whose pages a thread faults in beside the reads; /1 a load again, over
-// the values of the room the store kept). large_page_MB: how much of the
-// store the kernel backs with large pages after the load (of 229 MB).
+// the values of the room the store kept). first_ratio_to_plain: the first
+// iteration's alone, the process's first load, whose memory the kernel
+// (and on a virtual machine its host) finds fresh. large_page_MB: how much
+// of the store the kernel backs with large pages after the load (of 229
+// MB: all of it where fresh memory comes quickly, little where it does not
+// and the pages that fault in slowly are asked for small).
 void BM_DynviewLoad(benchmark::State& st)
 {
     const std::filesystem::path file = history_file();
@@ -118,12 +122,12 @@ void BM_DynviewLoad(benchmark::State& st)
     const std::unique_ptr<dynview::StepFiles> files = dynview::case_step_files(s);
     const dynview::ProgressHooks hooks{[](int) {}, [] {}, [] { return false; }};
     plainread::Reads reads(history_file(), std::size_t(STEPS) * NODES * 20);
-    // A load again finds the room a load before left: on large pages,
-    // whole, its pages touched.
+    // A load again finds the room a load before left: whole, its pages
+    // touched.
     if (st.range(0) == 1 && dynview::make_step_room(s.store.node_displacement, total))
         dynview::end_step_load(s.store.node_displacement, 0, total);
     using clock = std::chrono::steady_clock;
-    double load = 0.0;
+    double load = 0.0, first = -1.0;
     int loaded = 0;
     bool opened = true;
     for (auto _ : st) {
@@ -148,6 +152,7 @@ void BM_DynviewLoad(benchmark::State& st)
             hooks);
         dynview::end_step_load(disp, filled, total);
         load += std::chrono::duration<double>(clock::now() - l0).count();
+        if (first < 0.0) first = load;
     }
     if (!opened || loaded != STEPS) st.SkipWithError("the load did not read every step");
     st.counters["loaded"] = loaded;
@@ -156,6 +161,7 @@ void BM_DynviewLoad(benchmark::State& st)
     st.counters["large_page_MB"] = plainread::large_page_megabytes(d.data(), d.size() * sizeof(float));
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;
+    st.counters["first_ratio_to_plain"] = first * double(st.iterations()) / reads.plain;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "presenter/shell/step_loading.h"
 
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -18,10 +21,43 @@ namespace {
 // most a stop waits for.
 constexpr std::size_t FAULT_STRIDE = std::size_t(2) << 20;
 
+// The threads that may join the first once a stride was slow: with more,
+// they queue on the kernel's locks and the reads slow down with them.
+constexpr unsigned FAULT_HELPERS = 2;
+
+double seconds_now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// The work on one block: its strides handed out in order from `next`, so
+// that whoever takes one works just ahead of the reads. The helpers wait on
+// `call`: HELP once a stride was slow, DONE when the work ended without
+// one, or at a stop.
 struct FaultingIn {
+    enum Call : int { WAIT, HELP, DONE };
     const void* block = nullptr;
+    std::uintptr_t begin = 0, end = 0;
+    double slow_stride_seconds = 0.0;
     std::atomic<bool> stop{false};
-    std::thread worker;
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> call{WAIT};
+    std::vector<std::thread> workers;
+
+    void answer(Call c)
+    {
+        call.store(c);
+        call.notify_all();
+    }
+    void stop_and_join()
+    {
+        stop = true;
+        answer(DONE);
+        for (std::thread& t : workers) t.join();
+        workers.clear();
+    }
 };
 
 // The threads started and not yet joined; joined at exit, should a load
@@ -31,10 +67,7 @@ struct FaultingThreads {
     std::vector<std::unique_ptr<FaultingIn>> running;
     ~FaultingThreads()
     {
-        for (const auto& f : running) {
-            f->stop = true;
-            f->worker.join();
-        }
+        for (const auto& f : running) f->stop_and_join();
     }
 };
 
@@ -44,32 +77,70 @@ FaultingThreads& faulting_threads()
     return threads;
 }
 
-// The whole pages of [begin, end) made present one stride at a time, each
-// stride ending on a large page's boundary, until the end or a stop. A
-// refusal (a kernel without the request, memory short) ends the work: the
-// reads then fault the pages in themselves.
-void fault_in(std::uintptr_t begin, std::uintptr_t end, const std::atomic<bool>& stop)
+// Makes the pages of the next stride present; false at the block's end, a
+// stop, or a refusal (a kernel without the request, memory short), which
+// leaves the rest to the reads. Strides end on a large page's boundary;
+// `whole` tells whether this one was a whole large page.
+bool fault_in_next(FaultingIn& f, bool& whole)
 {
 #ifdef MADV_POPULATE_WRITE
-    while (begin < end && !stop.load(std::memory_order_relaxed)) {
-        const std::uintptr_t next = std::min(end, (begin / FAULT_STRIDE + 1) * FAULT_STRIDE);
-        if (madvise(reinterpret_cast<void*>(begin), next - begin, MADV_POPULATE_WRITE) != 0) return;
-        begin = next;
-    }
+    if (f.stop.load(std::memory_order_relaxed)) return false;
+    const std::uintptr_t base = f.begin / FAULT_STRIDE * FAULT_STRIDE;
+    const std::size_t k = f.next.fetch_add(1, std::memory_order_relaxed);
+    const std::uintptr_t from = std::max(f.begin, base + k * FAULT_STRIDE);
+    const std::uintptr_t to = std::min(f.end, base + (k + 1) * FAULT_STRIDE);
+    whole = to - from == FAULT_STRIDE;
+    return from < f.end && madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0;
 #else
-    (void)begin, (void)end, (void)stop;
+    (void)f, (void)whole;
+    return false;
 #endif
+}
+
+// The first thread times every whole large page it makes present (the
+// block's first pages share one with its neighbour). Fresh memory can be
+// slow to come by, and not all of a block alike: on a virtual machine whose
+// host has taken back the guest's free memory, the first touch of a large
+// page costs a hundred times what it costs where the host still holds it,
+// and several times what the same memory costs on small pages; the kernel
+// may also have to compact memory to find a large page. The first stride
+// slower than the reads write has the rest of the block asked for on small
+// pages and the helpers called in; while the strides are quick the thread
+// goes on alone.
+void lead(FaultingIn& f)
+{
+    bool whole = false, called = false;
+    for (;;) {
+        const double t0 = seconds_now();
+        if (!fault_in_next(f, whole)) break;
+        if (called || !whole || seconds_now() - t0 <= f.slow_stride_seconds) continue;
+#ifdef MADV_NOHUGEPAGE
+        const std::uintptr_t rest = std::min(f.end, (f.begin / FAULT_STRIDE + f.next.load()) * FAULT_STRIDE);
+        if (rest < f.end) (void)madvise(reinterpret_cast<void*>(rest), f.end - rest, MADV_NOHUGEPAGE);
+#endif
+        f.answer(FaultingIn::HELP);
+        called = true;
+    }
+    if (!called) f.answer(FaultingIn::DONE);
+}
+
+void help(FaultingIn& f)
+{
+    f.call.wait(FaultingIn::WAIT);
+    bool whole = false;
+    if (f.call.load() == FaultingIn::HELP)
+        while (fault_in_next(f, whole)) {
+        }
 }
 
 }  // namespace
 
-void fault_in_ahead(const void* block, std::size_t bytes)
+void fault_in_ahead(const void* block, std::size_t bytes, double slow_stride_seconds)
 {
 #ifdef MADV_POPULATE_WRITE
     const long page = sysconf(_SC_PAGESIZE);
-    if (block == nullptr || bytes < sys::LARGE_PAGE_STORAGE_FROM || page <= 0 ||
-        std::thread::hardware_concurrency() < 2)
-        return;
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (block == nullptr || bytes < sys::LARGE_PAGE_STORAGE_FROM || page <= 0 || cores < 2) return;
     // Whole pages only: the pages the block shares with its neighbours are
     // left to the reads.
     const auto size = static_cast<std::uintptr_t>(page);
@@ -82,14 +153,25 @@ void fault_in_ahead(const void* block, std::size_t bytes)
         if (f->block == block) return;
     auto f = std::make_unique<FaultingIn>();
     f->block = block;
+    f->begin = begin;
+    f->end = end;
+    f->slow_stride_seconds = slow_stride_seconds;
+    // The reads keep one of the cores the process may run on, the first
+    // thread another.
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    const int usable = sched_getaffinity(0, sizeof mine, &mine) == 0 ? CPU_COUNT(&mine) : int(cores);
+    const unsigned helpers = usable > 2 ? std::min(FAULT_HELPERS, unsigned(usable - 2)) : 0u;
     try {
-        f->worker = std::thread(fault_in, begin, end, std::cref(f->stop));
+        f->workers.emplace_back(lead, std::ref(*f));
+        for (unsigned h = 0; h < helpers; ++h) f->workers.emplace_back(help, std::ref(*f));
     } catch (const std::system_error&) {
-        return;   // no thread to be had: the reads fault the pages in
+        // No thread to be had: those started do the work, or the reads do.
+        if (f->workers.empty()) return;
     }
     threads.running.push_back(std::move(f));
 #else
-    (void)block, (void)bytes;
+    (void)block, (void)bytes, (void)slow_stride_seconds;
 #endif
 }
 
@@ -106,8 +188,7 @@ void stop_faulting_in(const void* block)
         f = std::move(*at);
         threads.running.erase(at);
     }
-    f->stop = true;
-    f->worker.join();
+    f->stop_and_join();
 }
 
 bool faulting_in(const void* block)

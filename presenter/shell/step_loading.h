@@ -28,21 +28,32 @@ namespace dynview {
 // Fresh room of a large store has its pages faulted in by a thread of its
 // own while the reads fill it: the kernel zeroes every fresh page (and may
 // first gather free memory for a large one), work of the order of the read
-// itself, which then runs beside the read instead of inside it. The thread
-// only asks the kernel to make the pages present; it writes no value.
-// end_step_load stops and joins it before anything else.
+// itself, which then runs beside the read instead of inside it. Where fresh
+// memory comes slowly (fault_in_ahead), two more threads join the first on
+// machines with the cores for them. The threads only ask the kernel to make
+// the pages present; they write no value. end_step_load stops and joins
+// them before anything else.
+
+// The time of a large page's worth beyond which the thread faulting a block
+// in is slower than the reads that fill it (they write some eight bytes a
+// nanosecond): 2 MB in a quarter of a millisecond.
+inline constexpr double SLOW_STRIDE_SECONDS = 0.25e-3;
 
 // Has a thread fault in the whole pages of [block, block + bytes), from
 // the first on, when the block is large (sys::LARGE_PAGE_STORAGE_FROM),
 // the machine has a second core and the kernel can populate pages; else
-// nothing. At most one thread per block, its work bounded by the block.
-void fault_in_ahead(const void* block, std::size_t bytes);
+// nothing. The first whole large page's worth (2 MB) that takes longer
+// than `slow_stride_seconds` has the rest of the block asked for on small
+// pages (which then come faster than large ones) and, where the process
+// may run on a third core and more, up to two helpers share what is left.
+// At most one such team per block, its work bounded by the block.
+void fault_in_ahead(const void* block, std::size_t bytes, double slow_stride_seconds = SLOW_STRIDE_SECONDS);
 
-// Stops the thread faulting in `block` (it ends within one large page of
-// work) and joins it; nothing when there is none.
+// Stops the threads faulting in `block` (they end within one large page of
+// work each) and joins them; nothing when there are none.
 void stop_faulting_in(const void* block);
 
-// Whether a thread was started for `block` and not yet joined.
+// Whether threads were started for `block` and not yet joined.
 bool faulting_in(const void* block);
 
 // Makes `values` ready for a load of `total` values: the room it holds

@@ -17,8 +17,12 @@
 // figure judged: ratio_to_plain, its time over a plain read's of the same
 // bytes in the same run (target: at most 1.5); ratio_to_array over a plain
 // read of them into an array of the file's size, which writes to memory as
-// the load does; large_page_MB how much of the store the kernel backs with
-// large pages after the load (of 229 MB).
+// the load does; first_ratio_to_plain the first iteration's alone, the
+// process's first load, whose memory the kernel (and on a virtual machine
+// its host) finds fresh; large_page_MB how much of the store the kernel
+// backs with large pages after the load (of 229 MB: all of it where fresh
+// memory comes quickly, little where it does not and the pages that fault
+// in slowly are asked for small).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -150,12 +154,12 @@ void BM_DisplacementLoad(benchmark::State& st)
     // The store's own type, as the load fills it.
     decltype(statview::StaticResultStore::step_disp) disp;
     plainread::Reads reads((DIR / "disp_s_long.dat").string(), std::size_t(LOAD_STEPS) * NODES * 20);
-    // A load again finds the room a load before left: on large pages,
-    // whole, its pages touched.
+    // A load again finds the room a load before left: whole, its pages
+    // touched.
     const std::size_t room = statview::step_array_size(LOAD_STEPS, NODES, 3);
     if (st.range(0) == 1 && dynview::make_step_room(disp, room)) dynview::end_step_load(disp, 0, room);
     using clock = std::chrono::steady_clock;
-    double load = 0.0;
+    double load = 0.0, first = -1.0;
     int loaded = 0;
     bool clean = true;
     for (auto _ : st) {
@@ -184,6 +188,7 @@ void BM_DisplacementLoad(benchmark::State& st)
         dynview::end_step_load(disp, filled, total);
         clean = (checked.shown(std::size_t(l.loaded) * NODES * 3) || !dynview::leave_out_unshowable(disp)) && clean;
         load += std::chrono::duration<double>(clock::now() - l0).count();
+        if (first < 0.0) first = load;
         loaded = l.loaded;
     }
     if (loaded != LOAD_STEPS || !clean) st.SkipWithError("the load did not read every step as written");
@@ -192,6 +197,7 @@ void BM_DisplacementLoad(benchmark::State& st)
     st.counters["large_page_MB"] = plainread::large_page_megabytes(disp.data(), disp.size() * sizeof(float));
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;
+    st.counters["first_ratio_to_plain"] = first * double(st.iterations()) / reads.plain;
 }
 
 }  // namespace

@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "presenter/shell/progress_load.h"
 #include "presenter/shell/step_loading.h"
@@ -225,6 +232,88 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
         EXPECT_EQ(wrong, 0u) << "first at value " << first_wrong;
     }
 }
+
+#ifdef MADV_POPULATE_WRITE
+// The kilobytes of [lo, hi) the kernel backs with large pages, over the
+// mappings that lie inside it (/proc/self/smaps).
+double large_page_kilobytes(std::uintptr_t lo, std::uintptr_t hi)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    double kb = 0.0;
+    while (std::getline(smaps, line)) {
+        unsigned long first = 0, last = 0;
+        if (line.find(':') > line.find(' ') && std::sscanf(line.c_str(), "%lx-%lx", &first, &last) == 2)
+            inside = first >= lo && last <= hi;
+        else if (inside && line.rfind("AnonHugePages:", 0) == 0)
+            kb += std::strtod(line.c_str() + 14, nullptr);
+    }
+    return kb;
+}
+
+// The threads faulting in a fresh block make every page of it present and
+// write no value, whether they find the memory quick (the first thread
+// alone, the helpers let go) or slow (every stride slower than the bound:
+// the rest asked for on small pages, the helpers called in); a stop made at
+// once ends them all, the helpers waiting included. A block of 24 MB whose
+// first megabyte the caller wrote before.
+TEST(ProgressLoad, TheThreadsFaultingABlockInMakeItPresentWriteNothingAndEndAtAStop)
+{
+    struct Row {
+        const char* name;
+        double slow_stride_seconds;
+        bool stop_at_once;
+    };
+    const Row rows[] = {
+        {"every stride quick, to the end", 1e9, false},
+        {"every stride slow, to the end", 0.0, false},
+        {"every stride quick, stopped at once", 1e9, true},
+        {"every stride slow, stopped at once", 0.0, true},
+    };
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE)), LARGE = std::size_t(2) << 20;
+    const std::size_t BYTES = 12 * LARGE, WRITTEN = LARGE / 2;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Room for the block on a large page's boundary.
+        void* map = mmap(nullptr, BYTES + LARGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(map, MAP_FAILED);
+        const auto at = (reinterpret_cast<std::uintptr_t>(map) + LARGE - 1) / LARGE * LARGE;
+        auto* block = reinterpret_cast<unsigned char*>(at);
+        sys::advise_large_pages(block, BYTES);
+        for (std::size_t i = 0; i < WRITTEN; ++i) block[i] = static_cast<unsigned char>(i % 251 + 1);
+        fault_in_ahead(block, BYTES, row.slow_stride_seconds);
+        if (std::thread::hardware_concurrency() < 2) {
+            EXPECT_FALSE(faulting_in(block));
+        } else {
+            EXPECT_TRUE(faulting_in(block));
+        }
+        if (!row.stop_at_once && faulting_in(block)) {
+            // Every page present, within a bound far beyond the work's.
+            std::vector<unsigned char> resident(BYTES / page);
+            bool all = false;
+            for (int wait = 0; wait < 20000 && !all; ++wait) {
+                ASSERT_EQ(mincore(block, BYTES, resident.data()), 0);
+                all = std::all_of(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; });
+                if (!all) usleep(1000);
+            }
+            EXPECT_TRUE(all);
+        }
+        stop_faulting_in(block);
+        EXPECT_FALSE(faulting_in(block));
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < BYTES; ++i)
+            changed += block[i] != (i < WRITTEN ? static_cast<unsigned char>(i % 251 + 1) : 0);
+        EXPECT_EQ(changed, 0u);
+        // Slow strides: past the first whole large page the rest lies on
+        // small pages, whatever the kernel's large-page setting.
+        if (row.slow_stride_seconds == 0.0 && std::thread::hardware_concurrency() >= 2) {
+            EXPECT_LE(large_page_kilobytes(at, at + BYTES), 2048.0);
+        }
+        munmap(map, BYTES + LARGE);
+    }
+}
+#endif
 
 // The store's type writes what it is asked to write: a value given to
 // construct, resize or assign, and a copy's values.
