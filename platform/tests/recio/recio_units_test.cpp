@@ -548,6 +548,49 @@ TEST_F(RecioUnits, RunsReadOnWhereAGrowingFileEndedAndAWriteEndsTheFileThere)
     EXPECT_EQ(last[2], -3.0f);
 }
 
+// Runs that follow one another through a file of several slices, as a
+// long load reads it step by step, read every record in order wherever the
+// slices end; at the end of the file as it stood they report the end, and
+// once a writer has added records they read on from there. A run in
+// between that takes its records in one piece, a statement of another kind
+// and a rewind find the unit where the runs left it. The reference is the
+// writer's values.
+TEST_F(RecioUnits, LongLoadsReadEverySliceInOrderAndReadOnOnceTheFileGrew)
+{
+    constexpr std::size_t FIRST = 150000, MORE = 40000;   // 3 MB, then 0.8 MB more
+    const std::string p = at("long_load.bin");
+    const std::string first = three_real_file(24, p, FIRST + MORE);
+    write_file(p, first.substr(0, FIRST * 20));
+    recio::open(24, p, opts(Status::Old, Access::Read, Form::Unformatted));
+    constexpr std::size_t STEP = 5000;   // records a run: one load step
+    std::vector<float> v(3 * STEP);
+    std::size_t next = 0, got = 0;
+    auto run = [&](recio::IoStat stat, std::size_t whole) {
+        SCOPED_TRACE(testing::Message() << "run from record " << next);
+        EXPECT_EQ(recio::try_read_record_run(24, v, 3, got).stat, stat);
+        ASSERT_EQ(got, whole);
+        std::size_t wrong = 0;
+        for (std::size_t k = 0; k < got; ++k) wrong += v[3 * k] != float(next + k) || v[3 * k + 1] != 0.5f;
+        EXPECT_EQ(wrong, 0u);
+        next += got;
+    };
+    while (next + STEP <= FIRST) run(recio::IoStat::Ok, STEP);
+    run(recio::IoStat::End, 0);
+    EXPECT_EQ(recio::record_of(24), long(FIRST));
+    write_file(p, first);
+    while (next + STEP <= FIRST + MORE) run(recio::IoStat::Ok, STEP);
+    run(recio::IoStat::End, 0);
+    recio::rewind(24);
+    next = 0;
+    for (int k = 0; k < 30; ++k) run(recio::IoStat::Ok, STEP);
+    std::array<float, 3> three{};
+    recio::read_record(24, three);   // the record after the runs' last
+    EXPECT_EQ(three[0], float(next));
+    ++next;
+    for (int k = 0; k < 3; ++k) run(recio::IoStat::Ok, STEP);
+    recio::close(24);
+}
+
 // A damaged closing marker in the bytes an earlier run read ahead stops the
 // run that reaches it just before its record, wherever it lies (the first
 // record read ahead, either side of the boundary of two runs, the last):
