@@ -1091,6 +1091,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         const int first_test = search.on ? std::min(first_full, 4) : holding ? std::min(first_full, 10) : first_full;
         const int every = search.on ? 1 : holding ? std::min(every_full, 5) : every_full;
         int next_test = first_test;
+        // A pass ends its basis at the first test at the soonest, or at nc:
+        // when neither order takes its residuals from the images, none is
+        // kept (at a hundred modes a hundred vectors copied for nothing).
+        const bool images_read = residuals_from_images(N, nc, first_test, n_skyline) ||
+                                 residuals_from_images(N, nc, nc, n_skyline);
         for (int j = 1; j <= nc; ++j) {
             mass_times(basis.operand(j), y);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
@@ -1098,7 +1103,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // them free and a pass of j estimates would still read it
             // (residuals_from_images): K⁻¹M's own, before the held modes
             // are taken out of it.
-            if (residuals_from_images(N, nc, j, n_skyline)) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
+            if (images_read && residuals_from_images(N, nc, j, n_skyline)) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
             locked.deflate(w.data());
             // Column j of H zero but for what the step writes: hqr2 reads
             // it below the subdiagonal.
