@@ -988,7 +988,12 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     // storage of N x nc reals costs as much as a good part of a pass.
     assert(X.rows() == nz && X.cols() >= static_cast<std::size_t>(nc));
     double* const Q = X.data();
-    std::vector<double> H(static_cast<std::size_t>(nc) * nc), Z(static_cast<std::size_t>(nc) * nc);
+    // H, Z and U are of order nc, of which a pass that ends its basis early
+    // uses a corner: each pass clears the columns it uses, as it comes to
+    // them, instead of all of them first (nc x nc zeros each, megabytes at
+    // a hundred modes).
+    const std::size_t ncz = static_cast<std::size_t>(nc);
+    const sys::UnwrittenStorage<double> H(ncz * ncz), Z(ncz * ncz);
     std::vector<double> w(nz), y(nz), rpiv(nz), work(nz);
     // K as given, kept for the Sturm check, which forms K − σ M in its
     // place, and the room of the held modes (LockedModes) in one block:
@@ -1013,8 +1018,9 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     std::vector<double> band, residual_work;   // work of the Ritz vectors and residuals, for every pass
     std::vector<double> peaks, images_T;       // the Ritz vectors' divisors; work of the residuals from images
     // The operands' coefficients over the finished basis, for the
-    // residuals from the operator's images.
-    std::vector<double> U(static_cast<std::size_t>(nc) * nc);
+    // residuals from the operator's images (the upper triangle, each column
+    // written whole by the step that makes it).
+    const sys::UnwrittenStorage<double> U(ncz * ncz);
     std::vector<double> shifted_rpiv;           // the pivots of K − σ M
     std::vector<int32_t> shifted_first;
     // The last count that found modes missing: its shift and the
@@ -1023,7 +1029,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
         double shift = 0.0;
         int eigenvalues = 0;
     } counted;
-    Mat1<double> Qm(Q, nz, nc), Hm(H, nc, nc), Zm(Z, nc, nc);
+    Mat1<double> Qm(Q, nz, nc), Hm(H.data(), ncz, ncz), Zm(Z.data(), ncz, ncz);
 
     std::vector<double> seed(nz);
     num::start_pseudo_random(Mat1<double>(seed, nz, 1), N, 1);
@@ -1065,7 +1071,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     int found = 0;
 
     num::ArnoldiBasis basis(Qm, Hm, nc);
-    basis.keep_operands(Mat1<double>(U, nc, nc));
+    basis.keep_operands(Mat1<double>(U.data(), ncz, ncz));
     EarlyEnd early(N, nroot, nc);
     // A pass tests its basis for the estimates it must converge from
     // 2 nroot vectors on and ends it as soon as they have converged: a
@@ -1079,13 +1085,17 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
     // it saves is a solution.
     const int first_full = std::max(2 * nroot, nroot + 2), every_full = std::max(4, nroot / 2);
     for (int pass = 1;; ++pass) {
-        std::fill(H.begin(), H.end(), 0.0);
         basis.restart();
         int m = nc;   // the pass's order: nc, or less when its basis ended early
         const bool holding = locked.count() > 0;
         const int first_test = search.on ? std::min(first_full, 4) : holding ? std::min(first_full, 10) : first_full;
         const int every = search.on ? 1 : holding ? std::min(every_full, 5) : every_full;
         int next_test = first_test;
+        // A pass ends its basis at the first test at the soonest, or at nc:
+        // when neither order takes its residuals from the images, none is
+        // kept (at a hundred modes a hundred vectors copied for nothing).
+        const bool images_read = residuals_from_images(N, nc, first_test, n_skyline) ||
+                                 residuals_from_images(N, nc, nc, n_skyline);
         for (int j = 1; j <= nc; ++j) {
             mass_times(basis.operand(j), y);
             SOLVE_SKY_TO(n_skyline, mass_length, N, D, Kf, rpiv, first, y, w);
@@ -1093,8 +1103,11 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
             // them free and a pass of j estimates would still read it
             // (residuals_from_images): K⁻¹M's own, before the held modes
             // are taken out of it.
-            if (residuals_from_images(N, nc, j, n_skyline)) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
+            if (images_read && residuals_from_images(N, nc, j, n_skyline)) std::copy(w.begin(), w.end(), X.col(nc - j + 1).data());
             locked.deflate(w.data());
+            // Column j of H zero but for what the step writes: hqr2 reads
+            // it below the subdiagonal.
+            std::fill_n(Hm.col(j).data(), ncz, 0.0);
             const bool test = j < nc && j == next_test;
             basis.step(j, w, test);
             if (test) {
@@ -1105,8 +1118,9 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
                 next_test = j + early.steps_to_next(every);
             }
         }
-        std::fill(Z.begin(), Z.end(), 0.0);
-        for (int i = 1; i <= nc; ++i) Zm(i, i) = 1.0;
+        // The identity in the columns of the pass's estimates.
+        std::fill_n(Z.data(), ncz * static_cast<std::size_t>(m), 0.0);
+        for (int i = 1; i <= m; ++i) Zm(i, i) = 1.0;
         std::fill_n(lambda.data(), nc, 0.0);
         std::fill(wi.begin(), wi.end(), 0.0);
         std::fill(flags.begin(), flags.end(), 0);
@@ -1136,7 +1150,7 @@ void LANCZOS_REAL(const int& n_unknown, const int& n_skyline, const int& mass_le
 
         ritz_vectors_in_place(X, Zm, N, m, band, peaks);
         if (residuals_from_images(N, nc, m, n_skyline)) {
-            residual_sums_from_images(X, N, nc, m, Mat1<const double>(U, nc, nc), Zm, peaks, lambda, residual,
+            residual_sums_from_images(X, N, nc, m, Mat1<const double>(U.data(), ncz, ncz), Zm, peaks, lambda, residual,
                                       images_T, band);
         } else {
             // The residuals' work in X's columns beyond the pass's

@@ -279,14 +279,28 @@ Outcome block_in(const Frame& f, int nroot, bool ordered)
     return o;
 }
 
+// The mode shapes' storage of the Lanczos run, N x nc, kept from run to run
+// as Dynsolve keeps its array over the solutions of its two segments: at
+// eight vectors a mode it outgrows the heap's blocks (glibc maps anything
+// above 32 MB afresh and faults it in page by page on every run), where
+// the peer's basis and vectors of 2 nroot + 20 columns are taken from the
+// heap, touched in an earlier run.
+std::vector<double>& kept_mode_shapes(std::size_t count)
+{
+    static std::vector<double> shapes;
+    if (shapes.size() < count) shapes.resize(count);
+    return shapes;
+}
+
 Outcome lanczos_in(const Frame& f, int nroot, bool ordered)
 {
     std::vector<double> K = ordered ? f.ordered_K : f.K;   // as block_in's
+    const int n = f.n, nc = dyn::lanczos_vectors(nroot, 0.0);   // the deigen default: 8 per mode
+    std::vector<double>& X = kept_mode_shapes(static_cast<std::size_t>(n) * nc);
     const Usage u0 = usage_now();
     const double t0 = now(), c0 = cpu_now();
     const numeric::SkylineLayout layout = ordered ? numeric::SkylineLayout(f.ordered_diag, f.order) : numeric::SkylineLayout(f.diag);
-    const int n = f.n, nc = dyn::lanczos_vectors(nroot, 0.0);   // the deigen default: 8 per mode
-    std::vector<double> lambda(nc), X(static_cast<std::size_t>(n) * nc);
+    std::vector<double> lambda(nc);
     int ierr = 0;
     dyn::LANCZOS_REAL(n, layout.diag()[n], n, nc, K, f.M, layout, lambda, Mat1<double>(X, n, nc), nroot, 1e-9, 30, 0, 0, ierr);
     Outcome o;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -945,6 +948,65 @@ TEST(LanczosReal, ErrorNormsAreTheResidualsOfTheRitzVectorsReturned)
         }
         EXPECT_GE(settled, c.nroot);
         EXPECT_LT(settled, m);   // unconverged ones compared too
+    }
+}
+
+TEST(LanczosReal, StorageHoldingAnEarlierRunsValuesGivesTheSameModes)
+{
+    // Dynsolve hands the run the array of its earlier segment's modes, and
+    // a caller that solves again keeps its storage: nothing the run reads
+    // may come from what X or lambda held before. The reference: the same
+    // run into zeros. Stale values of NaN (which any sum that read one would
+    // carry) and a finite value (which a maximum that skips NaN would meet),
+    // over the paths that write X differently: a short basis and its images,
+    // a consistent mass, a missed member found by the shifted search in the
+    // skyline's and the supernodal kernel, search passes beside held modes,
+    // and a run that fails with its estimates.
+    const Problem frame = eigen_fixture::steel_frame(4, 4, 3, 1.0);
+    const eigen_fixture::Ordered amd = eigen_fixture::in_order(frame, numeric::SkylineOrdering::amd);
+    Problem chain;
+    chain.n = 41;
+    for (int i = 1; i <= chain.n; ++i) {
+        if (i > 1) chain.K.push_back(-1.0);
+        chain.K.push_back(2.0);
+        chain.diag.push_back(static_cast<int32_t>(chain.K.size()));
+        chain.M.push_back(i % 2 == 1 ? 1.0 : 0.0);
+    }
+    const Problem banded = eigen_fixture::banded(60, 4, false), consistent = eigen_fixture::banded(60, 4, true);
+    struct Case { const char* name; const Problem* p; bool ordered; int nroot, nc, passes, ierr; };
+    const Case cases[] = {{"banded, short basis", &banded, false, 4, 32, 30, 0},
+                          {"consistent mass", &consistent, false, 3, 24, 30, 0},
+                          {"frame, shifted search", &frame, false, 4, 32, 20, 0},
+                          {"frame in AMD's order", &amd.p, true, 8, 32, 20, 0},
+                          {"chain, search passes", &chain, false, 6, 16, 20, 0},
+                          {"chain, no pass left", &chain, false, 6, 16, 1, 1}};
+    for (const Case& c : cases) {
+        const Problem& p = *c.p;
+        const numeric::SkylineLayout layout = c.ordered ? amd.layout() : numeric::SkylineLayout(p.diag);
+        const auto nz = static_cast<std::size_t>(p.n);
+        const int mass_length = p.consistent ? p.n_skyline() : p.n;
+        auto run = [&](double stale, std::vector<double>& lambda, std::vector<double>& X) {
+            lambda.assign(static_cast<std::size_t>(c.nc), stale);
+            X.assign(nz * c.nc, stale);
+            std::vector<double> K = p.K;
+            int ierr = -1;
+            damped_fixture::CapturedLog log;
+            dyn::LANCZOS_REAL(p.n, p.n_skyline(), mass_length, c.nc, K, p.M, layout, lambda,
+                              Mat1<double>(X, nz, c.nc), c.nroot, 1e-9, c.passes, p.consistent ? 1 : 0, 0, ierr);
+            return ierr;
+        };
+        std::vector<double> lambda0, X0;
+        ASSERT_EQ(run(0.0, lambda0, X0), c.ierr) << c.name;
+        for (const double stale : {std::numeric_limits<double>::quiet_NaN(), -3.25}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", stale " << stale);
+            std::vector<double> lambda, X;
+            EXPECT_EQ(run(stale, lambda, X), c.ierr);
+            for (int i = 0; i < c.nc; ++i)
+                ASSERT_EQ(std::bit_cast<uint64_t>(lambda[i]), std::bit_cast<uint64_t>(lambda0[i])) << "lambda " << i + 1;
+            for (std::size_t k = 0; k < X.size(); ++k)
+                ASSERT_EQ(std::bit_cast<uint64_t>(X[k]), std::bit_cast<uint64_t>(X0[k]))
+                    << "X(" << k % nz + 1 << ", " << k / nz + 1 << ")";
+        }
     }
 }
 
