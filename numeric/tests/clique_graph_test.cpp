@@ -80,6 +80,15 @@ TEST(GroupGraph, GroupsTheUnknownsOfEqualCliquesAsBruteForceDoes)
     cases.push_back({"repeated and foreign entries", 11,
                      {5, 1, 5, 9, 1, 5, 12, 9, 3, 7, 3, -2, 7, 3, 0, 3, 2, 8, 2, 8, 6, 4, 10, 6, 9, 3, 9, 0},
                      4});
+    // Nodes listed twice in a clique, once apart, where no clique splits a
+    // group (each group a clique meets lies in it whole), then the same
+    // with one clique that does split one.
+    cases.push_back({"nodes listed twice, no group split", 8,
+                     {1, 2, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 1, 2, 3, 4, 1, 2, 7, 8, 5, 6, 7, 8, 5, 6, 1, 2, 5, 6},
+                     6});
+    cases.push_back({"nodes listed twice, one group split", 8,
+                     {1, 2, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 1, 2, 3, 4, 1, 2, 7, 8, 5, 6, 7, 8, 5, 6, 1, 2, 5, 0},
+                     6});
     // A clique that begins in what stays of a group the clique before it
     // split.
     cases.push_back({"a clique beginning in the rest of a split group", 6, {1, 2, 3, 4, 1, 2, 0, 0, 3, 5, 0, 6}, 4});
