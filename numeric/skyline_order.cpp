@@ -138,6 +138,25 @@ Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
     return out;
 }
 
+// Sorts the vertices [b, e) by ascending degree, the lowest vertex on a tie
+// (a total order: any sort gives the same sequence). A vertex's new
+// neighbours in a search are a few: an insertion sort in place takes them
+// in a fraction of the time of the general sort, which takes longer runs.
+void sort_by_degree(const CliqueGraph& g, int* b, int* e)
+{
+    const auto before = [&](int x, int y) { return g.degree(x) != g.degree(y) ? g.degree(x) < g.degree(y) : x < y; };
+    if (e - b > 16) {
+        std::sort(b, e, before);
+        return;
+    }
+    for (int* a = b + 1; a < e; ++a) {
+        const int x = *a;
+        int* c = a;
+        for (; c > b && before(x, c[-1]); --c) *c = c[-1];
+        *c = x;
+    }
+}
+
 std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
 {
     std::vector<int> order;
@@ -159,9 +178,7 @@ std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
                 done[static_cast<std::size_t>(x)] = 1;
                 order.push_back(x);
             }
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.end(), [&](int a, int b) {
-                return g.degree(a) != g.degree(b) ? g.degree(a) < g.degree(b) : a < b;
-            });
+            sort_by_degree(g, order.data() + from, order.data() + order.size());
         }
     }
     std::reverse(order.begin(), order.end());
