@@ -26,10 +26,6 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
         int part;               // the group its unknowns in that clique moved to
     };
     std::vector<int> group(static_cast<std::size_t>(n) + 1, 0);
-    // At most one new group per entry: room for them all, written before
-    // it is read.
-    const std::unique_ptr<Split[]> split = std::make_unique_for_overwrite<Split[]>(q.unknowns.size() + 1);
-    split[0] = {UINT32_MAX, 0};
     // A clique's entries fall in runs, each a stretch of entries of one
     // group (a node's freedoms), and the first entry of every run is kept
     // (its head). Where no clique splits a group of unknowns in cliques
@@ -40,19 +36,35 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // moves whole from clique to clique, and every split of another group
     // leaves one more group behind beside its part: so the vertices are as
     // many as the parts made of group 0 exactly when no such split came.
-    // Room for every entry, written before it is read and mostly never
-    // reached: left uncleared, so that its untouched pages are never
-    // faulted in.
-    const std::unique_ptr<int[]> heads = std::make_unique_for_overwrite<int[]>(q.unknowns.size());
+    // A new group comes with a head: the table holds one group more than
+    // the heads. Both have the room of two heads a clique (a member's two
+    // nodes) and grow where a clique's entries might not fit, instead of
+    // room for every entry, mostly never reached: its hole in the heap,
+    // given back to the system once freed, would fault in again on the
+    // next order. Written before they are read: not cleared.
+    const std::size_t entries = q.unknowns.size(), size = static_cast<std::size_t>(std::max(q.size, 0));
+    std::size_t room = std::min(entries, 2 * count + size);
+    std::unique_ptr<int[]> heads = std::make_unique_for_overwrite<int[]>(room);
+    std::unique_ptr<Split[]> split = std::make_unique_for_overwrite<Split[]>(room + 1);
+    split[0] = {UINT32_MAX, 0};
     std::vector<std::size_t> cvs(count + 1, 0);
     int from_none = 0;   // the parts made of group 0
     {
-        int* head = heads.get();
         int* of = group.data();
-        Split* table = split.get();
         std::size_t at = 0;
         int groups = 1;
         for (std::uint32_t c = 0; c < count; ++c) {
+            if (room - at < size) {
+                room = std::min(entries, 2 * room + size);
+                std::unique_ptr<int[]> more_heads = std::make_unique_for_overwrite<int[]>(room);
+                std::unique_ptr<Split[]> more_split = std::make_unique_for_overwrite<Split[]>(room + 1);
+                std::copy_n(heads.get(), at, more_heads.get());
+                std::copy_n(split.get(), groups, more_split.get());
+                heads = std::move(more_heads);
+                split = std::move(more_split);
+            }
+            int* head = heads.get();
+            Split* table = split.get();
             const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
             // A node's freedoms come one after another in the same group: the
             // group of the entry before, and its part, answer them at once.
@@ -133,8 +145,11 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // made unique row by row. The vertices are written over the heads, a
     // clique's at most as many as its heads (or its entries).
     std::vector<int> row_count(static_cast<std::size_t>(g.vertices) + 1, 0);
-    int* const cv = heads.get();
     const bool whole = g.vertices == from_none;
+    // Read from the entries, a clique's vertices may be as many as its
+    // entries.
+    if (!whole && room < entries) heads = std::make_unique_for_overwrite<int[]>(entries);
+    int* const cv = heads.get();
     {
         std::vector<std::size_t> mark(static_cast<std::size_t>(g.vertices), SIZE_MAX);
         int* listed = cv;
@@ -142,10 +157,10 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
         std::size_t at = 0;
         // Lists the distinct vertices of clique c's unknowns u[0 .. size).
         // The vertex of the entry before answers a run without the mark.
-        const auto list = [&](std::size_t c, const std::int32_t* u, std::size_t size) {
+        const auto list = [&](std::size_t c, const std::int32_t* u, std::size_t listed_entries) {
             const std::size_t from = at;
             int before = -1;
-            for (std::size_t s2 = 0; s2 < size; ++s2) {
+            for (std::size_t s2 = 0; s2 < listed_entries; ++s2) {
                 if (u[s2] <= 0 || u[s2] > n) continue;
                 const int v = vertex[static_cast<std::size_t>(u[s2])];
                 if (v == before) continue;
@@ -164,7 +179,7 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
                 list(c, cv + heads_from, heads_to - heads_from);
                 heads_from = heads_to;
             } else {
-                list(c, q.unknowns.data() + c * static_cast<std::size_t>(q.size), static_cast<std::size_t>(q.size));
+                list(c, q.unknowns.data() + c * size, size);
             }
             cvs[c + 1] = at;
         }
