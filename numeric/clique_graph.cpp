@@ -36,16 +36,18 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // moves whole from clique to clique, and every split of another group
     // leaves one more group behind beside its part: so the vertices are as
     // many as the parts made of group 0 exactly when no such split came.
-    // A new group comes with a head: the table holds one group more than
-    // the heads. Both have the room of two heads a clique (a member's two
-    // nodes) and grow where a clique's entries might not fit, instead of
-    // room for every entry, mostly never reached: its hole in the heap,
-    // given back to the system once freed, would fault in again on the
-    // next order. Written before they are read: not cleared.
+    // The partition's table has room for a group per entry, at most one
+    // new group each, mostly never reached. The heads have the room of two
+    // a clique (a member's two nodes), grown where a clique's entries might
+    // not fit: room for every entry there too would raise the heap's peak
+    // by as much, and the heap gives the freed top above its threshold back
+    // to the system, whose pages the next order faults in again (about 390
+    // an order of the tower in the benchmark's process). Written before
+    // they are read: not cleared.
     const std::size_t entries = q.unknowns.size(), size = static_cast<std::size_t>(std::max(q.size, 0));
     std::size_t room = std::min(entries, 2 * count + size);
     std::unique_ptr<int[]> heads = std::make_unique_for_overwrite<int[]>(room);
-    std::unique_ptr<Split[]> split = std::make_unique_for_overwrite<Split[]>(room + 1);
+    const std::unique_ptr<Split[]> split = std::make_unique_for_overwrite<Split[]>(entries + 1);
     split[0] = {UINT32_MAX, 0};
     std::vector<std::size_t> cvs(count + 1, 0);
     int from_none = 0;   // the parts made of group 0
@@ -57,11 +59,8 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
             if (room - at < size) {
                 room = std::min(entries, 2 * room + size);
                 std::unique_ptr<int[]> more_heads = std::make_unique_for_overwrite<int[]>(room);
-                std::unique_ptr<Split[]> more_split = std::make_unique_for_overwrite<Split[]>(room + 1);
                 std::copy_n(heads.get(), at, more_heads.get());
-                std::copy_n(split.get(), groups, more_split.get());
                 heads = std::move(more_heads);
-                split = std::move(more_split);
             }
             int* head = heads.get();
             Split* table = split.get();
