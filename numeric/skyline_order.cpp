@@ -23,6 +23,25 @@ struct Levels {
     int depth() const { return static_cast<int>(level_start.size()) - 1; }
 };
 
+// Sorts the vertices [b, e) by ascending degree, the lowest vertex on a tie
+// (a total order: any sort gives the same sequence). A vertex's new
+// neighbours in a search are a few: an insertion sort in place takes them
+// in a fraction of the time of the general sort, which takes longer runs.
+void sort_by_degree(const CliqueGraph& g, int* b, int* e)
+{
+    const auto before = [&](int x, int y) { return g.degree(x) != g.degree(y) ? g.degree(x) < g.degree(y) : x < y; };
+    if (e - b > 16) {
+        std::sort(b, e, before);
+        return;
+    }
+    for (int* a = b + 1; a < e; ++a) {
+        const int x = *a;
+        int* c = a;
+        for (; c > b && before(x, c[-1]); --c) *c = c[-1];
+        *c = x;
+    }
+}
+
 class Search {
 public:
     explicit Search(const CliqueGraph& g) : g_(g), seen_(static_cast<std::size_t>(g.vertices), 0) {}
@@ -35,7 +54,10 @@ public:
     }
 
     // The same into l, whose room is kept from one search to the next.
-    void levels(int root, const std::vector<char>& done, Levels& l)
+    // by_degree: every vertex's new neighbours join by ascending degree
+    // (sort_by_degree), which is Cuthill-McKee's order from the root; the
+    // levels are the same either way.
+    void levels(int root, const std::vector<char>& done, Levels& l, bool by_degree = false)
     {
         ++stamp_;
         l.order.clear();
@@ -50,12 +72,14 @@ public:
             l.level_start.push_back(static_cast<int>(hi));
             for (std::size_t k = lo; k < hi; ++k) {
                 const int v = l.order[k];
+                const std::size_t from = l.order.size();
                 for (int e = g_.start[static_cast<std::size_t>(v)]; e < g_.start[static_cast<std::size_t>(v) + 1]; ++e) {
                     const int w = g_.adjacent[static_cast<std::size_t>(e)];
                     if (done[static_cast<std::size_t>(w)] || seen_[static_cast<std::size_t>(w)] == stamp_) continue;
                     seen_[static_cast<std::size_t>(w)] = stamp_;
                     l.order.push_back(w);
                 }
+                if (by_degree) sort_by_degree(g_, l.order.data() + from, l.order.data() + l.order.size());
             }
             if (l.order.size() == hi) return;
             lo = hi;
@@ -76,10 +100,12 @@ public:
 
     // George and Liu's pseudo-peripheral pair from `from`: the root whose
     // level structure is deepest, and the narrowest vertex of its last level.
-    std::pair<int, int> ends(int from, const std::vector<char>& done)
+    // by_degree: the first search, from `from`, in Cuthill-McKee's order,
+    // which root_order() gives where `from` stays the root.
+    std::pair<int, int> ends(int from, const std::vector<char>& done, bool by_degree = false)
     {
         int root = from;
-        levels(root, done, l_);
+        levels(root, done, l_, by_degree);
         for (;;) {
             const int x = narrowest_of_last(l_);
             levels(x, done, lx_);
@@ -91,6 +117,8 @@ public:
 
     // The vertices the last ends() reached: its component.
     std::size_t reached() const { return l_.order.size(); }
+    // The search from the root the last ends() returned, given away.
+    Levels take_root() { return std::move(l_); }
     // The levels from the far end the last ends() returned, given away.
     Levels take_far() { return std::move(lx_); }
 
@@ -105,9 +133,12 @@ private:
 // by its pseudo-peripheral pair (start, end) from its vertex of least
 // degree (the lowest on a tie). Both orderings start from them. Where the
 // graph is one piece, far gets the levels from its far end, which the
-// search for the pair made last and Sloan's ordering starts from.
+// search for the pair made last and Sloan's ordering starts from, and
+// cuthill_mckee Cuthill-McKee's order from the start end where the first
+// search, made in that order, found it (the start end is then the piece's
+// least vertex), or nothing.
 using Ends = std::vector<std::pair<int, int>>;
-Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
+Ends component_ends(const CliqueGraph& g, Levels* far = nullptr, std::vector<int>* cuthill_mckee = nullptr)
 {
     Ends out;
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
@@ -119,9 +150,10 @@ Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
         int least = 0;
         for (int w = 1; w < g.vertices; ++w)
             if (g.degree(w) < g.degree(least)) least = w;
-        const std::pair<int, int> whole = search.ends(least, done);
+        const std::pair<int, int> whole = search.ends(least, done, cuthill_mckee != nullptr);
         if (search.reached() == static_cast<std::size_t>(g.vertices)) {
             if (far != nullptr) *far = search.take_far();
+            if (cuthill_mckee != nullptr && whole.first == least) *cuthill_mckee = search.take_root().order;
             return {whole};
         }
     }
@@ -138,27 +170,15 @@ Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
     return out;
 }
 
-// Sorts the vertices [b, e) by ascending degree, the lowest vertex on a tie
-// (a total order: any sort gives the same sequence). A vertex's new
-// neighbours in a search are a few: an insertion sort in place takes them
-// in a fraction of the time of the general sort, which takes longer runs.
-void sort_by_degree(const CliqueGraph& g, int* b, int* e)
+// Reverse Cuthill-McKee's order; cuthill_mckee: the search from the start
+// end of a graph of one piece in Cuthill-McKee's order (component_ends's),
+// or empty.
+std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends, std::vector<int> cuthill_mckee = {})
 {
-    const auto before = [&](int x, int y) { return g.degree(x) != g.degree(y) ? g.degree(x) < g.degree(y) : x < y; };
-    if (e - b > 16) {
-        std::sort(b, e, before);
-        return;
+    if (ends.size() == 1 && !cuthill_mckee.empty() && cuthill_mckee.front() == ends.front().first) {
+        std::reverse(cuthill_mckee.begin(), cuthill_mckee.end());
+        return cuthill_mckee;
     }
-    for (int* a = b + 1; a < e; ++a) {
-        const int x = *a;
-        int* c = a;
-        for (; c > b && before(x, c[-1]); --c) *c = c[-1];
-        *c = x;
-    }
-}
-
-std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
-{
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(g.vertices));
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
@@ -454,9 +474,11 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
     const long long numbered = numbered_vertex_profile(g);
     out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
     Levels far;
-    const Ends ends = component_ends(g, &far);
-    std::vector<int> chosen;
     const bool smallest = which == SkylineOrdering::profile;
+    const bool rcm = smallest || which == SkylineOrdering::reverse_cuthill_mckee;
+    std::vector<int> cuthill_mckee;
+    const Ends ends = component_ends(g, &far, rcm ? &cuthill_mckee : nullptr);
+    std::vector<int> chosen;
     auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long& profile) {
         profile = vertex_profile(g, vertex_order);
         // The numbered order wins a tie: a well-numbered model runs as it is.
@@ -466,8 +488,8 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
             chosen = std::move(vertex_order);
         }
     };
-    if (smallest || which == SkylineOrdering::reverse_cuthill_mckee)
-        consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends), out.rcm_profile);
+    if (rcm)
+        consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends, std::move(cuthill_mckee)), out.rcm_profile);
     if (which == SkylineOrdering::sloan ||
         (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival)))
         consider(SkylineOrdering::sloan, sloan(g, ends, far), out.sloan_profile);

@@ -254,7 +254,8 @@ TEST(OrderSkyline, APieceOrdersAsItDoesAloneBesideAnother)
 // ascending degree, the lowest vertex first on a tie: checked against such
 // a search made here, on a path ending in a hub whose 22 leaves (some with
 // tails of one or two nodes, so that degrees tie and differ) join at once,
-// more than a short sort takes, and on a grid whose rows tie throughout.
+// more than a short sort takes, on a grid whose rows tie throughout, and
+// on a path whose search starts elsewhere than at its least vertex.
 TEST(OrderSkyline, ReverseCuthillMcKeeIsABreadthFirstSearchByDegree)
 {
     std::vector<std::pair<int, int>> hub_pairs;
@@ -273,7 +274,14 @@ TEST(OrderSkyline, ReverseCuthillMcKeeIsABreadthFirstSearchByDegree)
     std::vector<std::pair<int, int>> grid_pairs;
     for (std::size_t k = 0; k < grid_one.cliques.size(); k += 12) grid_pairs.push_back({grid_one.cliques[k], grid_one.cliques[k + 6]});
     struct Case { const char* name; int nodes; std::vector<std::pair<int, int>> pairs; };
-    const Case cases[] = {{"path into a hub of leaves", next - 1, hub_pairs}, {"5 x 8 grid", grid_one.n, grid_pairs}};
+    // A forked stub off a path: its end, the least vertex, is no end of
+    // the deepest search, which starts from an end of the path and meets
+    // the fork (of a higher degree) and the path's next node at once.
+    std::vector<std::pair<int, int>> stub_pairs{{1, 2}, {2, 23}, {2, 8}};
+    for (int k = 3; k < 22; ++k) stub_pairs.push_back({k, k + 1});
+    const Case cases[] = {{"path into a hub of leaves", next - 1, hub_pairs},
+                          {"5 x 8 grid", grid_one.n, grid_pairs},
+                          {"forked stub off a path", 23, stub_pairs}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Graph g = members_between(c.nodes, 1, c.pairs);
