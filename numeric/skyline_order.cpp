@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace numeric {
@@ -344,8 +345,30 @@ long long grouped_profile(const CliqueGraph& g, const std::vector<long long>& fi
     return total;
 }
 
-// The profile of a vertex order (the unknowns of no clique last).
-long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
+// The two profiles of grouped_profile for two placements a and b, in one
+// read of the graph.
+std::pair<long long, long long> grouped_profiles(const CliqueGraph& g, const std::vector<long long>& a,
+                                                 const std::vector<long long>& b)
+{
+    long long total_a = static_cast<long long>(g.isolated.size()), total_b = total_a;
+    for (int v = 0; v < g.vertices; ++v) {
+        const long long pa = a[static_cast<std::size_t>(v)], pb = b[static_cast<std::size_t>(v)];
+        long long fa = pa, fb = pb;
+        for (int e = g.start[static_cast<std::size_t>(v)]; e < g.start[static_cast<std::size_t>(v) + 1]; ++e) {
+            const std::size_t w = static_cast<std::size_t>(g.adjacent[static_cast<std::size_t>(e)]);
+            fa = std::min(fa, a[w]);
+            fb = std::min(fb, b[w]);
+        }
+        const long long wv = g.weight(v);
+        total_a += wv * (pa - fa + 1) + wv * (wv - 1) / 2;
+        total_b += wv * (pb - fb + 1) + wv * (wv - 1) / 2;
+    }
+    return {total_a, total_b};
+}
+
+// The first kernel column of every vertex in a vertex order (the unknowns
+// of no clique last), for grouped_profile.
+std::vector<long long> first_columns(const CliqueGraph& g, const std::vector<int>& vertex_order)
 {
     std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
     long long k = 1;
@@ -353,22 +376,28 @@ long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_or
         first[static_cast<std::size_t>(v)] = k;
         k += g.weight(v);
     }
-    return grouped_profile(g, first);
+    return first;
 }
 
-// The profile in the numbered order, from the grouped graph where every
-// vertex's unknowns are numbered one after another (a node's freedoms):
-// the unknowns of no clique may lie between them, a column each. -1 where
-// a vertex's unknowns are not consecutive.
-long long numbered_vertex_profile(const CliqueGraph& g)
+// The profile of a vertex order.
+long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
 {
-    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    return grouped_profile(g, first_columns(g, vertex_order));
+}
+
+// The first columns of the numbered order, for grouped_profile, where
+// every vertex's unknowns are numbered one after another (a node's
+// freedoms): the unknowns of no clique may lie between them, a column
+// each. False where a vertex's unknowns are not consecutive.
+bool numbered_first_columns(const CliqueGraph& g, std::vector<long long>& first)
+{
+    first.assign(static_cast<std::size_t>(g.vertices), 0);
     for (int v = 0; v < g.vertices; ++v) {
         const int m0 = g.member_start[static_cast<std::size_t>(v)], m1 = g.member_start[static_cast<std::size_t>(v) + 1];
-        if (g.members[static_cast<std::size_t>(m1) - 1] - g.members[static_cast<std::size_t>(m0)] != m1 - m0 - 1) return -1;
+        if (g.members[static_cast<std::size_t>(m1) - 1] - g.members[static_cast<std::size_t>(m0)] != m1 - m0 - 1) return false;
         first[static_cast<std::size_t>(v)] = g.members[static_cast<std::size_t>(m0)];
     }
-    return grouped_profile(g, first);
+    return true;
 }
 
 bool is_identity(const std::vector<std::int32_t>& column)
@@ -470,17 +499,30 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
     if (graph == nullptr) own = group_graph(n, cliques);
     const CliqueGraph& g = graph != nullptr ? *graph : own;
     // A node's freedoms numbered one after another give the numbered
-    // profile from the graph, a sixth of the cliques' entries.
-    const long long numbered = numbered_vertex_profile(g);
-    out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
+    // profile from the graph, a sixth of the cliques' entries; counted in
+    // the same read of the graph as reverse Cuthill-McKee's.
+    std::vector<long long> numbered_first;
+    const bool runs = numbered_first_columns(g, numbered_first);
     Levels far;
     const bool smallest = which == SkylineOrdering::profile;
     const bool rcm = smallest || which == SkylineOrdering::reverse_cuthill_mckee;
     std::vector<int> cuthill_mckee;
     const Ends ends = component_ends(g, &far, rcm ? &cuthill_mckee : nullptr);
+    std::vector<int> rcm_order;
+    long long numbered = -1, rcm_terms = 0;
+    if (rcm) {
+        rcm_order = reverse_cuthill_mckee(g, ends, std::move(cuthill_mckee));
+        const std::vector<long long> first = first_columns(g, rcm_order);
+        if (runs)
+            std::tie(numbered, rcm_terms) = grouped_profiles(g, numbered_first, first);
+        else
+            rcm_terms = grouped_profile(g, first);
+    } else if (runs) {
+        numbered = grouped_profile(g, numbered_first);
+    }
+    out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
     std::vector<int> chosen;
-    auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long& profile) {
-        profile = vertex_profile(g, vertex_order);
+    auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long profile) {
         // The numbered order wins a tie: a well-numbered model runs as it is.
         if (which == kind || (smallest && profile < out.profile)) {
             out.profile = profile;
@@ -488,11 +530,16 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
             chosen = std::move(vertex_order);
         }
     };
-    if (rcm)
-        consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends, std::move(cuthill_mckee)), out.rcm_profile);
+    if (rcm) {
+        out.rcm_profile = rcm_terms;
+        consider(SkylineOrdering::reverse_cuthill_mckee, std::move(rcm_order), rcm_terms);
+    }
     if (which == SkylineOrdering::sloan ||
-        (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival)))
-        consider(SkylineOrdering::sloan, sloan(g, ends, far), out.sloan_profile);
+        (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival))) {
+        std::vector<int> sloan_order = sloan(g, ends, far);
+        out.sloan_profile = vertex_profile(g, sloan_order);
+        consider(SkylineOrdering::sloan, std::move(sloan_order), out.sloan_profile);
+    }
     if (out.kind == SkylineOrdering::numbered) return out;
     if (chosen_order != nullptr) {
         *chosen_order = std::move(chosen);

@@ -351,16 +351,24 @@ void place_columns(const CliqueGraph& g, FillStructure& fs)
 // into c.
 void count_factor(const CliqueGraph& g, std::shared_ptr<FillStructure> fs, FillCandidate& c)
 {
-    c.terms = static_cast<long long>(g.isolated.size());
-    c.flops = 0.0;
-    fs->work.resize(fs->order.size());
-    for (size_t k = 0; k < fs->order.size(); ++k) {
-        const long long below = fs->below_weight[k];
-        const long long w = fs->weight[k];
-        c.terms += w * (w + 1) / 2 + w * below;
-        fs->work[k] = block_multiply_adds(below, w);
-        c.flops += fs->work[k];
+    // Sums kept apart from the stores of the work, which the compiler
+    // must otherwise take as a write to them each step.
+    long long terms = static_cast<long long>(g.isolated.size());
+    double flops = 0.0;
+    const size_t nv = fs->order.size();
+    fs->work.resize(nv);
+    const long long* below_weight = fs->below_weight.data();
+    const int* weight = fs->weight.data();
+    double* work = fs->work.data();
+    for (size_t k = 0; k < nv; ++k) {
+        const long long below = below_weight[k];
+        const long long w = weight[k];
+        terms += w * (w + 1) / 2 + w * below;
+        work[k] = block_multiply_adds(below, w);
+        flops += work[k];
     }
+    c.terms = terms;
+    c.flops = flops;
     c.structure = std::move(fs);
 }
 
