@@ -49,7 +49,9 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     std::unique_ptr<int[]> heads = std::make_unique_for_overwrite<int[]>(room);
     const std::unique_ptr<Split[]> split = std::make_unique_for_overwrite<Split[]>(entries + 1);
     split[0] = {UINT32_MAX, 0};
-    std::vector<std::size_t> cvs(count + 1, 0);
+    // Where every clique's heads (then its vertices) end: cvs[c + 1].
+    const std::unique_ptr<std::size_t[]> cvs = std::make_unique_for_overwrite<std::size_t[]>(count + 1);
+    cvs[0] = 0;
     int from_none = 0;   // the parts made of group 0
     {
         int* of = group.data();

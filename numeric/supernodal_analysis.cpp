@@ -647,12 +647,12 @@ void cut_chain(const CliqueGraph& g, FillCandidate& c)
     // The middle's subtree takes positions lo .. middle (postordered); the
     // vertices next to it at later positions are the rows of its column.
     const size_t nv = fs.order.size();
-    std::vector<int> lo_of(nv);
-    for (size_t k = 0; k < nv; ++k) lo_of[k] = static_cast<int>(k);
-    for (size_t k = 0; k < nv; ++k)
-        if (fs.parent[k] >= 0)
-            lo_of[static_cast<size_t>(fs.parent[k])] = std::min(lo_of[static_cast<size_t>(fs.parent[k])], lo_of[k]);
-    const int mid = amd.middle, lo = lo_of[static_cast<size_t>(mid)];
+    // Postordered, the subtree is the run of positions down from the middle
+    // whose parents lie in it: the first position below the run has its
+    // parent above the middle, or none.
+    const int mid = amd.middle;
+    int lo = mid;
+    while (lo > 0 && fs.parent[static_cast<size_t>(lo) - 1] <= mid && fs.parent[static_cast<size_t>(lo) - 1] >= lo) --lo;
     // The middle's subtree keeps AMD's order, which eliminates it without
     // a vertex of the rest; CAMD orders the rest, the separator last (2).
     std::vector<char> keep(nv, 1);
