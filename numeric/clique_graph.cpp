@@ -45,6 +45,9 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     // an order of the tower in the benchmark's process). Written before
     // they are read: not cleared.
     const std::size_t entries = q.unknowns.size(), size = static_cast<std::size_t>(std::max(q.size, 0));
+    // Read once: the stores to the groups could otherwise be the size's.
+    const int clique_size = q.size;
+    constexpr int RUN = 4;
     std::size_t room = std::min(entries, 2 * count + size);
     std::unique_ptr<int[]> heads = std::make_unique_for_overwrite<int[]>(room);
     const std::unique_ptr<Split[]> split = std::make_unique_for_overwrite<Split[]>(entries + 1);
@@ -66,11 +69,11 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
             }
             int* head = heads.get();
             Split* table = split.get();
-            const std::int32_t* e = q.unknowns.data() + c * static_cast<std::size_t>(q.size);
+            const std::int32_t* e = q.unknowns.data() + c * size;
             // A node's freedoms come one after another in the same group: the
             // group of the entry before, and its part, answer them at once.
             int before = -1, moved = -1;
-            for (int s2 = 0; s2 < q.size; ++s2) {
+            for (int s2 = 0; s2 < clique_size; ++s2) {
                 const std::int32_t u = e[s2];
                 if (u <= 0 || u > n) continue;
                 int& gu = of[u];
@@ -88,6 +91,18 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
                 before = gu;
                 moved = gu = met.part;
                 head[at++] = u;
+                // Mostly the next entries are the next unknowns, of the same
+                // group (a node's freedoms numbered in turn): four of them
+                // are judged at once, each as the entry after a head would
+                // be, and moved together.
+                if (s2 + RUN < clique_size && u <= n - RUN) {
+                    bool along = true;
+                    for (int i = 1; i <= RUN; ++i) along &= (e[s2 + i] == u + i) & (of[u + i] == before);
+                    if (along) {
+                        for (int i = 1; i <= RUN; ++i) of[u + i] = moved;
+                        s2 += RUN;
+                    }
+                }
             }
             cvs[c + 1] = at;
         }

@@ -75,7 +75,8 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
     int* elen = head + nv;
     int* degree = elen + nv;
     int* w = degree + nv;
-    amd_2(nv, pe, iw.get(), len, room, entries, nvs, next, last, head, elen, degree, w, control, info);
+    // Only the order is read back: no statistics are asked for.
+    amd_2(nv, pe, iw.get(), len, room, entries, nvs, next, last, head, elen, degree, w, control, nullptr);
     // Last holds the vertex of every position.
     std::copy_n(last, nv, order.begin());
     return order;
@@ -534,8 +535,9 @@ std::vector<int> camd_order_of(const CliqueGraph& g, const std::vector<char>& ke
         int* degree = elen + nv;
         int* w = degree + nv;        // nv + 1
         int* buckets = w + nv + 1;
+        // As for AMD, only the order is read back.
         camd_2(nv, pe, iw.get(), len, static_cast<int>(room), static_cast<int>(entries), nvs, next, last, head, elen,
-               degree, w, control, info, held.data(), buckets);
+               degree, w, control, nullptr, held.data(), buckets);
         std::copy_n(last, nv, order.begin());
     }
     for (int& v : order) v = vertex[static_cast<size_t>(v)];

@@ -108,6 +108,16 @@ TEST(GroupGraph, GroupsTheUnknownsOfEqualCliquesAsBruteForceDoes)
         for (int k = 0; k < 24; ++k) halves.push_back(1 + k);
         cases.push_back({"many runs a clique, groups split", 24, halves, 12});
     }
+    // Unknowns numbered in turn that do not all share a group: a clique
+    // lists 1-6 after another split 3 off them, and 7-11 after one split
+    // 10 off; runs that end at the last unknown or at the clique's end,
+    // and one listed backwards.
+    cases.push_back({"unknowns in turn of other groups", 11,
+                     {1, 2, 3, 4, 5, 6, 3, 7, 8, 9, 10, 0, 1, 2, 3, 4, 5, 6, 10, 0, 0, 0, 0, 0, 7, 8, 9, 10, 11, 0},
+                     6});
+    cases.push_back({"unknowns in turn to the last one and the clique's end", 7,
+                     {1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 3, 4, 5, 6},
+                     5});
     // A clique that begins in what stays of a group the clique before it
     // split.
     cases.push_back({"a clique beginning in the rest of a split group", 6, {1, 2, 3, 4, 1, 2, 0, 0, 3, 5, 0, 6}, 4});
