@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -216,7 +217,7 @@ CliqueGraph group_graph(int n, const SkylineCliques& q)
     for (int v = 0; v < g.vertices; ++v) {
         int* b = all.data() + row_count[static_cast<std::size_t>(v)];
         int* e = all.data() + row_count[static_cast<std::size_t>(v) + 1];
-        std::sort(b, e);
+        sort_short(b, e, std::less<int>());
         e = std::unique(b, e);
         if (kept != b) std::copy(b, e, kept);
         kept += e - b;

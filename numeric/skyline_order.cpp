@@ -26,21 +26,10 @@ struct Levels {
 
 // Sorts the vertices [b, e) by ascending degree, the lowest vertex on a tie
 // (a total order: any sort gives the same sequence). A vertex's new
-// neighbours in a search are a few: an insertion sort in place takes them
-// in a fraction of the time of the general sort, which takes longer runs.
+// neighbours in a search are a few (sort_short).
 void sort_by_degree(const CliqueGraph& g, int* b, int* e)
 {
-    const auto before = [&](int x, int y) { return g.degree(x) != g.degree(y) ? g.degree(x) < g.degree(y) : x < y; };
-    if (e - b > 16) {
-        std::sort(b, e, before);
-        return;
-    }
-    for (int* a = b + 1; a < e; ++a) {
-        const int x = *a;
-        int* c = a;
-        for (; c > b && before(x, c[-1]); --c) *c = c[-1];
-        *c = x;
-    }
+    sort_short(b, e, [&](int x, int y) { return g.degree(x) != g.degree(y) ? g.degree(x) < g.degree(y) : x < y; });
 }
 
 class Search {
