@@ -7,6 +7,7 @@
 // beside the others of its vertex.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "numeric/skyline_order.h"
@@ -21,6 +22,24 @@ struct CliqueGraph {
     int degree(int v) const { return start[v + 1] - start[v]; }
     int weight(int v) const { return member_start[static_cast<std::size_t>(v) + 1] - member_start[static_cast<std::size_t>(v)]; }
 };
+
+// Sorts [b, e) by `less`. The rows and a search's new neighbours are
+// mostly a few: an insertion sort in place takes them in a fraction of the
+// time of the general sort, which takes longer runs.
+template <class Less>
+void sort_short(int* b, int* e, Less less)
+{
+    if (e - b > 16) {
+        std::sort(b, e, less);
+        return;
+    }
+    for (int* a = b + 1; a < e; ++a) {
+        const int x = *a;
+        int* c = a;
+        for (; c > b && less(x, c[-1]); --c) *c = c[-1];
+        *c = x;
+    }
+}
 
 // The grouped graph of n unknowns from the cliques; vertices numbered by
 // their first unknown. Cost: linear in the cliques' entries plus the sort

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace numeric {
@@ -23,6 +24,14 @@ struct Levels {
     int depth() const { return static_cast<int>(level_start.size()) - 1; }
 };
 
+// Sorts the vertices [b, e) by ascending degree, the lowest vertex on a tie
+// (a total order: any sort gives the same sequence). A vertex's new
+// neighbours in a search are a few (sort_short).
+void sort_by_degree(const CliqueGraph& g, int* b, int* e)
+{
+    sort_short(b, e, [&](int x, int y) { return g.degree(x) != g.degree(y) ? g.degree(x) < g.degree(y) : x < y; });
+}
+
 class Search {
 public:
     explicit Search(const CliqueGraph& g) : g_(g), seen_(static_cast<std::size_t>(g.vertices), 0) {}
@@ -35,7 +44,10 @@ public:
     }
 
     // The same into l, whose room is kept from one search to the next.
-    void levels(int root, const std::vector<char>& done, Levels& l)
+    // by_degree: every vertex's new neighbours join by ascending degree
+    // (sort_by_degree), which is Cuthill-McKee's order from the root; the
+    // levels are the same either way.
+    void levels(int root, const std::vector<char>& done, Levels& l, bool by_degree = false)
     {
         ++stamp_;
         l.order.clear();
@@ -50,12 +62,14 @@ public:
             l.level_start.push_back(static_cast<int>(hi));
             for (std::size_t k = lo; k < hi; ++k) {
                 const int v = l.order[k];
+                const std::size_t from = l.order.size();
                 for (int e = g_.start[static_cast<std::size_t>(v)]; e < g_.start[static_cast<std::size_t>(v) + 1]; ++e) {
                     const int w = g_.adjacent[static_cast<std::size_t>(e)];
                     if (done[static_cast<std::size_t>(w)] || seen_[static_cast<std::size_t>(w)] == stamp_) continue;
                     seen_[static_cast<std::size_t>(w)] = stamp_;
                     l.order.push_back(w);
                 }
+                if (by_degree) sort_by_degree(g_, l.order.data() + from, l.order.data() + l.order.size());
             }
             if (l.order.size() == hi) return;
             lo = hi;
@@ -76,10 +90,12 @@ public:
 
     // George and Liu's pseudo-peripheral pair from `from`: the root whose
     // level structure is deepest, and the narrowest vertex of its last level.
-    std::pair<int, int> ends(int from, const std::vector<char>& done)
+    // by_degree: the first search, from `from`, in Cuthill-McKee's order,
+    // which root_order() gives where `from` stays the root.
+    std::pair<int, int> ends(int from, const std::vector<char>& done, bool by_degree = false)
     {
         int root = from;
-        levels(root, done, l_);
+        levels(root, done, l_, by_degree);
         for (;;) {
             const int x = narrowest_of_last(l_);
             levels(x, done, lx_);
@@ -91,6 +107,8 @@ public:
 
     // The vertices the last ends() reached: its component.
     std::size_t reached() const { return l_.order.size(); }
+    // The search from the root the last ends() returned, given away.
+    Levels take_root() { return std::move(l_); }
     // The levels from the far end the last ends() returned, given away.
     Levels take_far() { return std::move(lx_); }
 
@@ -105,9 +123,12 @@ private:
 // by its pseudo-peripheral pair (start, end) from its vertex of least
 // degree (the lowest on a tie). Both orderings start from them. Where the
 // graph is one piece, far gets the levels from its far end, which the
-// search for the pair made last and Sloan's ordering starts from.
+// search for the pair made last and Sloan's ordering starts from, and
+// cuthill_mckee Cuthill-McKee's order from the start end where the first
+// search, made in that order, found it (the start end is then the piece's
+// least vertex), or nothing.
 using Ends = std::vector<std::pair<int, int>>;
-Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
+Ends component_ends(const CliqueGraph& g, Levels* far = nullptr, std::vector<int>* cuthill_mckee = nullptr)
 {
     Ends out;
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
@@ -119,9 +140,10 @@ Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
         int least = 0;
         for (int w = 1; w < g.vertices; ++w)
             if (g.degree(w) < g.degree(least)) least = w;
-        const std::pair<int, int> whole = search.ends(least, done);
+        const std::pair<int, int> whole = search.ends(least, done, cuthill_mckee != nullptr);
         if (search.reached() == static_cast<std::size_t>(g.vertices)) {
             if (far != nullptr) *far = search.take_far();
+            if (cuthill_mckee != nullptr && whole.first == least) *cuthill_mckee = search.take_root().order;
             return {whole};
         }
     }
@@ -138,8 +160,15 @@ Ends component_ends(const CliqueGraph& g, Levels* far = nullptr)
     return out;
 }
 
-std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
+// Reverse Cuthill-McKee's order; cuthill_mckee: the search from the start
+// end of a graph of one piece in Cuthill-McKee's order (component_ends's),
+// or empty.
+std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends, std::vector<int> cuthill_mckee = {})
 {
+    if (ends.size() == 1 && !cuthill_mckee.empty() && cuthill_mckee.front() == ends.front().first) {
+        std::reverse(cuthill_mckee.begin(), cuthill_mckee.end());
+        return cuthill_mckee;
+    }
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(g.vertices));
     std::vector<char> done(static_cast<std::size_t>(g.vertices), 0);
@@ -159,9 +188,7 @@ std::vector<int> reverse_cuthill_mckee(const CliqueGraph& g, const Ends& ends)
                 done[static_cast<std::size_t>(x)] = 1;
                 order.push_back(x);
             }
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.end(), [&](int a, int b) {
-                return g.degree(a) != g.degree(b) ? g.degree(a) < g.degree(b) : a < b;
-            });
+            sort_by_degree(g, order.data() + from, order.data() + order.size());
         }
     }
     std::reverse(order.begin(), order.end());
@@ -307,8 +334,30 @@ long long grouped_profile(const CliqueGraph& g, const std::vector<long long>& fi
     return total;
 }
 
-// The profile of a vertex order (the unknowns of no clique last).
-long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
+// The two profiles of grouped_profile for two placements a and b, in one
+// read of the graph.
+std::pair<long long, long long> grouped_profiles(const CliqueGraph& g, const std::vector<long long>& a,
+                                                 const std::vector<long long>& b)
+{
+    long long total_a = static_cast<long long>(g.isolated.size()), total_b = total_a;
+    for (int v = 0; v < g.vertices; ++v) {
+        const long long pa = a[static_cast<std::size_t>(v)], pb = b[static_cast<std::size_t>(v)];
+        long long fa = pa, fb = pb;
+        for (int e = g.start[static_cast<std::size_t>(v)]; e < g.start[static_cast<std::size_t>(v) + 1]; ++e) {
+            const std::size_t w = static_cast<std::size_t>(g.adjacent[static_cast<std::size_t>(e)]);
+            fa = std::min(fa, a[w]);
+            fb = std::min(fb, b[w]);
+        }
+        const long long wv = g.weight(v);
+        total_a += wv * (pa - fa + 1) + wv * (wv - 1) / 2;
+        total_b += wv * (pb - fb + 1) + wv * (wv - 1) / 2;
+    }
+    return {total_a, total_b};
+}
+
+// The first kernel column of every vertex in a vertex order (the unknowns
+// of no clique last), for grouped_profile.
+std::vector<long long> first_columns(const CliqueGraph& g, const std::vector<int>& vertex_order)
 {
     std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
     long long k = 1;
@@ -316,22 +365,28 @@ long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_or
         first[static_cast<std::size_t>(v)] = k;
         k += g.weight(v);
     }
-    return grouped_profile(g, first);
+    return first;
 }
 
-// The profile in the numbered order, from the grouped graph where every
-// vertex's unknowns are numbered one after another (a node's freedoms):
-// the unknowns of no clique may lie between them, a column each. -1 where
-// a vertex's unknowns are not consecutive.
-long long numbered_vertex_profile(const CliqueGraph& g)
+// The profile of a vertex order.
+long long vertex_profile(const CliqueGraph& g, const std::vector<int>& vertex_order)
 {
-    std::vector<long long> first(static_cast<std::size_t>(g.vertices), 0);
+    return grouped_profile(g, first_columns(g, vertex_order));
+}
+
+// The first columns of the numbered order, for grouped_profile, where
+// every vertex's unknowns are numbered one after another (a node's
+// freedoms): the unknowns of no clique may lie between them, a column
+// each. False where a vertex's unknowns are not consecutive.
+bool numbered_first_columns(const CliqueGraph& g, std::vector<long long>& first)
+{
+    first.assign(static_cast<std::size_t>(g.vertices), 0);
     for (int v = 0; v < g.vertices; ++v) {
         const int m0 = g.member_start[static_cast<std::size_t>(v)], m1 = g.member_start[static_cast<std::size_t>(v) + 1];
-        if (g.members[static_cast<std::size_t>(m1) - 1] - g.members[static_cast<std::size_t>(m0)] != m1 - m0 - 1) return -1;
+        if (g.members[static_cast<std::size_t>(m1) - 1] - g.members[static_cast<std::size_t>(m0)] != m1 - m0 - 1) return false;
         first[static_cast<std::size_t>(v)] = g.members[static_cast<std::size_t>(m0)];
     }
-    return grouped_profile(g, first);
+    return true;
 }
 
 bool is_identity(const std::vector<std::int32_t>& column)
@@ -433,15 +488,30 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
     if (graph == nullptr) own = group_graph(n, cliques);
     const CliqueGraph& g = graph != nullptr ? *graph : own;
     // A node's freedoms numbered one after another give the numbered
-    // profile from the graph, a sixth of the cliques' entries.
-    const long long numbered = numbered_vertex_profile(g);
-    out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
+    // profile from the graph, a sixth of the cliques' entries; counted in
+    // the same read of the graph as reverse Cuthill-McKee's.
+    std::vector<long long> numbered_first;
+    const bool runs = numbered_first_columns(g, numbered_first);
     Levels far;
-    const Ends ends = component_ends(g, &far);
-    std::vector<int> chosen;
     const bool smallest = which == SkylineOrdering::profile;
-    auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long& profile) {
-        profile = vertex_profile(g, vertex_order);
+    const bool rcm = smallest || which == SkylineOrdering::reverse_cuthill_mckee;
+    std::vector<int> cuthill_mckee;
+    const Ends ends = component_ends(g, &far, rcm ? &cuthill_mckee : nullptr);
+    std::vector<int> rcm_order;
+    long long numbered = -1, rcm_terms = 0;
+    if (rcm) {
+        rcm_order = reverse_cuthill_mckee(g, ends, std::move(cuthill_mckee));
+        const std::vector<long long> first = first_columns(g, rcm_order);
+        if (runs)
+            std::tie(numbered, rcm_terms) = grouped_profiles(g, numbered_first, first);
+        else
+            rcm_terms = grouped_profile(g, first);
+    } else if (runs) {
+        numbered = grouped_profile(g, numbered_first);
+    }
+    out.numbered_profile = out.profile = numbered >= 0 ? numbered : profile_terms(n, cliques, {});
+    std::vector<int> chosen;
+    auto consider = [&](SkylineOrdering kind, std::vector<int> vertex_order, long long profile) {
         // The numbered order wins a tie: a well-numbered model runs as it is.
         if (which == kind || (smallest && profile < out.profile)) {
             out.profile = profile;
@@ -449,11 +519,16 @@ SkylineOrder order_profile(int n, const SkylineCliques& cliques, const CliqueGra
             chosen = std::move(vertex_order);
         }
     };
-    if (smallest || which == SkylineOrdering::reverse_cuthill_mckee)
-        consider(SkylineOrdering::reverse_cuthill_mckee, reverse_cuthill_mckee(g, ends), out.rcm_profile);
+    if (rcm) {
+        out.rcm_profile = rcm_terms;
+        consider(SkylineOrdering::reverse_cuthill_mckee, std::move(rcm_order), rcm_terms);
+    }
     if (which == SkylineOrdering::sloan ||
-        (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival)))
-        consider(SkylineOrdering::sloan, sloan(g, ends, far), out.sloan_profile);
+        (smallest && (rival <= 0.0 || static_cast<double>(out.profile) < SLOAN_REACH * rival))) {
+        std::vector<int> sloan_order = sloan(g, ends, far);
+        out.sloan_profile = vertex_profile(g, sloan_order);
+        consider(SkylineOrdering::sloan, std::move(sloan_order), out.sloan_profile);
+    }
     if (out.kind == SkylineOrdering::numbered) return out;
     if (chosen_order != nullptr) {
         *chosen_order = std::move(chosen);

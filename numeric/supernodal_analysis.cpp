@@ -75,7 +75,8 @@ std::vector<int> amd_order_of(const CliqueGraph& g)
     int* elen = head + nv;
     int* degree = elen + nv;
     int* w = degree + nv;
-    amd_2(nv, pe, iw.get(), len, room, entries, nvs, next, last, head, elen, degree, w, control, info);
+    // Only the order is read back: no statistics are asked for.
+    amd_2(nv, pe, iw.get(), len, room, entries, nvs, next, last, head, elen, degree, w, control, nullptr);
     // Last holds the vertex of every position.
     std::copy_n(last, nv, order.begin());
     return order;
@@ -351,16 +352,24 @@ void place_columns(const CliqueGraph& g, FillStructure& fs)
 // into c.
 void count_factor(const CliqueGraph& g, std::shared_ptr<FillStructure> fs, FillCandidate& c)
 {
-    c.terms = static_cast<long long>(g.isolated.size());
-    c.flops = 0.0;
-    fs->work.resize(fs->order.size());
-    for (size_t k = 0; k < fs->order.size(); ++k) {
-        const long long below = fs->below_weight[k];
-        const long long w = fs->weight[k];
-        c.terms += w * (w + 1) / 2 + w * below;
-        fs->work[k] = block_multiply_adds(below, w);
-        c.flops += fs->work[k];
+    // Sums kept apart from the stores of the work, which the compiler
+    // must otherwise take as a write to them each step.
+    long long terms = static_cast<long long>(g.isolated.size());
+    double flops = 0.0;
+    const size_t nv = fs->order.size();
+    fs->work.resize(nv);
+    const long long* below_weight = fs->below_weight.data();
+    const int* weight = fs->weight.data();
+    double* work = fs->work.data();
+    for (size_t k = 0; k < nv; ++k) {
+        const long long below = below_weight[k];
+        const long long w = weight[k];
+        terms += w * (w + 1) / 2 + w * below;
+        work[k] = block_multiply_adds(below, w);
+        flops += work[k];
     }
+    c.terms = terms;
+    c.flops = flops;
     c.structure = std::move(fs);
 }
 
@@ -526,8 +535,9 @@ std::vector<int> camd_order_of(const CliqueGraph& g, const std::vector<char>& ke
         int* degree = elen + nv;
         int* w = degree + nv;        // nv + 1
         int* buckets = w + nv + 1;
+        // As for AMD, only the order is read back.
         camd_2(nv, pe, iw.get(), len, static_cast<int>(room), static_cast<int>(entries), nvs, next, last, head, elen,
-               degree, w, control, info, held.data(), buckets);
+               degree, w, control, nullptr, held.data(), buckets);
         std::copy_n(last, nv, order.begin());
     }
     for (int& v : order) v = vertex[static_cast<size_t>(v)];
@@ -639,12 +649,12 @@ void cut_chain(const CliqueGraph& g, FillCandidate& c)
     // The middle's subtree takes positions lo .. middle (postordered); the
     // vertices next to it at later positions are the rows of its column.
     const size_t nv = fs.order.size();
-    std::vector<int> lo_of(nv);
-    for (size_t k = 0; k < nv; ++k) lo_of[k] = static_cast<int>(k);
-    for (size_t k = 0; k < nv; ++k)
-        if (fs.parent[k] >= 0)
-            lo_of[static_cast<size_t>(fs.parent[k])] = std::min(lo_of[static_cast<size_t>(fs.parent[k])], lo_of[k]);
-    const int mid = amd.middle, lo = lo_of[static_cast<size_t>(mid)];
+    // Postordered, the subtree is the run of positions down from the middle
+    // whose parents lie in it: the first position below the run has its
+    // parent above the middle, or none.
+    const int mid = amd.middle;
+    int lo = mid;
+    while (lo > 0 && fs.parent[static_cast<size_t>(lo) - 1] <= mid && fs.parent[static_cast<size_t>(lo) - 1] >= lo) --lo;
     // The middle's subtree keeps AMD's order, which eliminates it without
     // a vertex of the rest; CAMD orders the rest, the separator last (2).
     std::vector<char> keep(nv, 1);

@@ -80,6 +80,44 @@ TEST(GroupGraph, GroupsTheUnknownsOfEqualCliquesAsBruteForceDoes)
     cases.push_back({"repeated and foreign entries", 11,
                      {5, 1, 5, 9, 1, 5, 12, 9, 3, 7, 3, -2, 7, 3, 0, 3, 2, 8, 2, 8, 6, 4, 10, 6, 9, 3, 9, 0},
                      4});
+    // Nodes listed twice in a clique, once apart, where no clique splits a
+    // group (each group a clique meets lies in it whole), then the same
+    // with one clique that does split one.
+    cases.push_back({"nodes listed twice, no group split", 8,
+                     {1, 2, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 1, 2, 3, 4, 1, 2, 7, 8, 5, 6, 7, 8, 5, 6, 1, 2, 5, 6},
+                     6});
+    cases.push_back({"nodes listed twice, one group split", 8,
+                     {1, 2, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 1, 2, 3, 4, 1, 2, 7, 8, 5, 6, 7, 8, 5, 6, 1, 2, 5, 0},
+                     6});
+    // Cliques of many runs each (every entry another group than the one
+    // before), more than the room first given to the runs' first entries:
+    // single unknowns that cliques then list in turn, whole, and the halves
+    // of a group that cliques split.
+    {
+        // Eight unknowns alone, then cliques that list 1-4, 5-8 and 1, 5 in
+        // turn: the runs of the last come after the room has grown.
+        std::vector<std::int32_t> turns;
+        for (int u = 1; u <= 8; ++u) turns.insert(turns.end(), 12, u);
+        for (int k = 0; k < 12; ++k) turns.push_back(1 + k % 4);
+        for (int k = 0; k < 12; ++k) turns.push_back(5 + k % 4);
+        for (int k = 0; k < 12; ++k) turns.push_back(k % 2 == 0 ? 1 : 5);
+        cases.push_back({"many runs a clique, no group split", 8, turns, 12});
+        std::vector<std::int32_t> halves;
+        for (int k = 0; k < 12; ++k) halves.push_back(1 + 2 * k);
+        for (int k = 0; k < 12; ++k) halves.push_back(2 + 2 * k);
+        for (int k = 0; k < 24; ++k) halves.push_back(1 + k);
+        cases.push_back({"many runs a clique, groups split", 24, halves, 12});
+    }
+    // Unknowns numbered in turn that do not all share a group: a clique
+    // lists 1-6 after another split 3 off them, and 7-11 after one split
+    // 10 off; runs that end at the last unknown or at the clique's end,
+    // and one listed backwards.
+    cases.push_back({"unknowns in turn of other groups", 11,
+                     {1, 2, 3, 4, 5, 6, 3, 7, 8, 9, 10, 0, 1, 2, 3, 4, 5, 6, 10, 0, 0, 0, 0, 0, 7, 8, 9, 10, 11, 0},
+                     6});
+    cases.push_back({"unknowns in turn to the last one and the clique's end", 7,
+                     {1, 2, 3, 4, 5, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 3, 4, 5, 6},
+                     5});
     // A clique that begins in what stays of a group the clique before it
     // split.
     cases.push_back({"a clique beginning in the rest of a split group", 6, {1, 2, 3, 4, 1, 2, 0, 0, 3, 5, 0, 6}, 4});

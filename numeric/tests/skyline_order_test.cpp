@@ -249,6 +249,70 @@ TEST(OrderSkyline, APieceOrdersAsItDoesAloneBesideAnother)
         }
 }
 
+// Reverse Cuthill-McKee's order read backwards is a breadth-first search
+// from its own first vertex in which every vertex's new neighbours join by
+// ascending degree, the lowest vertex first on a tie: checked against such
+// a search made here, on a path ending in a hub whose 22 leaves (some with
+// tails of one or two nodes, so that degrees tie and differ) join at once,
+// more than a short sort takes, on a grid whose rows tie throughout, and
+// on a path whose search starts elsewhere than at its least vertex.
+TEST(OrderSkyline, ReverseCuthillMcKeeIsABreadthFirstSearchByDegree)
+{
+    std::vector<std::pair<int, int>> hub_pairs;
+    const int path = 12;
+    for (int k = 1; k < path; ++k) hub_pairs.push_back({k, k + 1});
+    int next = path + 1;
+    for (int leaf = 0; leaf < 22; ++leaf) {
+        int prev = next++;
+        hub_pairs.push_back({path, prev});
+        for (int t = 0; t < leaf % 3; ++t) {
+            hub_pairs.push_back({prev, next});
+            prev = next++;
+        }
+    }
+    const Graph grid_one = grid(5, 8, 1, true);
+    std::vector<std::pair<int, int>> grid_pairs;
+    for (std::size_t k = 0; k < grid_one.cliques.size(); k += 12) grid_pairs.push_back({grid_one.cliques[k], grid_one.cliques[k + 6]});
+    struct Case { const char* name; int nodes; std::vector<std::pair<int, int>> pairs; };
+    // A forked stub off a path: its end, the least vertex, is no end of
+    // the deepest search, which starts from an end of the path and meets
+    // the fork (of a higher degree) and the path's next node at once.
+    std::vector<std::pair<int, int>> stub_pairs{{1, 2}, {2, 23}, {2, 8}};
+    for (int k = 3; k < 22; ++k) stub_pairs.push_back({k, k + 1});
+    const Case cases[] = {{"path into a hub of leaves", next - 1, hub_pairs},
+                          {"5 x 8 grid", grid_one.n, grid_pairs},
+                          {"forked stub off a path", 23, stub_pairs}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Graph g = members_between(c.nodes, 1, c.pairs);
+        std::vector<std::vector<int>> adjacent(static_cast<std::size_t>(c.nodes) + 1);
+        for (const auto& [a, b] : c.pairs) {
+            adjacent[static_cast<std::size_t>(a)].push_back(b);
+            adjacent[static_cast<std::size_t>(b)].push_back(a);
+        }
+        const numeric::SkylineOrder o = numeric::order_skyline(g.n, g.view(), SkylineOrdering::reverse_cuthill_mckee);
+        ASSERT_EQ(o.kind, SkylineOrdering::reverse_cuthill_mckee);
+        expect_permutation(o, g.n);
+        std::vector<int> taken;
+        for (int k = g.n; k >= 1; --k) taken.push_back(o.numbered() ? k : o.unknown[static_cast<std::size_t>(k)]);
+        std::vector<int> search{taken.front()};
+        std::vector<char> seen(static_cast<std::size_t>(c.nodes) + 1, 0);
+        seen[static_cast<std::size_t>(taken.front())] = 1;
+        const auto degree = [&](int v) { return adjacent[static_cast<std::size_t>(v)].size(); };
+        for (std::size_t head = 0; head < search.size(); ++head) {
+            std::vector<int> fresh;
+            for (const int w : adjacent[static_cast<std::size_t>(search[head])])
+                if (!seen[static_cast<std::size_t>(w)]) {
+                    seen[static_cast<std::size_t>(w)] = 1;
+                    fresh.push_back(w);
+                }
+            std::sort(fresh.begin(), fresh.end(), [&](int a, int b) { return std::make_pair(degree(a), a) < std::make_pair(degree(b), b); });
+            search.insert(search.end(), fresh.begin(), fresh.end());
+        }
+        EXPECT_EQ(taken, search);
+    }
+}
+
 Assembled assembled(const Graph& g, const numeric::SkylineOrder& order, double shift)
 {
     Assembled s = clique_fixture::assemble(g, order, shift);
