@@ -10,6 +10,7 @@
 #include <omp.h>
 
 #include "numeric/team.h"
+#include "numeric/wide_vectors.h"
 
 // The hidden length arguments of the character arguments follow the
 // arguments, as gfortran passes them; a BLAS written in C ignores them.
@@ -88,19 +89,8 @@ bool small_products_unlocked()
     return unlocked;
 }
 
-typedef double v4 __attribute__((vector_size(32)));
-// Unaligned loads and stores of four reals. Macros, not functions or
-// lambdas: one taking or returning v4 is compiled for the default target,
-// whose ABI passes v4 otherwise than the wide clone that would call it
-// (unoptimised, where nothing is inlined, the terms come out wrong).
-#define VARDO_LOAD4(p) ({ v4 v_; __builtin_memcpy(&v_, (p), sizeof v_); v_; })
-#define VARDO_STORE4(p, v)                                                                                        \
-    do {                                                                                                         \
-        const v4 w_ = (v);                                                                                       \
-        __builtin_memcpy((p), &w_, sizeof w_);                                                                   \
-    } while (0)
 // c(0 .. 3) := beta c + alpha acc, c not read when beta is 0.
-#define VARDO_PUT4(c, acc) VARDO_STORE4((c), beta == 0.0 ? alpha * (acc) : beta * VARDO_LOAD4(c) + alpha * (acc))
+#define VARDO_PUT4(c, acc) NUMERIC_STORE4((c), beta == 0.0 ? alpha * (acc) : beta * NUMERIC_LOAD4(c) + alpha * (acc))
 
 // C := beta C + alpha A op(B) for A m x k (not transposed) and op(B) k x n,
 // B transposed when `bt`: blocks of 8 x 4 terms of C summed in registers
@@ -123,7 +113,7 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
             v4 a00{}, a01{}, a02{}, a03{}, a10{}, a11{}, a12{}, a13{};
             for (int l = 0; l < k; ++l) {
                 const double* a = A + i + step(l, lda);
-                const v4 x0 = VARDO_LOAD4(a), x1 = VARDO_LOAD4(a + 4);
+                const v4 x0 = NUMERIC_LOAD4(a), x1 = NUMERIC_LOAD4(a + 4);
                 const double b0 = b_at(l, j), b1 = b_at(l, j + 1), b2 = b_at(l, j + 2), b3 = b_at(l, j + 3);
                 a00 += x0 * b0;
                 a01 += x0 * b1;
@@ -147,7 +137,7 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
         for (; i + 4 <= m; i += 4) {
             v4 a0{}, a1{}, a2{}, a3{};
             for (int l = 0; l < k; ++l) {
-                const v4 x = VARDO_LOAD4(A + i + step(l, lda));
+                const v4 x = NUMERIC_LOAD4(A + i + step(l, lda));
                 a0 += x * b_at(l, j);
                 a1 += x * b_at(l, j + 1);
                 a2 += x * b_at(l, j + 2);
@@ -175,10 +165,10 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
             for (int l = 0; l < k; ++l) {
                 const double* a = A + i + step(l, lda);
                 const double b = b_at(l, j);
-                a0 += VARDO_LOAD4(a) * b;
-                a1 += VARDO_LOAD4(a + 4) * b;
-                a2 += VARDO_LOAD4(a + 8) * b;
-                a3 += VARDO_LOAD4(a + 12) * b;
+                a0 += NUMERIC_LOAD4(a) * b;
+                a1 += NUMERIC_LOAD4(a + 4) * b;
+                a2 += NUMERIC_LOAD4(a + 8) * b;
+                a3 += NUMERIC_LOAD4(a + 12) * b;
             }
             double* c = C + i + step(j, ldc);
             VARDO_PUT4(c, a0);
@@ -188,7 +178,7 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
         }
         for (; i + 4 <= m; i += 4) {
             v4 acc{};
-            for (int l = 0; l < k; ++l) acc += VARDO_LOAD4(A + i + step(l, lda)) * b_at(l, j);
+            for (int l = 0; l < k; ++l) acc += NUMERIC_LOAD4(A + i + step(l, lda)) * b_at(l, j);
             VARDO_PUT4(C + i + step(j, ldc), acc);
         }
         for (; i < m; ++i) {
@@ -199,8 +189,8 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
     }
 }
 
-#undef VARDO_LOAD4
-#undef VARDO_STORE4
+#undef NUMERIC_LOAD4
+#undef NUMERIC_STORE4
 #undef VARDO_PUT4
 
 }  // namespace

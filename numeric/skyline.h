@@ -26,19 +26,14 @@
 #include <cstdint>
 #include <span>
 
+#include "numeric/wide_vectors.h"
 #include "platform/num/array.h"
 
 namespace numeric {
 
-// The sweeps over a factor are bound by how fast a core loads it; the build
-// targets the baseline x86-64, so the hot routines of the skyline kernels
-// also come in a version for the AVX2/FMA cores the suite runs on, chosen
-// at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define NUMERIC_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define NUMERIC_WIDE_VECTORS
-#endif
+// The sweeps over a factor are bound by how fast a core loads it: the hot
+// routines of the skyline kernels come also in a version for the AVX2/FMA
+// cores (NUMERIC_WIDE_VECTORS, wide_vectors.h).
 
 // A routine in a second version for the AVX-512 cores, whose registers take
 // eight doubles, called where numeric_avx512_cores() says the core has them

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "numeric/blas.h"
+#include "numeric/wide_vectors.h"
 
 namespace num {
 
 namespace {
+
+using numeric::v4;
 
 // Terms of the basis in one band of rows: 768 KiB, inside the per-core
 // cache; taller bands give each column's run of rows a longer stretch.
@@ -33,23 +36,7 @@ int panel_columns(int n) { return std::max(1, PANEL_TERMS / std::max(n, 1)); }
 // two matrix-vector products over a panel read it twice (the second time
 // from cache) and read and write both vectors once a product: the reads,
 // not the arithmetic, set its pace. Built also for the AVX2 cores the
-// suite runs on.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define KRYLOV_WIDE_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define KRYLOV_WIDE_VECTORS
-#endif
-
-typedef double v4 __attribute__((vector_size(32)));
-// Unaligned loads and stores of four reals (macros: a function taking v4
-// would pass it otherwise in the default build than in the wide clone).
-#define KRYLOV_LOAD4(p) ({ v4 v_; __builtin_memcpy(&v_, (p), sizeof v_); v_; })
-#define KRYLOV_STORE4(p, v)                                                                                       \
-    do {                                                                                                         \
-        const v4 w_ = (v);                                                                                       \
-        __builtin_memcpy((p), &w_, sizeof w_);                                                                   \
-    } while (0)
-
+// suite runs on (NUMERIC_WIDE_VECTORS).
 // Columns of the basis the update takes in one sweep over the rows: their
 // runs and the two vectors' stay within what the core's prefetchers follow.
 // Each entry of a vector takes its columns' terms one after the other in
@@ -73,7 +60,7 @@ void project_two(const double* q, int n, int ld, int cols, const double* a, cons
 // a := a − Q xa, b := b − Q xb over the first cols columns of Q:
 // UPDATE_COLUMNS columns a sweep, eight rows of both vectors held in
 // registers while the columns' terms pass.
-KRYLOV_WIDE_VECTORS
+NUMERIC_WIDE_VECTORS
 void update_two(const double* q, int n, int ld, int cols, const double* xa, double* a, const double* xb,
                 double* b)
 {
@@ -83,20 +70,20 @@ void update_two(const double* q, int n, int ld, int cols, const double* xa, doub
         const double *fa = xa + p, *fb = xb + p;
         int k = 0;
         for (; k + 8 <= n; k += 8) {
-            v4 a0 = KRYLOV_LOAD4(a + k), a1 = KRYLOV_LOAD4(a + k + 4);
-            v4 b0 = KRYLOV_LOAD4(b + k), b1 = KRYLOV_LOAD4(b + k + 4);
+            v4 a0 = NUMERIC_LOAD4(a + k), a1 = NUMERIC_LOAD4(a + k + 4);
+            v4 b0 = NUMERIC_LOAD4(b + k), b1 = NUMERIC_LOAD4(b + k + 4);
             for (int c = 0; c < m; ++c) {
                 const double* qc = qp + static_cast<std::size_t>(c) * static_cast<std::size_t>(ld) + k;
-                const v4 x0 = KRYLOV_LOAD4(qc), x1 = KRYLOV_LOAD4(qc + 4);
+                const v4 x0 = NUMERIC_LOAD4(qc), x1 = NUMERIC_LOAD4(qc + 4);
                 a0 -= x0 * fa[c];
                 a1 -= x1 * fa[c];
                 b0 -= x0 * fb[c];
                 b1 -= x1 * fb[c];
             }
-            KRYLOV_STORE4(a + k, a0);
-            KRYLOV_STORE4(a + k + 4, a1);
-            KRYLOV_STORE4(b + k, b0);
-            KRYLOV_STORE4(b + k + 4, b1);
+            NUMERIC_STORE4(a + k, a0);
+            NUMERIC_STORE4(a + k + 4, a1);
+            NUMERIC_STORE4(b + k, b0);
+            NUMERIC_STORE4(b + k + 4, b1);
         }
         for (; k < n; ++k) {
             double sa = a[k], sb = b[k];
