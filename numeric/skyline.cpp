@@ -402,8 +402,9 @@ void release_panels(std::vector<Panel>& panels, std::size_t q, Buffers& buffers)
 // Columns a thread of the team takes at a time from a panel's updates: a
 // panel's width over the team, within 8 to 16. Narrower slices call the
 // BLAS on too thin matrices; wider ones leave too few for a small team to
-// share while one of it finishes the previous panel.
-int team_slice(int width, int team) { return std::clamp(width / team, 8, 16); }
+// share while one of it finishes the previous panel. A member left alone
+// takes the whole panel, as the serial form does.
+int team_slice(int width, int team) { return team <= 1 ? std::max(width, 1) : std::clamp(width / team, 8, 16); }
 
 // The panels on a team of threads that meets once per panel, with one
 // panel of look-ahead. Between two meetings one thread finishes panel q,
@@ -419,7 +420,8 @@ int team_slice(int width, int team) { return std::clamp(width / team, 8, 16); }
 // and the thread that finishes a panel does the least that has to wait for
 // the meeting. Whichever thread arrives first finishes the panel, so a
 // thread the machine holds back does not hold up the diagonal blocks, and
-// a slow thread's slices go to the others.
+// a slow thread's slices go to the others; a thread that shares its core
+// with another program leaves the team at the next meeting.
 void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, SkylineFactor& out)
 {
     blas::SerialBlas serial_blas;
@@ -439,7 +441,7 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
         if (panels[q].dense) take_dense_panel(panels, q, buffers);
     if (panels[0].dense) fill_panel_columns(p, panels[0], panels[0].j0, panels[0].j1);
     run_team(threads, [&](const TeamMember& member) {
-        const int team = member.size;
+        CoreWatch watch;
         std::vector<int> mine;
         for (std::size_t q = 0; q < count; ++q) {
             const int stage = static_cast<int>(q);
@@ -466,7 +468,7 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
             }
             if (q + 1 < count && panels[q + 1].dense) {
                 Panel& K = panels[q + 1];
-                const int slice = team_slice(K.width(), team), slices = (K.width() + slice - 1) / slice;
+                const int slice = team_slice(K.width(), member.staying()), slices = (K.width() + slice - 1) / slice;
                 mine.clear();
                 for (int k = next_slice[q].fetch_add(1); k < slices; k = next_slice[q].fetch_add(1)) {
                     const int c_lo = K.j0 + k * slice, c_hi = std::min(K.j1, c_lo + slice - 1);
@@ -483,7 +485,9 @@ void factor_panels_shared(Profile& p, std::vector<Panel>& panels, int threads, S
                     }
                 }
             }
-            member.barrier();
+            // A member the machine keeps off its core leaves at the meeting:
+            // the others would wait for it at every one.
+            if (member.barrier_or_leave(watch.kept_off())) return;
             if (failed_at.load() <= q) break;
         }
     });

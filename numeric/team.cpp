@@ -1,7 +1,12 @@
 // numeric/team.cpp
 #include "numeric/team.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <exception>
 #include <mutex>
@@ -111,18 +116,87 @@ void team_publish(std::atomic<int>& value, int v)
     value.notify_all();
 }
 
-void TeamBarrier::wait()
+bool TeamBarrier::wait(bool leave)
 {
-    if (size_ <= 1) return;
+    // The size changes only as a round opens, before any member can arrive
+    // at the next one, so every member of a round reads the same.
+    const int size = size_.load(std::memory_order_acquire);
+    if (size <= 1) return false;
     const int round = round_.load(std::memory_order_acquire);
-    if (arrived_.fetch_add(1, std::memory_order_acq_rel) + 1 == size_) {
-        // The last to arrive opens the next round; the others arrive at it
-        // only after they see it, and so after the count is cleared.
+    bool leaving = false;
+    if (leave) {
+        // At most size - 1 leave at one meeting: one member always stays.
+        int before = leaving_.load(std::memory_order_relaxed);
+        while (before + 1 < size &&
+               !leaving_.compare_exchange_weak(before, before + 1, std::memory_order_acq_rel)) {
+        }
+        leaving = before + 1 < size;
+    }
+    if (arrived_.fetch_add(1, std::memory_order_acq_rel) + 1 == size) {
+        // The last to arrive opens the next round, for the members that
+        // stay; the others arrive at it only after they see it, and so
+        // after the count is cleared. Every leaver counted itself before
+        // it arrived.
+        size_.store(size - leaving_.exchange(0, std::memory_order_acq_rel), std::memory_order_relaxed);
         arrived_.store(0, std::memory_order_relaxed);
         team_publish(round_, round + 1);
-        return;
+        return leaving;
     }
+    if (leaving) return true;
     team_wait_change(round_, round);
+    return false;
+}
+
+namespace {
+
+// The involuntary switches of the calling thread so far.
+long involuntary_switches()
+{
+    rusage r{};
+    return getrusage(RUSAGE_THREAD, &r) == 0 ? r.ru_nivcsw : 0;
+}
+
+// The nanoseconds the thread of `stats` (its scheduler statistics: time on
+// the core, time queued, turns) has waited in the queue; -1 when unread.
+long long queued_ns(int stats)
+{
+    char text[96];
+    const ssize_t got = pread(stats, text, sizeof text - 1, 0);
+    if (got <= 0) return -1;
+    text[got] = '\0';
+    unsigned long long on_core = 0, queued = 0;
+    return std::sscanf(text, "%llu %llu", &on_core, &queued) == 2 ? static_cast<long long>(queued) : -1;
+}
+
+}  // namespace
+
+CoreWatch::CoreWatch()
+{
+    stats_ = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (stats_ < 0) return;
+    waited_ns_ = queued_ns(stats_);
+    switches_ = involuntary_switches();
+    if (waited_ns_ < 0) {
+        close(stats_);
+        stats_ = -1;
+    }
+}
+
+CoreWatch::~CoreWatch()
+{
+    if (stats_ >= 0) close(stats_);
+}
+
+bool CoreWatch::kept_off()
+{
+    if (off_ || stats_ < 0) return off_;
+    // The queue is read only after the kernel took the core from the thread.
+    const long switches = involuntary_switches();
+    if (switches == switches_) return false;
+    switches_ = switches;
+    const long long now = queued_ns(stats_);
+    off_ = now >= 0 && static_cast<double>(now - waited_ns_) > 1e9 * KEPT_OFF_SECONDS;
+    return off_;
 }
 
 bool in_team() { return running_team; }

@@ -34,16 +34,50 @@ void team_publish(std::atomic<int>& value, int v);
 
 // TeamBarrier  The meeting of a team of `size` threads: wait() returns on
 // every thread once all of them have called it, and can be met again at
-// once.
+// once. A member may leave the team at a meeting (wait(true)): it counts
+// as arrived there, returns true without waiting for the others, and the
+// meetings after it wait for one member fewer. The last member left never
+// leaves: wait(true) then waits as wait() does and returns false.
 class TeamBarrier {
 public:
     explicit TeamBarrier(int size) : size_(size) {}
-    void wait();
+    bool wait(bool leave = false);
+    // The members the meetings wait for now.
+    int size() const { return size_.load(std::memory_order_acquire); }
 
 private:
-    int size_;
+    std::atomic<int> size_;
     std::atomic<int> arrived_{0};
+    std::atomic<int> leaving_{0};
     std::atomic<int> round_{0};
+};
+
+// The time queued beyond which a member counts as kept off its core.
+inline constexpr double KEPT_OFF_SECONDS = 1e-3;
+
+// CoreWatch  Tells a member of a team whether the machine has kept it off
+// its core since the watch was made: whether, runnable, it waited in the
+// scheduler's queue for longer in all than KEPT_OFF_SECONDS, as a thread
+// does that shares its core with another program's busy one (it loses the
+// core for a few milliseconds at every turn, while a quiet core's short
+// interruptions add up to far less). A team that meets at barriers runs
+// at the pace of its slowest member, so such a member does better to leave
+// the work to the others. Cheap where nothing took the core (one call to
+// the kernel); made and asked on the thread it watches. Never true where
+// the kernel does not tell (no /proc, no scheduler statistics).
+class CoreWatch {
+public:
+    CoreWatch();
+    ~CoreWatch();
+    CoreWatch(const CoreWatch&) = delete;
+    CoreWatch& operator=(const CoreWatch&) = delete;
+    bool kept_off();
+
+private:
+    int stats_ = -1;          // the thread's scheduler statistics, open
+    long switches_ = 0;       // involuntary switches when last asked
+    long long waited_ns_ = 0; // time queued when the watch was made
+    bool off_ = false;
 };
 
 // Thread `id` of a team of `size`, as run_team hands it to the body.
@@ -54,6 +88,12 @@ struct TeamMember {
     {
         if (size > 1) meeting->wait();
     }
+    // barrier(), leaving the team there when `leave` and another member
+    // stays; true when this member has left (it then touches nothing the
+    // team shares).
+    bool barrier_or_leave(bool leave) const { return size > 1 && meeting->wait(leave); }
+    // The members still in the team (size, less those that left).
+    int staying() const { return size > 1 ? meeting->size() : size; }
 };
 
 // Runs body on a team of `size` threads, the caller as member 0 and the

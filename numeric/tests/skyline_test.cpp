@@ -3,6 +3,8 @@
 // factorisation against the column form.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "numeric/skyline.h"
+#include "numeric/tests/busy_loop.h"
 #include "platform/testkit/testkit.h"
 
 extern "C" {
@@ -405,6 +408,42 @@ TEST(FactorSkyline, TeamOverManyPanelsEqualsColumnForm)
             for (int k = 1; k < column; ++k) EXPECT_NEAR(p.sky.rpiv[k - 1], probe.rpiv[k - 1], 1e-12);
         }
     }
+}
+
+// A team one of whose threads shares its core with a busy loop: that
+// member leaves the team at a meeting once the machine kept it off its
+// core, and those staying finish. Whoever leaves and wherever, the factor
+// is the column form's.
+TEST(FactorSkyline, ATeamWithAThreadOnABusyCoreFactorsAsTheColumnForm)
+{
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    bool found = false;
+    const cpu_set_t one = testbusy::first_core(found);
+    ASSERT_TRUE(found);
+    const testbusy::BusyLoop busy(one);
+    // The caller (the team's first member) shares the busy loop's core.
+    ASSERT_TRUE(testbusy::pin_to(one));
+    const int n = 1200;
+    Pair p = random_matrix(tops(Shape::ragged, n, 160, 3), true, 4242);
+    Sky ref = p.sky;
+    ASSERT_EQ(ref.columns().status, SkylineStatus::factored);
+    double scale = 0.0;
+    for (double v : ref.a) scale = std::max(scale, std::abs(v));
+    numeric::SkylineBlocking blocking = small_panels(16);
+    for (const int threads : {2, 3}) {
+        for (int run = 0; run < 4; ++run) {
+            SCOPED_TRACE(testing::Message() << "threads=" << threads << " run " << run);
+            Sky team = p.sky;
+            blocking.threads = threads;
+            ASSERT_EQ(team.blocked(blocking).status, SkylineStatus::factored);
+            for (std::size_t k = 0; k < ref.a.size(); ++k)
+                ASSERT_NEAR(team.a[k], ref.a[k], 1e-11 * scale) << "term " << k;
+            for (int k = 0; k < n; ++k) ASSERT_REAL_NEAR(team.rpiv[k], ref.rpiv[k], 1e-11) << "pivot " << k;
+        }
+    }
+    ASSERT_TRUE(testbusy::pin_to(mine));
 }
 
 TEST(FactorSkyline, SolvesAsLapackDoes)

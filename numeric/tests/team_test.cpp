@@ -1,7 +1,9 @@
 // The kernel's own team (numeric/team.h): every member runs once, the
-// barrier holds them all at each meeting, a wait that outlasts its spin
-// sleeps and is woken by the value it waits for, an open team's work is
-// done once whoever joins, and a member's exception reaches the caller.
+// barrier holds them all at each meeting, members leave at a meeting and
+// the last stays, a thread sharing its core is told so, a wait that
+// outlasts its spin sleeps and is woken by the value it waits for, an open
+// team's work is done once whoever joins, and a member's exception reaches
+// the caller.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -9,12 +11,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "numeric/team.h"
+#include "numeric/tests/busy_loop.h"
 
 namespace {
 
@@ -60,6 +64,90 @@ TEST(RunTeam, EveryMemberRunsOnceAndTheBarrierHoldsThemAll)
         EXPECT_EQ(short_rounds.load(), 0);
         EXPECT_EQ(inside.load(), size);
     }
+}
+
+// Members that leave at a meeting: they return from it at once, the
+// meetings after it hold every member that stays (each round's count is
+// whole after its barrier), the team's count of those staying drops with
+// them, and the last member stays however many ask to leave.
+TEST(RunTeam, MembersLeaveAtAMeetingAndTheLastStays)
+{
+    struct Row {
+        int size;
+        std::vector<int> leave_at;   // member m asks to leave at round leave_at[m] (-1 never)
+        int staying;                 // members still in the team at the end
+    };
+    const Row rows[] = {
+        {2, {-1, 3}, 1},          // the kept thread leaves
+        {2, {5, -1}, 1},          // the caller leaves
+        {2, {4, 4}, 1},           // both ask at one meeting: one stays
+        {3, {0, 0, 0}, 1},        // all ask at the first
+        {3, {-1, 2, 7}, 1},       // one by one
+        {5, {6, -1, 6, -1, 9}, 2},
+    };
+    constexpr int ROUNDS = 12;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "a team of " << row.size);
+        std::vector<std::atomic<int>> arrived(ROUNDS);
+        std::atomic<int> short_rounds{0}, left{0}, finished{0}, wrong_count{0};
+        numeric::run_team(row.size, [&](const TeamMember& m) {
+            const int from = row.leave_at[static_cast<std::size_t>(m.id)];
+            for (int r = 0; r < ROUNDS; ++r) {
+                arrived[static_cast<std::size_t>(r)].fetch_add(1);
+                // Asked again at every meeting from `from` on: the last
+                // member is refused every time.
+                if (m.barrier_or_leave(from >= 0 && r >= from)) {
+                    left.fetch_add(1);
+                    return;
+                }
+                if (arrived[static_cast<std::size_t>(r)].load() < m.staying()) short_rounds.fetch_add(1);
+                usleep(100);
+            }
+            finished.fetch_add(1);
+            if (m.staying() != row.staying) wrong_count.fetch_add(1);
+        });
+        EXPECT_EQ(short_rounds.load(), 0);
+        EXPECT_EQ(finished.load(), row.staying);
+        EXPECT_EQ(left.load(), row.size - row.staying);
+        EXPECT_EQ(wrong_count.load(), 0);
+        // Each round's meeting counted every member that reached it: those
+        // staying through it and those leaving there.
+        int in_team = row.size;
+        for (int r = 0; r < ROUNDS; ++r) {
+            EXPECT_EQ(arrived[static_cast<std::size_t>(r)].load(), in_team) << "round " << r;
+            int leaving = 0;
+            for (const int at : row.leave_at)
+                if (at == r) ++leaving;
+            in_team = std::max(1, in_team - leaving);
+        }
+    }
+}
+
+// A thread that shares its core with a busy one is told so within a few of
+// the scheduler's turns.
+TEST(CoreWatch, AThreadSharingItsCoreWithABusyOneIsKeptOff)
+{
+    bool found = false;
+    const cpu_set_t one = testbusy::first_core(found);
+    ASSERT_TRUE(found);
+    bool kept_off = false;
+    {
+        const testbusy::BusyLoop busy(one);
+        std::thread watched([&] {
+            if (!testbusy::pin_to(one)) return;
+            numeric::CoreWatch watch;
+            // Bounded: five seconds of work is hundreds of the scheduler's turns.
+            const double t0 = now();
+            volatile double x = 1.0;
+            while (!kept_off && now() - t0 < 5.0) {
+                for (int k = 0; k < 10000; ++k) x = x * 1.0000001 + 1e-9;
+                kept_off = watch.kept_off();
+            }
+        });
+        watched.join();
+    }
+    if (access("/proc/thread-self/schedstat", R_OK) != 0) GTEST_SKIP() << "the kernel keeps no scheduler statistics";
+    EXPECT_TRUE(kept_off);
 }
 
 // A wait longer than its spin: the waiter sleeps, and the value stored

@@ -1,0 +1,59 @@
+// numeric/tests/busy_loop.h
+// A busy loop on one core, beside which the team tests run a thread of
+// their own, as another program of a desktop takes one of its cores.
+// Tests only.
+#pragma once
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <atomic>
+#include <thread>
+
+namespace testbusy {
+
+// The first core the process may run on, alone in a set; `found` false
+// when the process's set cannot be read.
+inline cpu_set_t first_core(bool& found)
+{
+    cpu_set_t mine, one;
+    CPU_ZERO(&mine);
+    CPU_ZERO(&one);
+    found = sched_getaffinity(0, sizeof mine, &mine) == 0;
+    for (int c = 0; found && c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &mine)) {
+            CPU_SET(c, &one);
+            return one;
+        }
+    found = false;
+    return one;
+}
+
+// Binds the calling thread to the cores of `set`; whether it could.
+inline bool pin_to(const cpu_set_t& set) { return pthread_setaffinity_np(pthread_self(), sizeof set, &set) == 0; }
+
+// BusyLoop  While it lives, a thread spins on the cores of `set`.
+class BusyLoop {
+public:
+    explicit BusyLoop(const cpu_set_t& set)
+        : thread_([this, set] {
+              if (!pin_to(set)) return;
+              volatile double x = 1.0;
+              while (!stop_.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+          })
+    {
+    }
+    ~BusyLoop()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    BusyLoop(const BusyLoop&) = delete;
+    BusyLoop& operator=(const BusyLoop&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+}  // namespace testbusy
