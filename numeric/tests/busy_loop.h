@@ -32,6 +32,29 @@ inline cpu_set_t first_core(bool& found)
 // Binds the calling thread to the cores of `set`; whether it could.
 inline bool pin_to(const cpu_set_t& set) { return pthread_setaffinity_np(pthread_self(), sizeof set, &set) == 0; }
 
+// PinnedHere  While it lives, the calling thread runs on the cores of
+// `set` only; afterwards on its own cores again, however the scope ends (a
+// failed assertion included), so that the tests after it run as before.
+class PinnedHere {
+public:
+    explicit PinnedHere(const cpu_set_t& set)
+    {
+        CPU_ZERO(&before_);
+        pinned_ = pthread_getaffinity_np(pthread_self(), sizeof before_, &before_) == 0 && pin_to(set);
+    }
+    ~PinnedHere()
+    {
+        if (pinned_) pin_to(before_);
+    }
+    PinnedHere(const PinnedHere&) = delete;
+    PinnedHere& operator=(const PinnedHere&) = delete;
+    bool pinned() const { return pinned_; }
+
+private:
+    cpu_set_t before_;
+    bool pinned_ = false;
+};
+
 // BusyLoop  While it lives, a thread spins on the cores of `set`.
 class BusyLoop {
 public:

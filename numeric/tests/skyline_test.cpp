@@ -416,15 +416,13 @@ TEST(FactorSkyline, TeamOverManyPanelsEqualsColumnForm)
 // is the column form's.
 TEST(FactorSkyline, ATeamWithAThreadOnABusyCoreFactorsAsTheColumnForm)
 {
-    cpu_set_t mine;
-    CPU_ZERO(&mine);
-    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
     bool found = false;
     const cpu_set_t one = testbusy::first_core(found);
     ASSERT_TRUE(found);
     const testbusy::BusyLoop busy(one);
     // The caller (the team's first member) shares the busy loop's core.
-    ASSERT_TRUE(testbusy::pin_to(one));
+    const testbusy::PinnedHere here(one);
+    ASSERT_TRUE(here.pinned());
     const int n = 1200;
     Pair p = random_matrix(tops(Shape::ragged, n, 160, 3), true, 4242);
     Sky ref = p.sky;
@@ -443,7 +441,6 @@ TEST(FactorSkyline, ATeamWithAThreadOnABusyCoreFactorsAsTheColumnForm)
             for (int k = 0; k < n; ++k) ASSERT_REAL_NEAR(team.rpiv[k], ref.rpiv[k], 1e-11) << "pivot " << k;
         }
     }
-    ASSERT_TRUE(testbusy::pin_to(mine));
 }
 
 TEST(FactorSkyline, SolvesAsLapackDoes)
