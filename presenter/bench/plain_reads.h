@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
+
 namespace plainread {
 
 // The bytes of the files at `paths` read in 1 MB blocks; their count.
@@ -71,6 +73,37 @@ struct Reads {
         into_array += std::chrono::duration<double>(clock::now() - a0).count();
     }
 };
+
+// The seconds of a plain read of the file at `path` in 1 MB blocks one
+// after another into fresh memory of the file's size (`bytes`), as a
+// program that reads a file into memory it has just asked for: the best of
+// that memory asked for on large pages and on small ones. It sets the
+// first load of a process, whose store is fresh memory too, against what
+// fresh memory costs on the machine (on a virtual machine whose host takes
+// back the guest's free memory, many times the read). 0 where no memory
+// is to be had.
+inline double fresh_read_seconds(const std::string& path, std::size_t bytes)
+{
+    double best = 0.0;
+    for (const int advice : {MADV_HUGEPAGE, MADV_NOHUGEPAGE}) {
+        const auto t0 = std::chrono::steady_clock::now();
+        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) return 0.0;
+        (void)madvise(block, bytes, advice);
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::size_t total = 0, got = 0;
+        auto* at = static_cast<unsigned char*>(block);
+        while (f != nullptr && total < bytes &&
+               (got = std::fread(at + total, 1, std::min<std::size_t>(1 << 20, bytes - total), f)) > 0)
+            total += got;
+        if (f != nullptr) std::fclose(f);
+        benchmark::DoNotOptimize(at[bytes - 1]);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        munmap(block, bytes);
+        best = best == 0.0 ? seconds : std::min(best, seconds);
+    }
+    return best;
+}
 
 // The megabytes of [block, block + bytes) the kernel backs with large pages
 // (the AnonHugePages of the mappings it overlaps, /proc/self/smaps). 0

@@ -109,6 +109,9 @@ void BM_StepReaderLoop(benchmark::State& st)
 // of the store the kernel backs with large pages after the load (of 229
 // MB: all of it where fresh memory comes quickly, little where it does not
 // and the pages that fault in slowly are asked for small).
+// fresh_read_to_plain (/0): a plain read of the same bytes into fresh
+// memory of the file's size, made after the loads, over the plain read:
+// what fresh memory costs on the machine.
 void BM_DynviewLoad(benchmark::State& st)
 {
     const std::filesystem::path file = history_file();
@@ -162,6 +165,9 @@ void BM_DynviewLoad(benchmark::State& st)
     st.counters["ratio_to_plain"] = load / reads.plain;
     st.counters["ratio_to_array"] = load / reads.into_array;
     st.counters["first_ratio_to_plain"] = first * double(st.iterations()) / reads.plain;
+    if (st.range(0) == 0)
+        st.counters["fresh_read_to_plain"] =
+            plainread::fresh_read_seconds(reads.path, reads.array.size()) * double(st.iterations()) / reads.plain;
 }
 
 }  // namespace
