@@ -634,8 +634,9 @@ constexpr double PRESCREEN_SLACK = 1.01;
 // wanted estimate falls at least with each vector of the basis (six to
 // eight on frames): a test that finds it short by a factor r tests again
 // after log r / log EARLY_END_GAIN vectors rather than a fixed stride. A
-// test costs about half a vector; a stride of ten leaves the basis on
-// average five vectors beyond where it had converged.
+// test the bound settles costs about half a vector, one that forms the Ritz
+// vectors at a hundred modes some twenty; a stride of ten leaves the basis
+// on average five vectors beyond where it had converged.
 constexpr double EARLY_END_GAIN = 5.0;
 
 // Rows of the Ritz vectors an early-end test forms at a time: a band of
@@ -665,6 +666,7 @@ public:
         y_.reserve(ncz * measured);
         x_.reserve(static_cast<std::size_t>(std::min(N, EARLY_END_BAND_ROWS)) * measured);
         peaks_.reserve(measured);
+        ritz_.reserve(static_cast<std::size_t>(N));
     }
 
     // A search after a Sturm miss: the shift below which the count found
@@ -733,9 +735,28 @@ public:
             // Every wanted estimate's bound, not only up to the first that
             // fails: the next test is set by the slowest.
             double worst = 0.0;
-            for (int c = 0; c < nroot_; ++c) worst = std::max(worst, least_share(c));
+            int slowest = 0;
+            for (int c = 0; c < nroot_; ++c) {
+                const double share = least_share(c);
+                if (share > worst) {
+                    worst = share;
+                    slowest = c;
+                }
+            }
             if (worst > 1.0) {
-                shortfall_ = worst;
+                // The bound takes the largest entry of x at ‖y‖, where a
+                // vector spread over the structure's nodes has its largest
+                // entry many times smaller, and the residual as many times
+                // larger: at a hundred modes the slowest estimate's mean
+                // residual stood some thirty times above its bound, and a
+                // next test set by the bound came vectors too soon, at the
+                // cost of a whole test (the Schur form and every Ritz
+                // vector, some twenty vectors' work there). The slowest
+                // estimate's own Ritz vector, one product, gives its true
+                // mean residual, at most the worst of all: the next test
+                // comes no later than the worst would set it.
+                shortfall_ = std::max(worst, slowest_share(Q, j, real[static_cast<std::size_t>(slowest)], beta, next,
+                                                           tol));
                 return false;
             }
         } else if (searching) {
@@ -796,6 +817,21 @@ public:
         return false;
     }
 
+    // The mean residual of estimate `c` (a column of z_) over
+    // EARLY_END_SHARE × tol, from its Ritz vector Q y formed whole; 0 when
+    // that vector is zero or not a number.
+    double slowest_share(Mat1<const double> Q, int j, int c, double beta, double next, double tol)
+    {
+        const auto jz = static_cast<std::size_t>(j);
+        const double* y = z_.data() + static_cast<std::size_t>(c - 1) * jz;
+        ritz_.resize(static_cast<std::size_t>(N_));
+        numeric::blas::gemv('N', N_, j, 1.0, Q.data(), static_cast<int>(Q.rows()), y, 1, 0.0, ritz_.data(), 1);
+        double big = 0.0;
+        for (const double v : ritz_) big = std::max(big, std::abs(v));
+        if (!(big > 0.0) || !std::isfinite(big)) return 0.0;
+        return beta * std::abs(y[jz - 1]) / big * next / N_ / (EARLY_END_SHARE * tol);
+    }
+
     // The vectors after a failed test before the next: log r / log
     // EARLY_END_GAIN for a test without held modes that found the slowest
     // wanted estimate short by a factor r, within 1 … every; every after
@@ -831,7 +867,7 @@ private:
     // The factor by which the last test's slowest wanted estimate missed
     // (infinite: a test beside held modes, or one that measured none).
     double shortfall_ = std::numeric_limits<double>::infinity();
-    std::vector<double> h_, z_, wr_, wi_, y_, x_, peaks_;
+    std::vector<double> h_, z_, wr_, wi_, y_, x_, peaks_, ritz_;
 };
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST(LanczosReal, LowestEigenpairsMatchLapack)
 // `first`; a failed one is followed after ceil(log r / log 5) vectors,
 // within 1 … every, r the largest of the measures over share · tol, or,
 // when any of them fails already with ‖y‖ (times 1.01) in place of
-// max|Q y|, the largest of those bounds.
+// max|Q y|, the largest of those bounds or the measure of the estimate
+// that gave it, whichever is larger.
 int reference_early_end(const Problem& p, int nroot, int nc, int first, int every, double share_tol)
 {
     const int n = p.n;
@@ -151,7 +152,7 @@ int reference_early_end(const Problem& p, int nroot, int nc, int first, int ever
         const double beta = H[static_cast<std::size_t>(j - 1) * (nc + 1) + j];
         double next = 0.0;
         for (int i = 0; i < n; ++i) next += std::abs(w[i]);
-        double bound = 0.0, worst = 0.0;
+        double bound = 0.0, worst = 0.0, of_bound = 0.0;
         for (int c = 0; c < nroot; ++c) {
             const double* y = vr.data() + static_cast<std::size_t>(real[c]) * j;
             double big = 0.0, norm2 = 0.0;
@@ -162,11 +163,14 @@ int reference_early_end(const Problem& p, int nroot, int nc, int first, int ever
             }
             for (int k = 0; k < j; ++k) norm2 += y[k] * y[k];
             const double r = beta * std::abs(y[j - 1]) * next / n / share_tol;
-            bound = std::max(bound, r / (1.01 * std::sqrt(norm2)));
+            if (r / (1.01 * std::sqrt(norm2)) > bound) {
+                bound = r / (1.01 * std::sqrt(norm2));
+                of_bound = r / big;
+            }
             worst = std::max(worst, r / big);
         }
         if (worst <= 1.0) return j;
-        test_after(j, bound > 1.0 ? bound : worst);
+        test_after(j, bound > 1.0 ? std::max(bound, of_bound) : worst);
     }
     return 0;
 }
