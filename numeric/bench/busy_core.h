@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "numeric/blas.h"
+
 namespace bench {
 
 // BusyCore  While it lives, a thread of this process spins on the last
@@ -81,7 +83,12 @@ std::pair<double, double> one_and_two(int runs, bool busy, SecondsOn seconds_on)
 // iteration: solve() on one thread on quiet cores against a team of two
 // beside a BusyCore (medians of three, one_and_two), one thread beside it
 // too (what the machine alone costs), and the peer's seconds on one thread,
-// quiet and beside it. solve() returns the run's seconds and stores its
+// quiet and beside it. One thread is one for OpenBLAS too, as in a process
+// started with OMP_NUM_THREADS=1, which OpenBLAS reads: at its own count
+// the one-thread runs would start OpenBLAS's threads, which wait spinning
+// for a tenth of a second after every call, and a team run that follows
+// one of them would share its cores with a spinning thread it does not
+// know of (twice one thread's time, in one run of two). solve() returns the run's seconds and stores its
 // eigenvalues in `modes`. The counters: busy_x, the team's time over one
 // thread's (the figure judged, at most 1.25), one_busy_x, arpack_busy_x,
 // the times, and same_modes (1 when the team's eigenvalues are one
@@ -95,17 +102,23 @@ void busy_team_row(benchmark::State& state, const std::vector<double>& modes, So
     for (auto _ : state) {
         const auto [one, two] = one_and_two(3, true, [&](int threads) {
             omp_set_num_threads(threads);
+            std::optional<numeric::blas::BlasThreads> one_blas;
+            if (threads == 1) one_blas.emplace(1);
             const double seconds = solve();
             lambda[threads - 1] = modes;
             return seconds;
         });
         const auto [quiet, one_busy] = one_and_two(3, true, [&](int) {
             omp_set_num_threads(1);
+            const numeric::blas::BlasThreads one_blas(1);
             return solve();
         });
         (void)quiet;
         omp_set_num_threads(before);
-        const auto [peer_one, peer_busy] = one_and_two(3, true, [&](int) { return peer(); });
+        const auto [peer_one, peer_busy] = one_and_two(3, true, [&](int) {
+            const numeric::blas::BlasThreads one_blas(1);
+            return peer();
+        });
         state.SetIterationTime(two);
         auto& k = state.counters;
         k["one_seconds"] = one;
