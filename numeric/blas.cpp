@@ -189,8 +189,6 @@ void own_product(bool bt, int m, int n, int k, double alpha, const double* A, in
     }
 }
 
-#undef NUMERIC_LOAD4
-#undef NUMERIC_STORE4
 #undef VARDO_PUT4
 
 }  // namespace

@@ -6,20 +6,17 @@
 #pragma once
 
 #include <omp.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <atomic>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "numeric/blas.h"
+#include "numeric/tests/busy_loop.h"
 
 namespace bench {
 
@@ -28,36 +25,15 @@ namespace bench {
 // that core with it.
 class BusyCore {
 public:
-    BusyCore()
-    {
-        cpu_set_t mine;
-        CPU_ZERO(&mine);
-        sched_getaffinity(0, sizeof mine, &mine);
-        int last = -1;
-        for (int c = 0; c < CPU_SETSIZE; ++c)
-            if (CPU_ISSET(c, &mine)) last = c;
-        thread_ = std::thread([this, last] {
-            if (last >= 0) {
-                cpu_set_t one;
-                CPU_ZERO(&one);
-                CPU_SET(last, &one);
-                pthread_setaffinity_np(pthread_self(), sizeof one, &one);
-            }
-            volatile double x = 1.0;
-            while (!stop_.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
-        });
-    }
-    ~BusyCore()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    BusyCore(const BusyCore&) = delete;
-    BusyCore& operator=(const BusyCore&) = delete;
+    BusyCore() : loop_(last_core()) {}
 
 private:
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    static cpu_set_t last_core()
+    {
+        bool found = false;
+        return testbusy::own_core(true, found);
+    }
+    testbusy::BusyLoop loop_;
 };
 
 // The medians of `runs` runs of seconds_on(threads) on one thread and on
@@ -88,8 +64,8 @@ std::pair<double, double> one_and_two(int runs, bool busy, SecondsOn seconds_on)
 // the one-thread runs would start OpenBLAS's threads, which wait spinning
 // for a tenth of a second after every call, and a team run that follows
 // one of them would share its cores with a spinning thread it does not
-// know of (twice one thread's time, in one run of two). solve() returns the run's seconds and stores its
-// eigenvalues in `modes`. The counters: busy_x, the team's time over one
+// know of (twice one thread's time, in one run of two). solve() returns
+// the run's seconds and stores its eigenvalues in `modes`. The counters: busy_x, the team's time over one
 // thread's (the figure judged, at most 1.25), one_busy_x, arpack_busy_x,
 // the times, and same_modes (1 when the team's eigenvalues are one
 // thread's to the bit).

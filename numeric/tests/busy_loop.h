@@ -1,7 +1,8 @@
 // numeric/tests/busy_loop.h
 // A busy loop on one core, beside which the team tests run a thread of
-// their own, as another program of a desktop takes one of its cores.
-// Tests only.
+// their own, as another program of a desktop takes one of its cores; the
+// benchmarks' busy core (numeric/bench/busy_core.h) is the same loop.
+// Tests and benchmarks only.
 #pragma once
 
 #include <pthread.h>
@@ -12,22 +13,23 @@
 
 namespace testbusy {
 
-// The first core the process may run on, alone in a set; `found` false
-// when the process's set cannot be read.
-inline cpu_set_t first_core(bool& found)
+// The first (or with `last`, the last) core the process may run on, alone
+// in a set; `found` false when the process's set cannot be read.
+inline cpu_set_t own_core(bool last, bool& found)
 {
     cpu_set_t mine, one;
     CPU_ZERO(&mine);
     CPU_ZERO(&one);
-    found = sched_getaffinity(0, sizeof mine, &mine) == 0;
-    for (int c = 0; found && c < CPU_SETSIZE; ++c)
-        if (CPU_ISSET(c, &mine)) {
-            CPU_SET(c, &one);
-            return one;
-        }
-    found = false;
+    int core = -1;
+    if (sched_getaffinity(0, sizeof mine, &mine) == 0)
+        for (int c = 0; c < CPU_SETSIZE && (last || core < 0); ++c)
+            if (CPU_ISSET(c, &mine)) core = c;
+    found = core >= 0;
+    if (found) CPU_SET(core, &one);
     return one;
 }
+
+inline cpu_set_t first_core(bool& found) { return own_core(false, found); }
 
 // Binds the calling thread to the cores of `set`; whether it could.
 inline bool pin_to(const cpu_set_t& set) { return pthread_setaffinity_np(pthread_self(), sizeof set, &set) == 0; }

@@ -175,6 +175,20 @@ int reference_early_end(const Problem& p, int nroot, int nc, int first, int ever
     return 0;
 }
 
+// The band with g i² / n added to the diagonal term of unknown i: its
+// lowest modes lie further apart, and a Lanczos basis converges them in
+// fewer vectors, faster from one vector to the next.
+Problem with_growing_diagonal(Problem p, double g)
+{
+    const auto n = static_cast<std::size_t>(p.n);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const double add = g * static_cast<double>(i * i) / static_cast<double>(n);
+        p.K[static_cast<std::size_t>(p.diag[i]) - 1] += add;
+        p.Kd[(i - 1) * n + (i - 1)] += add;
+    }
+    return p;
+}
+
 TEST(LanczosReal, ABasisEndsOnceItsWantedModesConverge)
 {
     // Five modes at the default eight vectors a mode: the pass ends its
@@ -186,11 +200,23 @@ TEST(LanczosReal, ABasisEndsOnceItsWantedModesConverge)
     // a value) is as long as the basis, and the estimates beyond it are
     // zero. The longer bands, numbered at random so that the modes' largest
     // entries lie anywhere, take the Ritz vectors' largest entries over
-    // several bands of rows, the last one short.
-    for (const int n : {200, 300, 600}) {
-        SCOPED_TRACE(testing::Message() << "n=" << n);
-        const Problem band = eigen_fixture::banded(n, 3, false);
-        const Problem p = n > 200 ? eigen_fixture::scrambled(band, 7) : band;
+    // several bands of rows, the last one short. On the bands with a
+    // growing diagonal the next test set by the bound alone would come
+    // sooner than the one the slowest estimate's own Ritz vector sets, and
+    // the basis would end at another order (24 for 25 on the first, 27 for
+    // 26 on the second).
+    struct Case {
+        int n, half_width;
+        double growth;   // with_growing_diagonal's g; 0: the band as it is
+        bool scrambled;
+    };
+    const Case cases[] = {{200, 3, 0.0, false}, {300, 3, 0.0, true},   {600, 3, 0.0, true},
+                          {200, 3, 0.05, false}, {400, 5, 0.001, false}};
+    for (const Case& row : cases) {
+        const int n = row.n;
+        SCOPED_TRACE(testing::Message() << "n=" << n << " half width " << row.half_width << " growth " << row.growth);
+        const Problem band = with_growing_diagonal(eigen_fixture::banded(n, row.half_width, false), row.growth);
+        const Problem p = row.scrambled ? eigen_fixture::scrambled(band, 7) : band;
         const std::vector<double> ref = eigen_fixture::reference(p);
         damped_fixture::CapturedLog log;
         const Result r = run_lanczos(p, 5, 40, 1e-9, 1);
