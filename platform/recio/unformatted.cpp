@@ -572,6 +572,11 @@ Result try_read_record_run(int unit, std::span<float> values, std::size_t per_re
         constexpr std::size_t STREAM_BYTES = 16 << 10;
         const std::size_t per_slice = std::max<std::size_t>(1, SLICE / framed);
         std::vector<unsigned char>& buf = u->ahead;
+        // The room for a slice is had whole at a unit's first run: the runs
+        // after it then ask the system for no memory, which threads
+        // faulting in the store the runs fill would keep waiting.
+        const std::size_t room = std::max(SLICE, framed) + framed;
+        if (buf.capacity() < room) buf.reserve(room);
         // The unit placed at the first byte not taken; the bytes read ahead
         // are dropped.
         auto stop = [&](IoStat stat, const std::string& expected) {

@@ -102,13 +102,14 @@ void BM_StepReaderLoop(benchmark::State& st)
 // Dynview's load of the file as the case's disp_d, as its structure window
 // runs it: the store's room made, the file opened, then the dialog's loop
 // (/0 the first load of a session, into a fresh store grown with the
-// steps, whose pages a thread faults in beside the reads; /1 a load again, over
+// steps, whose pages threads fault in beside the reads; /1 a load again, over
 // the values of the room the store kept). first_ratio_to_plain: the first
 // iteration's alone, the process's first load, whose memory the kernel
 // (and on a virtual machine its host) finds fresh. large_page_MB: how much
 // of the store the kernel backs with large pages after the load (of 229
-// MB: all of it where fresh memory comes quickly, little where it does not
-// and the pages that fault in slowly are asked for small).
+// MB: all but its small-page front of 32 MB where fresh memory comes
+// quickly, little where it does not and the pages that fault in slowly
+// are asked for small).
 // fresh_read_to_plain (/0): a plain read of the same bytes into fresh
 // memory of the file's size, made after the loads, over the plain read:
 // what fresh memory costs on the machine.

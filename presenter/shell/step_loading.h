@@ -25,29 +25,47 @@ namespace dynview {
 // the steps read and zeros, whatever the load found and whatever the array
 // held before.
 //
-// Fresh room of a large store has its pages faulted in by a thread of its
+// Fresh room of a large store has its pages faulted in by threads of its
 // own while the reads fill it: the kernel zeroes every fresh page (and may
 // first gather free memory for a large one), work of the order of the read
-// itself, which then runs beside the read instead of inside it. Where fresh
-// memory comes slowly (fault_in_ahead), two more threads join the first on
-// machines with the cores for them. The threads only ask the kernel to make
-// the pages present; they write no value. end_step_load stops and joins
-// them before anything else.
+// itself, which then runs beside the read instead of inside it. The
+// threads begin once the reads have read their first step: while they
+// fault pages in, the kernel keeps any change to the process's address
+// space waiting, for milliseconds at a time, and the first step is where
+// the reads (and the dialog that drives them) ask for the memory they read
+// through. The threads only ask the kernel to make the pages present; they
+// write no value. end_step_load stops and joins them before anything else.
 
 // The time of a large page's worth beyond which the thread faulting a block
 // in is slower than the reads that fill it (they write some eight bytes a
 // nanosecond): 2 MB in a quarter of a millisecond.
 inline constexpr double SLOW_STRIDE_SECONDS = 0.25e-3;
 
-// Has a thread fault in the whole pages of [block, block + bytes), from
-// the first on, when the block is large (sys::LARGE_PAGE_STORAGE_FROM),
-// the machine has a second core and the kernel can populate pages; else
-// nothing. The first whole large page's worth (2 MB) that takes longer
-// than `slow_stride_seconds` has the rest of the block asked for on small
-// pages (which then come faster than large ones) and, where the process
-// may run on a third core and more, up to two helpers share what is left.
-// At most one such team per block, its work bounded by the block.
-void fault_in_ahead(const void* block, std::size_t bytes, double slow_stride_seconds = SLOW_STRIDE_SECONDS);
+// The front of a block, which the reads fill while the first large page
+// past it is tried: where fresh memory is slow, that one page can take
+// some five milliseconds to come, and the reads cover some thirty
+// megabytes in that time. The front lies on small pages, which come at
+// the same pace wherever the memory is.
+inline constexpr std::size_t FAULT_FRONT_BYTES = std::size_t(32) << 20;
+
+// Has threads fault in the whole pages of [block, block + bytes), from the
+// first on, when the block is large (sys::LARGE_PAGE_STORAGE_FROM), the
+// machine has a second core and the kernel can populate pages; else
+// nothing. The block's front (FAULT_FRONT_BYTES from its first large page
+// boundary) is asked for on small pages, and where the process may run on
+// a third core and more up to two helpers fault it in while the first
+// thread goes on past it. The first whole large
+// page's worth (2 MB) past them that takes longer than
+// `slow_stride_seconds` has the rest of the block asked for on small pages
+// (which then come faster than large ones) and the helpers share what is
+// left. `held`: the threads touch nothing before reads_begun(block) or a
+// stop. At most one such team per block, its work bounded by the block.
+void fault_in_ahead(const void* block, std::size_t bytes, double slow_stride_seconds = SLOW_STRIDE_SECONDS,
+                    bool held = false);
+
+// Lets the threads made held for `block` begin; nothing where there are
+// none or they run.
+void reads_begun(const void* block);
 
 // Stops the threads faulting in `block` (they end within one large page of
 // work each) and joins them; nothing when there are none.
@@ -59,7 +77,8 @@ bool faulting_in(const void* block);
 // Makes `values` ready for a load of `total` values: the room it holds
 // kept when it is enough (a load again touches no fresh page, and nothing
 // is written before the reads), else fresh room for all of them, empty,
-// asked for on large pages. False, the array then empty, when the memory
+// asked for on large pages past its front, with threads held to fault it
+// in once the reads begin. False, the array then empty, when the memory
 // is not there.
 template <class T, class A> bool make_step_room(std::vector<T, A>& values, std::size_t total)
 {
@@ -72,7 +91,7 @@ template <class T, class A> bool make_step_room(std::vector<T, A>& values, std::
         std::vector<T, A>().swap(values);
         values.reserve(total);
         sys::advise_large_pages(values.data(), total * sizeof(T));
-        fault_in_ahead(values.data(), total * sizeof(T));
+        fault_in_ahead(values.data(), total * sizeof(T), SLOW_STRIDE_SECONDS, true);
         return true;
     } catch (const std::bad_alloc&) {
         std::vector<T, A>().swap(values);
@@ -87,10 +106,12 @@ template <class T, class A> bool make_step_room(std::vector<T, A>& values, std::
 // doubling: the values it gains are cleared in a few long passes, which
 // the C library writes past the cache, where a short one before every step
 // would clear each line through the cache only for the read to write it
-// once more.
+// once more. Before step 1, the first step read, the threads faulting
+// fresh room in are let begin.
 template <class T, class A>
 void size_for_step(std::vector<T, A>& values, int step, std::size_t per_step, std::size_t total)
 {
+    if (step == 1) reads_begun(values.data());
     const std::size_t room = std::min(total, values.capacity());
     const std::size_t end = std::min(std::size_t(std::max(step, 0) + 1) * per_step, room);
     if (values.size() < end) values.resize(std::min(std::max(end, 2 * values.size()), room));

@@ -10,7 +10,7 @@
 // steps of 5,000 nodes) as its window runs it: the store's room made, the
 // file opened, every load step read into the store's array (inside the
 // time: /0 the first load of a session, into a fresh store grown with the
-// steps, whose 240 MB of pages a thread faults in beside the reads; /1 a
+// steps, whose 240 MB of pages threads fault in beside the reads; /1 a
 // load again, over the values of the room the store kept), the values no
 // picture can show left out (presenter/shell/result_values.h: tested as
 // the reads copy them, the array scanned only when they did not pass). The
@@ -20,9 +20,10 @@
 // the load does; first_ratio_to_plain the first iteration's alone, the
 // process's first load, whose memory the kernel (and on a virtual machine
 // its host) finds fresh; large_page_MB how much of the store the kernel
-// backs with large pages after the load (of 229 MB: all of it where fresh
-// memory comes quickly, little where it does not and the pages that fault
-// in slowly are asked for small); fresh_read_to_plain (/0) a plain read of
+// backs with large pages after the load (of 229 MB: all but its
+// small-page front of 32 MB where fresh memory comes quickly, little where
+// it does not and the pages that fault in slowly are asked for small);
+// fresh_read_to_plain (/0) a plain read of
 // the same bytes into fresh memory of the file's size, made after the
 // loads, over the plain read: what fresh memory costs on the machine.
 #include <benchmark/benchmark.h>

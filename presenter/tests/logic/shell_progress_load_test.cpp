@@ -128,6 +128,20 @@ TEST(ProgressLoad, KindsTheirCommandsAndCounting)
     EXPECT_EQ(FindProgressKind(12), nullptr);
 }
 
+#ifdef MADV_POPULATE_WRITE
+// Whether the kernel makes pages present on request (older ones refuse it,
+// and the reads then fault every page in themselves).
+bool kernel_populates()
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    void* p = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    const bool populates = madvise(p, page, MADV_POPULATE_WRITE) == 0;
+    munmap(p, page);
+    return populates;
+}
+#endif
+
 // A load into a store sized step by step: whatever its end (all read, the
 // file short or without a step, cut inside a step, a cancel, a file that
 // does not open) and whatever the store held before (nothing, a longer
@@ -217,6 +231,24 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
         if (row.opens) {
             EXPECT_EQ(RunStepLoad(STEPS, read, r.hooks()), row.read);
         }
+#ifdef MADV_POPULATE_WRITE
+        // The threads are held until the reads' second step: past it, every
+        // whole page of the room comes present before the load's end, those
+        // no read wrote included.
+        if (threaded && row.read >= 2 && kernel_populates()) {
+            const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+            const auto lo = (reinterpret_cast<std::uintptr_t>(room_at) + page - 1) / page * page;
+            const auto hi = (reinterpret_cast<std::uintptr_t>(room_at + TOTAL)) / page * page;
+            std::vector<unsigned char> resident((hi - lo) / page);
+            bool all = false;
+            for (int wait = 0; wait < 20000 && !all; ++wait) {
+                ASSERT_EQ(mincore(reinterpret_cast<void*>(lo), hi - lo, resident.data()), 0);
+                all = std::all_of(resident.begin(), resident.end(), [](unsigned char v) { return (v & 1) != 0; });
+                if (!all) usleep(1000);
+            }
+            EXPECT_TRUE(all);
+        }
+#endif
         end_step_load(store, filled, TOTAL);
         EXPECT_FALSE(faulting_in(store.data()));
         EXPECT_EQ(store.data(), room_at);
@@ -254,25 +286,37 @@ double large_page_kilobytes(std::uintptr_t lo, std::uintptr_t hi)
 
 // The threads faulting in a fresh block make every page of it present and
 // write no value, whether they find the memory quick (the first thread
-// alone, the helpers let go) or slow (every stride slower than the bound:
-// the rest asked for on small pages, the helpers called in); a stop made at
-// once ends them all, the helpers waiting included. A block of 24 MB whose
-// first megabyte the caller wrote before.
+// alone past the front, the helpers let go) or slow (every stride slower
+// than the bound: the rest asked for on small pages, the helpers called
+// in); a team made held touches nothing before the reads begin; a stop
+// made at once ends them all, those held or waiting included. The front
+// lies on small pages whatever the memory. A block of 48 MB, a front of 32
+// and eight large pages past it, whose first half megabyte the caller
+// wrote before.
 TEST(ProgressLoad, TheThreadsFaultingABlockInMakeItPresentWriteNothingAndEndAtAStop)
 {
     struct Row {
         const char* name;
         double slow_stride_seconds;
-        bool stop_at_once;
+        bool held, stop_at_once;
     };
     const Row rows[] = {
-        {"every stride quick, to the end", 1e9, false},
-        {"every stride slow, to the end", 0.0, false},
-        {"every stride quick, stopped at once", 1e9, true},
-        {"every stride slow, stopped at once", 0.0, true},
+        {"every stride quick, to the end", 1e9, false, false},
+        {"every stride slow, to the end", 0.0, false, false},
+        {"every stride quick, stopped at once", 1e9, false, true},
+        {"every stride slow, stopped at once", 0.0, false, true},
+        {"held, then let begin, every stride slow", 0.0, true, false},
+        {"held, stopped before the reads begin", 1e9, true, true},
     };
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE)), LARGE = std::size_t(2) << 20;
-    const std::size_t BYTES = 12 * LARGE, WRITTEN = LARGE / 2;
+    const std::size_t BYTES = FAULT_FRONT_BYTES + 8 * LARGE, WRITTEN = LARGE / 4;
+    const bool threads = std::thread::hardware_concurrency() >= 2;
+    // The pages of [from, BYTES) present.
+    auto present = [&](const unsigned char* block, std::size_t from) {
+        std::vector<unsigned char> resident((BYTES - from) / page);
+        EXPECT_EQ(mincore(const_cast<unsigned char*>(block) + from, BYTES - from, resident.data()), 0);
+        return std::size_t(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; }));
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // Room for the block on a large page's boundary.
@@ -282,22 +326,23 @@ TEST(ProgressLoad, TheThreadsFaultingABlockInMakeItPresentWriteNothingAndEndAtAS
         auto* block = reinterpret_cast<unsigned char*>(at);
         sys::advise_large_pages(block, BYTES);
         for (std::size_t i = 0; i < WRITTEN; ++i) block[i] = static_cast<unsigned char>(i % 251 + 1);
-        fault_in_ahead(block, BYTES, row.slow_stride_seconds);
-        if (std::thread::hardware_concurrency() < 2) {
-            EXPECT_FALSE(faulting_in(block));
-        } else {
-            EXPECT_TRUE(faulting_in(block));
-        }
+        fault_in_ahead(block, BYTES, row.slow_stride_seconds, row.held);
+        EXPECT_EQ(faulting_in(block), threads);
         // A kernel older than the request refuses it, and the reads then
         // fault the pages in: nothing is present beforehand to look for.
         const bool populates = madvise(block, page, MADV_POPULATE_WRITE) == 0;
-        if (!row.stop_at_once && populates && faulting_in(block)) {
+        if (row.held && populates && threads) {
+            // Given time to, a held team touches nothing past the caller's
+            // own first large page.
+            usleep(20000);
+            EXPECT_EQ(present(block, LARGE), 0u);
+        }
+        if (row.held && !row.stop_at_once) reads_begun(block);
+        if (!row.stop_at_once && populates && threads) {
             // Every page present, within a bound far beyond the work's.
-            std::vector<unsigned char> resident(BYTES / page);
             bool all = false;
             for (int wait = 0; wait < 20000 && !all; ++wait) {
-                ASSERT_EQ(mincore(block, BYTES, resident.data()), 0);
-                all = std::all_of(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; });
+                all = present(block, 0) == BYTES / page;
                 if (!all) usleep(1000);
             }
             EXPECT_TRUE(all);
@@ -308,10 +353,15 @@ TEST(ProgressLoad, TheThreadsFaultingABlockInMakeItPresentWriteNothingAndEndAtAS
         for (std::size_t i = 0; i < BYTES; ++i)
             changed += block[i] != (i < WRITTEN ? static_cast<unsigned char>(i % 251 + 1) : 0);
         EXPECT_EQ(changed, 0u);
-        // Slow strides: past the first whole large page the rest lies on
-        // small pages, whatever the kernel's large-page setting.
-        if (row.slow_stride_seconds == 0.0 && std::thread::hardware_concurrency() >= 2) {
-            EXPECT_LE(large_page_kilobytes(at, at + BYTES), 2048.0);
+        if (threads) {
+            // The front holds no large page but the one the caller touched
+            // before, whatever the kernel's large-page setting.
+            EXPECT_LE(large_page_kilobytes(at, at + FAULT_FRONT_BYTES), 2048.0);
+            // Slow strides: past the front's first large page tried, the
+            // rest lies on small pages.
+            if (row.slow_stride_seconds == 0.0 && !row.stop_at_once) {
+                EXPECT_LE(large_page_kilobytes(at + FAULT_FRONT_BYTES, at + BYTES), 2048.0);
+            }
         }
         munmap(map, BYTES + LARGE);
     }
