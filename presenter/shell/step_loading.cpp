@@ -22,9 +22,10 @@ namespace {
 // most a stop waits for.
 constexpr std::size_t FAULT_STRIDE = std::size_t(2) << 20;
 
-// The threads that may join the first: with more, they queue on the
-// kernel's locks and the reads slow down with them.
-constexpr unsigned FAULT_HELPERS = 2;
+// The threads that may join the first: three fault the front in ahead of
+// the reads; with more, they queue on the kernel's locks and the reads
+// slow down with them.
+constexpr unsigned FAULT_HELPERS = 3;
 
 double seconds_now()
 {

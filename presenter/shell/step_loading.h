@@ -53,13 +53,13 @@ inline constexpr std::size_t FAULT_FRONT_BYTES = std::size_t(32) << 20;
 // machine has a second core and the kernel can populate pages; else
 // nothing. The block's front (FAULT_FRONT_BYTES from its first large page
 // boundary) is asked for on small pages, and where the process may run on
-// a third core and more up to two helpers fault it in while the first
-// thread goes on past it. The first whole large
-// page's worth (2 MB) past them that takes longer than
-// `slow_stride_seconds` has the rest of the block asked for on small pages
-// (which then come faster than large ones) and the helpers share what is
-// left. `held`: the threads touch nothing before reads_begun(block) or a
-// stop. At most one such team per block, its work bounded by the block.
+// a third core and more up to three helpers fault it in while the first
+// thread goes on past it. The first whole large page's worth (2 MB) past
+// the front that takes longer than `slow_stride_seconds` has the rest of
+// the block asked for on small pages (which then come faster than large
+// ones) and the helpers share what is left. `held`: the threads touch
+// nothing before reads_begun(block) or a stop. At most one such team per
+// block, its work bounded by the block.
 void fault_in_ahead(const void* block, std::size_t bytes, double slow_stride_seconds = SLOW_STRIDE_SECONDS,
                     bool held = false);
 
