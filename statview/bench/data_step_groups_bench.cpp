@@ -23,9 +23,9 @@
 // backs with large pages after the load (of 229 MB: all but its
 // small-page front of 32 MB where fresh memory comes quickly, little where
 // it does not and the pages that fault in slowly are asked for small);
-// fresh_read_to_plain (/0) a plain read of
-// the same bytes into fresh memory of the file's size, made after the
-// loads, over the plain read: what fresh memory costs on the machine.
+// fresh_read_to_plain (/0) a plain read of the same bytes into fresh
+// memory of the file's size, made after the loads, over the plain read:
+// what fresh memory costs on the machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

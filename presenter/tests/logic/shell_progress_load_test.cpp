@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -140,6 +141,35 @@ bool kernel_populates()
     munmap(p, page);
     return populates;
 }
+
+// The whole pages of [from, from + bytes): how many, and how many of them
+// are present.
+std::pair<std::size_t, std::size_t> whole_pages_present(const void* from, std::size_t bytes)
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const auto lo = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page;
+    const auto hi = (reinterpret_cast<std::uintptr_t>(from) + bytes) / page * page;
+    if (hi <= lo) return {0, 0};
+    std::vector<unsigned char> resident((hi - lo) / page);
+    if (mincore(reinterpret_cast<void*>(lo), hi - lo, resident.data()) != 0) {
+        ADD_FAILURE() << "mincore refused the range";
+        return {resident.size(), 0};
+    }
+    return {resident.size(),
+            std::size_t(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; }))};
+}
+
+// Whether every whole page of [from, from + bytes) comes present within a
+// bound far beyond the threads' work (twenty seconds).
+bool comes_present(const void* from, std::size_t bytes)
+{
+    for (int wait = 0; wait < 20000; ++wait) {
+        const auto [pages, present] = whole_pages_present(from, bytes);
+        if (present == pages) return true;
+        usleep(1000);
+    }
+    return false;
+}
 #endif
 
 // A load into a store sized step by step: whatever its end (all read, the
@@ -236,17 +266,7 @@ TEST(ProgressLoad, AStoreSizedStepByStepIsWholeAfterTheLoad)
         // whole page of the room comes present before the load's end, those
         // no read wrote included.
         if (threaded && row.read >= 2 && kernel_populates()) {
-            const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-            const auto lo = (reinterpret_cast<std::uintptr_t>(room_at) + page - 1) / page * page;
-            const auto hi = (reinterpret_cast<std::uintptr_t>(room_at + TOTAL)) / page * page;
-            std::vector<unsigned char> resident((hi - lo) / page);
-            bool all = false;
-            for (int wait = 0; wait < 20000 && !all; ++wait) {
-                ASSERT_EQ(mincore(reinterpret_cast<void*>(lo), hi - lo, resident.data()), 0);
-                all = std::all_of(resident.begin(), resident.end(), [](unsigned char v) { return (v & 1) != 0; });
-                if (!all) usleep(1000);
-            }
-            EXPECT_TRUE(all);
+            EXPECT_TRUE(comes_present(room_at, TOTAL * sizeof(float)));
         }
 #endif
         end_step_load(store, filled, TOTAL);
@@ -308,15 +328,12 @@ TEST(ProgressLoad, TheThreadsFaultingABlockInMakeItPresentWriteNothingAndEndAtAS
         {"held, then let begin, every stride slow", 0.0, true, false},
         {"held, stopped before the reads begin", 1e9, true, true},
     };
-    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE)), LARGE = std::size_t(2) << 20;
+    const std::size_t LARGE = std::size_t(2) << 20;
     const std::size_t BYTES = FAULT_FRONT_BYTES + 8 * LARGE, WRITTEN = LARGE / 4;
     const bool threads = std::thread::hardware_concurrency() >= 2;
-    // The pages of [from, BYTES) present.
-    auto present = [&](const unsigned char* block, std::size_t from) {
-        std::vector<unsigned char> resident((BYTES - from) / page);
-        EXPECT_EQ(mincore(const_cast<unsigned char*>(block) + from, BYTES - from, resident.data()), 0);
-        return std::size_t(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return (r & 1) != 0; }));
-    };
+    // A kernel older than the request refuses it, and the reads then fault
+    // the pages in: nothing is present beforehand to look for.
+    const bool populates = kernel_populates();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // Room for the block on a large page's boundary.
@@ -328,24 +345,16 @@ TEST(ProgressLoad, TheThreadsFaultingABlockInMakeItPresentWriteNothingAndEndAtAS
         for (std::size_t i = 0; i < WRITTEN; ++i) block[i] = static_cast<unsigned char>(i % 251 + 1);
         fault_in_ahead(block, BYTES, row.slow_stride_seconds, row.held);
         EXPECT_EQ(faulting_in(block), threads);
-        // A kernel older than the request refuses it, and the reads then
-        // fault the pages in: nothing is present beforehand to look for.
-        const bool populates = madvise(block, page, MADV_POPULATE_WRITE) == 0;
         if (row.held && populates && threads) {
             // Given time to, a held team touches nothing past the caller's
             // own first large page.
             usleep(20000);
-            EXPECT_EQ(present(block, LARGE), 0u);
+            EXPECT_EQ(whole_pages_present(block + LARGE, BYTES - LARGE).second, 0u);
         }
         if (row.held && !row.stop_at_once) reads_begun(block);
         if (!row.stop_at_once && populates && threads) {
             // Every page present, within a bound far beyond the work's.
-            bool all = false;
-            for (int wait = 0; wait < 20000 && !all; ++wait) {
-                all = present(block, 0) == BYTES / page;
-                if (!all) usleep(1000);
-            }
-            EXPECT_TRUE(all);
+            EXPECT_TRUE(comes_present(block, BYTES));
         }
         stop_faulting_in(block);
         EXPECT_FALSE(faulting_in(block));
